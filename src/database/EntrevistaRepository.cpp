@@ -1,0 +1,44 @@
+#include "database/EntrevistaRepository.h"
+
+#include "database/SqlValues.h"
+
+using namespace SqlValues;
+
+qint64 EntrevistaRepository::insert(DbSession& session, Entrevista& entrevista) {
+    entrevista.data_importacao = Timestamp::now();
+    session.run(QStringLiteral("INSERT INTO entrevista (titulo, nome_arquivo_original, "
+                               "caminho_relativo_arquivo, texto_extraido, data_importacao, "
+                               "sujeito_id) VALUES (?, ?, ?, ?, ?, ?)"),
+                {entrevista.titulo, entrevista.nome_arquivo_original,
+                 entrevista.caminho_relativo_arquivo, entrevista.texto_extraido,
+                 to_sql(entrevista.data_importacao), to_sql(entrevista.sujeito_id)});
+    entrevista.id = session.last_insert_id();
+    return entrevista.id;
+}
+
+std::optional<Entrevista> EntrevistaRepository::find(DbSession& session, qint64 id) {
+    QSqlQuery query = session.run(
+        QStringLiteral("SELECT id, titulo, nome_arquivo_original, caminho_relativo_arquivo, "
+                       "texto_extraido, data_importacao, sujeito_id FROM entrevista WHERE id = ?"),
+        {id});
+    if (!query.next())
+        return std::nullopt;
+    Entrevista entrevista;
+    entrevista.id = query.value(0).toLongLong();
+    entrevista.titulo = query.value(1).toString();
+    entrevista.nome_arquivo_original = query.value(2).toString();
+    entrevista.caminho_relativo_arquivo = query.value(3).toString();
+    entrevista.texto_extraido = query.value(4).toString();
+    entrevista.data_importacao = opt_time(query.value(5));
+    entrevista.sujeito_id = opt_int(query.value(6));
+    return entrevista;
+}
+
+QList<EntrevistaRepository::ListEntry> EntrevistaRepository::list_by_title(DbSession& session) {
+    QSqlQuery query =
+        session.run(QStringLiteral("SELECT id, titulo FROM entrevista ORDER BY titulo, id"));
+    QList<ListEntry> entries;
+    while (query.next())
+        entries.append({query.value(0).toLongLong(), query.value(1).toString()});
+    return entries;
+}

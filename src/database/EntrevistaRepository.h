@@ -1,0 +1,22 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "models/Entrevista.h"
+
+#include <QList>
+#include <optional>
+
+namespace EntrevistaRepository {
+
+struct ListEntry {
+    qint64 id = 0;
+    QString titulo;
+};
+
+// Sets data_importacao to now and inserts; returns the new key. Does not commit.
+qint64 insert(DbSession& session, Entrevista& entrevista);
+std::optional<Entrevista> find(DbSession& session, qint64 id);
+// Titles and keys in code-point order of the title, equal titles by key.
+QList<ListEntry> list_by_title(DbSession& session);
+
+} // namespace EntrevistaRepository

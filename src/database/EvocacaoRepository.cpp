@@ -1,0 +1,118 @@
+#include "database/EvocacaoRepository.h"
+
+#include "database/SqlValues.h"
+
+using namespace SqlValues;
+
+namespace {
+
+const QString select_columns = QStringLiteral(
+    "e.id, e.entrevista_id, e.sujeito_id, e.categoria_id, e.espacialidade_id, e.trecho_literal, "
+    "e.posicao_inicial, e.posicao_final, e.elementos, e.sujeito_relacao, e.periodo, "
+    "e.observacoes_analiticas, e.data_criacao, e.data_edicao");
+
+Evocacao read_row(const QSqlQuery& q) {
+    Evocacao e;
+    e.id = q.value(0).toLongLong();
+    e.entrevista_id = q.value(1).toLongLong();
+    e.sujeito_id = opt_int(q.value(2));
+    e.categoria_id = q.value(3).toLongLong();
+    e.espacialidade_id = q.value(4).toLongLong();
+    e.trecho_literal = q.value(5).toString();
+    e.posicao_inicial = q.value(6).toLongLong();
+    e.posicao_final = q.value(7).toLongLong();
+    e.elementos = opt_text(q.value(8));
+    e.sujeito_relacao = opt_text(q.value(9));
+    e.periodo = opt_text(q.value(10));
+    e.observacoes_analiticas = opt_text(q.value(11));
+    e.data_criacao = opt_time(q.value(12));
+    e.data_edicao = opt_time(q.value(13));
+    return e;
+}
+
+QList<EvocacaoRepository::NameCount> count_by(DbSession& session, const QString& sql) {
+    QSqlQuery query = session.run(sql);
+    QList<EvocacaoRepository::NameCount> counts;
+    while (query.next())
+        counts.append({query.value(0).toString(), query.value(1).toLongLong()});
+    return counts;
+}
+
+} // namespace
+
+qint64 EvocacaoRepository::insert(DbSession& session, Evocacao& e) {
+    e.data_criacao = Timestamp::now();
+    e.data_edicao = e.data_criacao;
+    session.run(QStringLiteral(
+                    "INSERT INTO evocacao (entrevista_id, sujeito_id, categoria_id, "
+                    "espacialidade_id, trecho_literal, posicao_inicial, posicao_final, elementos, "
+                    "sujeito_relacao, periodo, observacoes_analiticas, data_criacao, data_edicao) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {e.entrevista_id, to_sql(e.sujeito_id), e.categoria_id, e.espacialidade_id,
+                 e.trecho_literal, e.posicao_inicial, e.posicao_final, to_sql(e.elementos),
+                 to_sql(e.sujeito_relacao), to_sql(e.periodo), to_sql(e.observacoes_analiticas),
+                 to_sql(e.data_criacao), to_sql(e.data_edicao)});
+    e.id = session.last_insert_id();
+    return e.id;
+}
+
+bool EvocacaoRepository::update_coding(DbSession& session, const Evocacao& e) {
+    const QVariantList coding = {to_sql(e.sujeito_id),       e.categoria_id,
+                                 e.espacialidade_id,       to_sql(e.elementos),
+                                 to_sql(e.sujeito_relacao),  to_sql(e.periodo),
+                                 to_sql(e.observacoes_analiticas)};
+    QVariantList values = coding;
+    values << to_sql(std::optional<Timestamp>(Timestamp::now())) << e.id;
+    values += coding;
+    // "IS" compares nulls as equal, so an unchanged row matches the NOT (...) and is skipped.
+    QSqlQuery query = session.run(
+        QStringLiteral("UPDATE evocacao SET sujeito_id = ?, categoria_id = ?, "
+                       "espacialidade_id = ?, elementos = ?, sujeito_relacao = ?, periodo = ?, "
+                       "observacoes_analiticas = ?, data_edicao = ? WHERE id = ? AND NOT ("
+                       "sujeito_id IS ? AND categoria_id IS ? AND espacialidade_id IS ? AND "
+                       "elementos IS ? AND sujeito_relacao IS ? AND periodo IS ? AND "
+                       "observacoes_analiticas IS ?)"),
+        values);
+    return query.numRowsAffected() > 0;
+}
+
+std::optional<Evocacao> EvocacaoRepository::find(DbSession& session, qint64 id) {
+    QSqlQuery query = session.run(
+        QStringLiteral("SELECT ") + select_columns + QStringLiteral(" FROM evocacao e WHERE e.id = ?"),
+        {id});
+    if (!query.next())
+        return std::nullopt;
+    return read_row(query);
+}
+
+QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& session,
+                                                                   qint64 entrevista_id) {
+    QSqlQuery query = session.run(
+        QStringLiteral("SELECT ") + select_columns +
+            QStringLiteral(", c.nome, s.nome FROM evocacao e "
+                           "JOIN categoria_discursiva c ON c.id = e.categoria_id "
+                           "JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
+                           "WHERE e.entrevista_id = ? ORDER BY e.posicao_inicial, e.id"),
+        {entrevista_id});
+    QList<Listed> rows;
+    while (query.next())
+        rows.append({read_row(query), query.value(14).toString(), query.value(15).toString()});
+    return rows;
+}
+
+void EvocacaoRepository::remove(DbSession& session, qint64 id) {
+    session.run(QStringLiteral("DELETE FROM evocacao WHERE id = ?"), {id});
+}
+
+QList<EvocacaoRepository::NameCount> EvocacaoRepository::count_by_category(DbSession& session) {
+    return count_by(session, QStringLiteral("SELECT c.nome, COUNT(*) AS n FROM evocacao e "
+                                            "JOIN categoria_discursiva c ON c.id = e.categoria_id "
+                                            "GROUP BY c.id ORDER BY n DESC, c.nome"));
+}
+
+QList<EvocacaoRepository::NameCount> EvocacaoRepository::count_by_spatiality(DbSession& session) {
+    return count_by(session,
+                    QStringLiteral("SELECT s.nome, COUNT(*) AS n FROM evocacao e "
+                                   "JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
+                                   "GROUP BY s.id ORDER BY n DESC, s.nome"));
+}

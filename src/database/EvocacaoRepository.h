@@ -1,0 +1,41 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "models/Evocacao.h"
+
+#include <QList>
+#include <optional>
+
+namespace EvocacaoRepository {
+
+// One row of the evocation list of an interview: the evocation and its code names.
+struct Listed {
+    Evocacao evocacao;
+    QString categoria_nome;
+    QString espacialidade_nome;
+};
+
+struct NameCount {
+    QString nome;
+    qint64 count = 0;
+};
+
+// Sets data_criacao and data_edicao to now and inserts; returns the new key. Does not commit.
+qint64 insert(DbSession& session, Evocacao& evocacao);
+
+// Writes the coding fields (sujeito, categoria, espacialidade and the four optional texts)
+// only when at least one differs from the stored row, setting data_edicao to now in the
+// same statement. Excerpt and positions are never written. Returns whether it wrote.
+bool update_coding(DbSession& session, const Evocacao& evocacao);
+
+std::optional<Evocacao> find(DbSession& session, qint64 id);
+// Evocations of one interview by start position, equal starts by key.
+QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
+// Deletes one row; its category and spatiality stay.
+void remove(DbSession& session, qint64 id);
+
+// Evocation counts per category / spatiality name, largest first, equal counts by name.
+QList<NameCount> count_by_category(DbSession& session);
+QList<NameCount> count_by_spatiality(DbSession& session);
+
+} // namespace EvocacaoRepository

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "models/CategoriaDiscursiva.h"
+#include "models/EspacialidadeDiscursiva.h"
+
+#include <QStringList>
+#include <optional>
+
+// Categories and spatialities share one shape and one life; only the table differs.
+template <typename Entity> struct NameTable;
+template <> struct NameTable<CategoriaDiscursiva> {
+    static QString name() { return QStringLiteral("categoria_discursiva"); }
+};
+template <> struct NameTable<EspacialidadeDiscursiva> {
+    static QString name() { return QStringLiteral("espacialidade_discursiva"); }
+};
+
+template <typename Entity> class NameRepository {
+public:
+    // First row whose nome equals the given one under SQLite's NOCASE (ASCII-only folding).
+    static std::optional<Entity> find_nocase(DbSession& session, const QString& nome) {
+        QSqlQuery query = session.run(
+            QStringLiteral("SELECT id, nome, descricao, observacoes FROM %1 "
+                           "WHERE nome = ? COLLATE NOCASE ORDER BY id LIMIT 1")
+                .arg(NameTable<Entity>::name()),
+            {nome});
+        if (!query.next())
+            return std::nullopt;
+        return read_row(query);
+    }
+
+    static std::optional<Entity> find(DbSession& session, qint64 id) {
+        QSqlQuery query = session.run(
+            QStringLiteral("SELECT id, nome, descricao, observacoes FROM %1 WHERE id = ?")
+                .arg(NameTable<Entity>::name()),
+            {id});
+        if (!query.next())
+            return std::nullopt;
+        return read_row(query);
+    }
+
+    // Does not commit.
+    static qint64 insert(DbSession& session, Entity& entity) {
+        session.run(QStringLiteral("INSERT INTO %1 (nome, descricao, observacoes) VALUES (?, ?, ?)")
+                        .arg(NameTable<Entity>::name()),
+                    {entity.nome, entity.descricao ? QVariant(*entity.descricao) : QVariant(),
+                     entity.observacoes ? QVariant(*entity.observacoes) : QVariant()});
+        entity.id = session.last_insert_id();
+        return entity.id;
+    }
+
+    // All names in code-point order.
+    static QStringList all_names(DbSession& session) {
+        QSqlQuery query = session.run(QStringLiteral("SELECT nome FROM %1 ORDER BY nome, id")
+                                          .arg(NameTable<Entity>::name()));
+        QStringList names;
+        while (query.next())
+            names << query.value(0).toString();
+        return names;
+    }
+
+private:
+    static Entity read_row(const QSqlQuery& query) {
+        Entity entity;
+        entity.id = query.value(0).toLongLong();
+        entity.nome = query.value(1).toString();
+        if (!query.value(2).isNull())
+            entity.descricao = query.value(2).toString();
+        if (!query.value(3).isNull())
+            entity.observacoes = query.value(3).toString();
+        return entity;
+    }
+};
+
+using CategoriaRepository = NameRepository<CategoriaDiscursiva>;
+using EspacialidadeRepository = NameRepository<EspacialidadeDiscursiva>;

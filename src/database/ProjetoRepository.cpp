@@ -1,0 +1,30 @@
+#include "database/ProjetoRepository.h"
+
+#include "database/SqlValues.h"
+
+using namespace SqlValues;
+
+qint64 ProjetoRepository::insert(DbSession& session, Projeto& projeto) {
+    projeto.data_criacao = Timestamp::now();
+    session.run(QStringLiteral("INSERT INTO projeto (nome, descricao, data_criacao, "
+                               "observacoes_metodologicas) VALUES (?, ?, ?, ?)"),
+                {projeto.nome, to_sql(projeto.descricao), to_sql(projeto.data_criacao),
+                 to_sql(projeto.observacoes_metodologicas)});
+    projeto.id = session.last_insert_id();
+    return projeto.id;
+}
+
+std::optional<Projeto> ProjetoRepository::first(DbSession& session) {
+    QSqlQuery query = session.run(QStringLiteral(
+        "SELECT id, nome, descricao, data_criacao, observacoes_metodologicas "
+        "FROM projeto ORDER BY id LIMIT 1"));
+    if (!query.next())
+        return std::nullopt;
+    Projeto projeto;
+    projeto.id = query.value(0).toLongLong();
+    projeto.nome = query.value(1).toString();
+    projeto.descricao = opt_text(query.value(2));
+    projeto.data_criacao = opt_time(query.value(3));
+    projeto.observacoes_metodologicas = opt_text(query.value(4));
+    return projeto;
+}

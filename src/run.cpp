@@ -1,0 +1,14 @@
+#include "ui/main_window/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavessa"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setOrganizationName(QStringLiteral("TavessaCorp"));
+
+    MainWindow window;
+    window.show();
+    return app.exec();
+}

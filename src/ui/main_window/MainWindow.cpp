@@ -1,0 +1,157 @@
+#include "ui/main_window/MainWindow.h"
+
+#include "ui/main_window/AboutDialog.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Corvelo - Análise de Conteúdo Qualitativa Geográfica"));
+    resize(1200, 750);
+    init_menu();
+    init_ui();
+    update_project_ui_state();
+}
+
+void MainWindow::init_menu() {
+    QMenuBar* bar = menuBar();
+
+    file_menu = bar->addMenu(QStringLiteral("Arquivo"));
+    new_proj_action = file_menu->addAction(QStringLiteral("Novo Projeto..."));
+    new_proj_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    connect(new_proj_action, &QAction::triggered, this, &MainWindow::new_project);
+    open_proj_action = file_menu->addAction(QStringLiteral("Abrir Projeto..."));
+    open_proj_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    connect(open_proj_action, &QAction::triggered, this, &MainWindow::open_project_dialog);
+    close_proj_action = file_menu->addAction(QStringLiteral("Fechar Projeto"));
+    connect(close_proj_action, &QAction::triggered, this, &MainWindow::close_project);
+    file_menu->addSeparator();
+    exit_action = file_menu->addAction(QStringLiteral("Sair"));
+    exit_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(exit_action, &QAction::triggered, this, &QWidget::close);
+
+    manage_menu = bar->addMenu(QStringLiteral("Gerenciar"));
+    manage_subjects_action = manage_menu->addAction(QStringLiteral("Sujeitos Entrevistados..."));
+    connect(manage_subjects_action, &QAction::triggered, this, &MainWindow::manage_subjects);
+
+    analysis_menu = bar->addMenu(QStringLiteral("Análise e Exportação"));
+    export_csv_action = analysis_menu->addAction(QStringLiteral("Exportar Evocações (CSV)..."));
+    connect(export_csv_action, &QAction::triggered, this, &MainWindow::export_evocations_csv);
+    export_gephi_action =
+        analysis_menu->addAction(QStringLiteral("Exportar Rede para Gephi (CSV)..."));
+    connect(export_gephi_action, &QAction::triggered, this, &MainWindow::export_gephi_network);
+    analysis_menu->addSeparator();
+    generate_reports_action = analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));
+    connect(generate_reports_action, &QAction::triggered, this,
+            &MainWindow::generate_project_reports);
+
+    appearance_menu = bar->addMenu(QStringLiteral("Aparência"));
+    theme_group = new QActionGroup(this);
+    theme_group->setExclusive(true);
+
+    about_action = bar->addAction(QStringLiteral("Sobre"));
+    connect(about_action, &QAction::triggered, this, &MainWindow::show_about_dialog);
+}
+
+void MainWindow::init_ui() {
+    central_tab_widget = new QTabWidget(this);
+    setCentralWidget(central_tab_widget);
+
+    analysis_tab = new QWidget;
+    auto* analysis_layout = new QHBoxLayout(analysis_tab);
+    analysis_layout->setContentsMargins(10, 10, 10, 10);
+    splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(build_interview_pane());
+    splitter->addWidget(build_reader_pane());
+    splitter->addWidget(build_evocation_pane());
+    splitter->setSizes({220, 600, 280});
+    analysis_layout->addWidget(splitter);
+    central_tab_widget->addTab(analysis_tab, QStringLiteral("Leitura e Codificação"));
+
+    reports_tab = new QWidget;
+    central_tab_widget->addTab(reports_tab, QStringLiteral("Relatórios e Visualizações"));
+}
+
+QWidget* MainWindow::build_interview_pane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* heading = new QLabel(QStringLiteral("Entrevistas"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: #89b4fa;"));
+    layout->addWidget(heading);
+
+    import_btn = new QPushButton(QStringLiteral("+ Importar Entrevista"));
+    import_btn->setObjectName(QStringLiteral("primaryBtn"));
+    connect(import_btn, &QPushButton::clicked, this, &MainWindow::import_interview);
+    layout->addWidget(import_btn);
+
+    interview_list = new QListWidget;
+    connect(interview_list, &QListWidget::currentItemChanged, this,
+            &MainWindow::on_interview_selected);
+    layout->addWidget(interview_list);
+    return pane;
+}
+
+QWidget* MainWindow::build_reader_pane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    interview_title_label = new QLabel(QStringLiteral("Selecione uma entrevista na lateral"));
+    interview_title_label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    layout->addWidget(interview_title_label);
+
+    text_reader = new QTextEdit;
+    text_reader->setPlaceholderText(
+        QStringLiteral("O texto da entrevista selecionada aparecerá aqui. Selecione um trecho "
+                       "com o mouse para codificar."));
+    text_reader->setReadOnly(true);
+    text_reader->setStyleSheet(QStringLiteral(
+        "background-color: #11111b; padding: 15px; font-size: 14px; line-height: 1.6;"));
+    layout->addWidget(text_reader);
+
+    analyze_btn = new QPushButton(QStringLiteral("Analisar trecho"));
+    analyze_btn->setObjectName(QStringLiteral("secondaryBtn"));
+    analyze_btn->setMinimumHeight(40);
+    analyze_btn->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    layout->addWidget(analyze_btn);
+    return pane;
+}
+
+QWidget* MainWindow::build_evocation_pane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* heading = new QLabel(QStringLiteral("Evocações na Entrevista"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: #cba6f7;"));
+    layout->addWidget(heading);
+
+    evocation_list = new QListWidget;
+    evocation_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(evocation_list);
+    return pane;
+}
+
+void MainWindow::show_about_dialog() {
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+// Menu commands whose work is not built yet.
+void MainWindow::manage_subjects() {}
+void MainWindow::export_evocations_csv() {}
+void MainWindow::export_gephi_network() {}
+void MainWindow::generate_project_reports() {}
+void MainWindow::import_interview() {}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "models/Entrevista.h"
+#include "models/Projeto.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+
+// The program's only top-level window. Its implementation is split by area:
+// MainWindow.cpp (frame and menus), ProjectCommands.cpp, ImportCommands.cpp,
+// ReadingWorkspace.cpp.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // Window state.
+    QString project_root;
+    std::optional<Projeto> active_project;
+    std::optional<Entrevista> selected_interview;
+
+    // Widgets other parts of the program address by name.
+    QTabWidget* central_tab_widget = nullptr;
+    QWidget* analysis_tab = nullptr;
+    QWidget* reports_tab = nullptr;
+    QSplitter* splitter = nullptr;
+    QPushButton* import_btn = nullptr;
+    QListWidget* interview_list = nullptr;
+    QLabel* interview_title_label = nullptr;
+    QTextEdit* text_reader = nullptr;
+    QPushButton* analyze_btn = nullptr;
+    QListWidget* evocation_list = nullptr;
+
+    QAction* new_proj_action = nullptr;
+    QAction* open_proj_action = nullptr;
+    QAction* close_proj_action = nullptr;
+    QAction* exit_action = nullptr;
+    QAction* manage_subjects_action = nullptr;
+    QAction* export_csv_action = nullptr;
+    QAction* export_gephi_action = nullptr;
+    QAction* generate_reports_action = nullptr;
+    QAction* about_action = nullptr;
+    QMenu* file_menu = nullptr;
+    QMenu* manage_menu = nullptr;
+    QMenu* analysis_menu = nullptr;
+    QMenu* appearance_menu = nullptr;
+    QMap<QString, QAction*> theme_actions;
+    QActionGroup* theme_group = nullptr;
+
+public slots:
+    // Frame.
+    void show_about_dialog();
+
+    // Projects.
+    void update_project_ui_state();
+    void new_project();
+    void open_project_dialog();
+    void load_project_data();
+    void close_project();
+    void refresh_interview_list();
+
+    // Interviews.
+    void import_interview();
+
+    // Reading workspace.
+    void on_interview_selected(QListWidgetItem* current, QListWidgetItem* previous);
+    void refresh_evocations_list();
+
+    // Commands that later work fills in; connected so the menus are complete.
+    void manage_subjects();
+    void export_evocations_csv();
+    void export_gephi_network();
+    void generate_project_reports();
+
+private:
+    void init_menu();
+    void init_ui();
+    QWidget* build_interview_pane();
+    QWidget* build_reader_pane();
+    QWidget* build_evocation_pane();
+
+    // Opens the project in root (open_database switches the database manager to it); on any
+    // failure the window, project_root and the database all go back to the previous project.
+    void switch_to_project(const QString& root, const std::function<void()>& open_database);
+    // load_project_data, telling whether a project row was taken over.
+    bool take_project_row();
+    // Points the database manager back at the project the window shows (or at none) after a
+    // command left it on another file.
+    void restore_database_to_shown_project(const QString& shown_root, bool refresh_window);
+};

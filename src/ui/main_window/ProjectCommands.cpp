@@ -1,0 +1,144 @@
+// Opening, creating and closing projects, and the window state that follows them.
+#include "ui/main_window/MainWindow.h"
+
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/ProjetoRepository.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/project_dialog/NewProjectDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+QString database_path_in(const QString& root) {
+    return root + QDir::separator() + QLatin1String(NewProjectDialog::database_file_name);
+}
+} // namespace
+
+void MainWindow::update_project_ui_state() {
+    const bool open = active_project.has_value();
+    close_proj_action->setEnabled(open);
+    manage_menu->setEnabled(open);
+    manage_menu->menuAction()->setEnabled(open);
+    analysis_menu->setEnabled(open);
+    analysis_menu->menuAction()->setEnabled(open);
+    import_btn->setEnabled(true);
+    analyze_btn->setEnabled(true);
+    if (!open && central_tab_widget->currentIndex() == 1)
+        central_tab_widget->setCurrentIndex(0);
+    central_tab_widget->setTabEnabled(1, open);
+
+    if (open) {
+        setWindowTitle(QStringLiteral("Corvelo - %1 [%2]").arg(active_project->nome, project_root));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Corvelo - Sem Projeto Aberto"));
+    interview_list->clear();
+    text_reader->clear();
+    evocation_list->clear();
+    interview_title_label->setText(QStringLiteral("Abra ou crie um projeto para começar"));
+}
+
+void MainWindow::new_project() {
+    NewProjectDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    switch_to_project(dialog.project_path, [] {});
+}
+
+void MainWindow::open_project_dialog() {
+    const QString file = FileDialog::get_open_file_name(
+        this, QStringLiteral("Abrir Projeto Corvelo"), QString(),
+        QStringLiteral("Projeto Corvelo (projeto.tavessa)"));
+    if (file.isEmpty())
+        return;
+    switch_to_project(QFileInfo(file).path(),
+                      [&file] { DatabaseManager::get_instance().initialize_db(file); });
+}
+
+void MainWindow::switch_to_project(const QString& root, const std::function<void()>& open_database) {
+    const QString previous_root = project_root;
+    const std::optional<Projeto> previous_project = active_project;
+    project_root = root;
+    try {
+        open_database();
+        if (take_project_row())
+            return;
+        // No project row: the window was not touched; only the database goes back.
+        restore_database_to_shown_project(previous_root, false);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro ao abrir projeto"),
+                             QStringLiteral("Não foi possível abrir o projeto:\n%1")
+                                 .arg(error.message()));
+        active_project = previous_project;
+        restore_database_to_shown_project(previous_root, true);
+    }
+}
+
+void MainWindow::load_project_data() { take_project_row(); }
+
+bool MainWindow::take_project_row() {
+    auto session = DatabaseManager::get_instance().get_session();
+    const std::optional<Projeto> projeto = ProjetoRepository::first(*session);
+    if (!projeto) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("O arquivo do projeto parece estar vazio ou "
+                                           "corrompido."));
+        return false;
+    }
+    active_project = projeto;
+    update_project_ui_state();
+    refresh_interview_list();
+    return true;
+}
+
+void MainWindow::restore_database_to_shown_project(const QString& shown_root, bool refresh_window) {
+    project_root = shown_root;
+    DatabaseManager& manager = DatabaseManager::get_instance();
+    if (active_project && !project_root.isEmpty()) {
+        try {
+            manager.initialize_db(database_path_in(project_root));
+            if (refresh_window) {
+                update_project_ui_state();
+                refresh_interview_list();
+            }
+            return;
+        } catch (const AppError& error) {
+            MessageBox::critical(this, QStringLiteral("Erro ao abrir projeto"),
+                                 QStringLiteral("Não foi possível abrir o projeto:\n%1")
+                                     .arg(error.message()));
+        }
+    }
+    // No project was shown, or its file could not be reopened: show no project at all.
+    close_project();
+}
+
+void MainWindow::close_project() {
+    active_project.reset();
+    project_root.clear();
+    selected_interview.reset();
+    DatabaseManager::get_instance().close();
+    update_project_ui_state();
+}
+
+void MainWindow::refresh_interview_list() {
+    interview_list->clear();
+    if (!active_project)
+        return;
+    auto session = DatabaseManager::get_instance().get_session();
+    for (const auto& entry : EntrevistaRepository::list_by_title(*session)) {
+        auto* item = new QListWidgetItem(entry.titulo);
+        item->setData(Qt::UserRole, entry.id);
+        interview_list->addItem(item);
+    }
+}

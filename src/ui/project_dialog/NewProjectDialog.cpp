@@ -1,0 +1,177 @@
+#include "ui/project_dialog/NewProjectDialog.h"
+
+#include "common/AppError.h"
+#include "common/FileOps.h"
+#include "database/DatabaseManager.h"
+#include "database/ProjetoRepository.h"
+#include "text/TextRules.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+NewProjectDialog::NewProjectDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Novo Projeto Corvelo"));
+    resize(500, 450);
+    init_ui();
+}
+
+const QStringList& NewProjectDialog::sub_folders() {
+    static const QStringList folders = {QStringLiteral("entrevistas"), QStringLiteral("exportacoes"),
+                                        QStringLiteral("graficos"), QStringLiteral("backups")};
+    return folders;
+}
+
+QString NewProjectDialog::folder_name_for(const QString& nome) {
+    QString folder = QStringLiteral("Corvelo ") + nome;
+    for (const QChar c : QStringLiteral("/\\?%*:|\"<>"))
+        folder.remove(c);
+    return folder;
+}
+
+void NewProjectDialog::init_ui() {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* title = new QLabel(QStringLiteral("Criar Novo Projeto de Pesquisa"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    layout->addWidget(title);
+    auto* subtitle = new QLabel(QStringLiteral(
+        "Os dados do projeto serão guardados em um banco de dados local na pasta selecionada."));
+    subtitle->setObjectName(QStringLiteral("subtitleLabel"));
+    subtitle->setWordWrap(true);
+    layout->addWidget(subtitle);
+    layout->addSpacing(10);
+
+    layout->addWidget(new QLabel(QStringLiteral("Nome do Projeto *")));
+    name_input = new QLineEdit;
+    name_input->setPlaceholderText(
+        QStringLiteral("Ex: Análise das Espacialidades Urbanas em Guarapuava"));
+    layout->addWidget(name_input);
+
+    layout->addWidget(new QLabel(QStringLiteral("Descrição")));
+    desc_input = new QTextEdit;
+    desc_input->setPlaceholderText(
+        QStringLiteral("Uma descrição geral dos objetivos da pesquisa..."));
+    desc_input->setMaximumHeight(80);
+    desc_input->setAcceptRichText(false);
+    layout->addWidget(desc_input);
+
+    layout->addWidget(new QLabel(QStringLiteral("Observações Metodológicas")));
+    method_input = new QTextEdit;
+    method_input->setPlaceholderText(
+        QStringLiteral("Notas sobre a abordagem de análise de conteúdo, corpus de análise, etc..."));
+    method_input->setMaximumHeight(80);
+    method_input->setAcceptRichText(false);
+    layout->addWidget(method_input);
+
+    layout->addWidget(new QLabel(QStringLiteral("Pasta de Destino do Projeto *")));
+    auto* path_row = new QHBoxLayout;
+    path_input = new QLineEdit;
+    path_input->setPlaceholderText(
+        QStringLiteral("Selecione onde a pasta do projeto será criada..."));
+    path_input->setReadOnly(true);
+    path_row->addWidget(path_input);
+    browse_btn = new QPushButton(QStringLiteral("Procurar..."));
+    browse_btn->setAutoDefault(false);
+    connect(browse_btn, &QPushButton::clicked, this, &NewProjectDialog::browse_folder);
+    path_row->addWidget(browse_btn);
+    layout->addLayout(path_row);
+
+    layout->addSpacing(15);
+    auto* button_row = new QHBoxLayout;
+    button_row->addStretch();
+    cancel_btn = new QPushButton(QStringLiteral("Cancelar"));
+    cancel_btn->setAutoDefault(false);
+    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+    button_row->addWidget(cancel_btn);
+    create_btn = new QPushButton(QStringLiteral("Criar Projeto"));
+    create_btn->setObjectName(QStringLiteral("primaryBtn"));
+    create_btn->setDefault(true);
+    connect(create_btn, &QPushButton::clicked, this, &NewProjectDialog::create_project);
+    button_row->addWidget(create_btn);
+    layout->addLayout(button_row);
+}
+
+void NewProjectDialog::browse_folder() {
+    const QString folder = FileDialog::get_existing_directory(
+        this, QStringLiteral("Selecionar Diretório para o Projeto"));
+    if (!folder.isEmpty())
+        path_input->setText(folder);
+}
+
+void NewProjectDialog::create_project() {
+    const QString nome = TextRules::trimmed(name_input->text());
+    const QString base = TextRules::trimmed(path_input->text());
+    if (nome.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("O nome do projeto é obrigatório."));
+        return;
+    }
+    if (base.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("A pasta de destino do projeto é obrigatória."));
+        return;
+    }
+    const QString folder_name = folder_name_for(nome);
+    const QString folder = base + QDir::separator() + folder_name;
+    if (FileOps::exists(folder)) {
+        const auto answer = MessageBox::question(
+            this, QStringLiteral("Diretório Existente"),
+            QStringLiteral("O diretório '%1' já existe. Deseja utilizar este diretório mesmo "
+                           "assim?")
+                .arg(folder_name));
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    try {
+        create_on_disk(folder, nome);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"),
+                             QStringLiteral("Não foi possível criar o projeto: %1")
+                                 .arg(error.message()));
+        return;
+    }
+    project_path = folder;
+    MessageBox::information(this, QStringLiteral("Sucesso"),
+                            QStringLiteral("Projeto criado com sucesso!"));
+    accept();
+}
+
+void NewProjectDialog::create_on_disk(const QString& folder, const QString& nome) {
+    FileOps::make_path(folder);
+    for (const QString& sub : sub_folders())
+        FileOps::make_path(folder + QDir::separator() + sub);
+
+    db_filepath = folder + QDir::separator() + QLatin1String(database_file_name);
+    DatabaseManager& manager = DatabaseManager::get_instance();
+    const bool had_database = manager.is_open();
+    const QString previous_db = manager.db_path();
+    manager.initialize_db(db_filepath);
+    try {
+        auto session = manager.get_session();
+        Projeto projeto;
+        projeto.nome = nome;
+        projeto.descricao = TextRules::trimmed(desc_input->toPlainText());
+        projeto.observacoes_metodologicas = TextRules::trimmed(method_input->toPlainText());
+        ProjetoRepository::insert(*session, projeto);
+        session->commit();
+    } catch (const AppError&) {
+        // Leave the manager on the database the window still shows, not on the half-made one.
+        manager.get_session()->rollback();
+        try {
+            if (had_database)
+                manager.initialize_db(previous_db);
+            else
+                manager.close();
+        } catch (const AppError&) {
+            manager.close();
+        }
+        throw;
+    }
+}

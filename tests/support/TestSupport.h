@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+// Puts the box and file-dialog seams and QSettings into test mode and empties their records.
+void enter_test_mode();
+void reset_seams();
+
+// Opens (creating) a project database at dir/projeto.tavessa and returns its path.
+QString open_database_in(const QTemporaryDir& dir);
+
+// Text of the last box shown, or empty.
+QString last_box_text();
+QString last_box_title();
+int box_count();
+
+} // namespace TestSupport

@@ -1,0 +1,495 @@
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "database/SujeitoRepository.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Reads a file's schema through a private connection, independent of the manager.
+class RawDb {
+public:
+    explicit RawDb(const QString& path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawDb() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QStringList rows(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        if (!q.exec(sql))
+            qFatal("query failed: %s", qPrintable(sql));
+        QStringList out;
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    void exec(const QString& sql) { rows(sql); }
+
+private:
+    QString name_ = QStringLiteral("raw_%1").arg(++counter_);
+    static inline int counter_ = 0;
+};
+
+std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+
+// Minimal interview + codes so evocations can be inserted.
+struct Fixture {
+    qint64 entrevista = 0, categoria = 0, espacialidade = 0;
+};
+Fixture seed(DbSession& s) {
+    Fixture f;
+    Entrevista e;
+    e.titulo = QStringLiteral("Entrevista");
+    e.nome_arquivo_original = QStringLiteral("e.txt");
+    e.caminho_relativo_arquivo = QStringLiteral("entrevistas/e.txt");
+    e.texto_extraido = QStringLiteral("texto");
+    f.entrevista = EntrevistaRepository::insert(s, e);
+    CategoriaDiscursiva c;
+    c.nome = QStringLiteral("Conflito");
+    f.categoria = CategoriaRepository::insert(s, c);
+    EspacialidadeDiscursiva p;
+    p.nome = QStringLiteral("Rua");
+    f.espacialidade = EspacialidadeRepository::insert(s, p);
+    return f;
+}
+
+qint64 add_evocation(DbSession& s, const Fixture& f, std::optional<qint64> sujeito = {},
+                     std::optional<qint64> entrevista = {}) {
+    Evocacao ev;
+    ev.entrevista_id = entrevista.value_or(f.entrevista);
+    ev.sujeito_id = sujeito;
+    ev.categoria_id = f.categoria;
+    ev.espacialidade_id = f.espacialidade;
+    ev.trecho_literal = QStringLiteral("trecho");
+    ev.posicao_inicial = 0;
+    ev.posicao_final = 6;
+    return EvocacaoRepository::insert(s, ev);
+}
+
+const QString not_initialized =
+    QStringLiteral("Banco de dados não inicializado. Abra ou crie um projeto primeiro.");
+
+} // namespace
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { DatabaseManager::get_instance().close(); }
+    void cleanupTestCase() { DatabaseManager::get_instance().close(); }
+
+    void session_fails_without_project() {
+        QVERIFY_THROWS_EXCEPTION(AppError, session());
+        try {
+            session();
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), not_initialized);
+        }
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        QVERIFY(session());
+        DatabaseManager::get_instance().close();
+        DatabaseManager::get_instance().close(); // twice is harmless
+        QVERIFY_THROWS_EXCEPTION(AppError, session());
+        QVERIFY(DatabaseManager::get_instance().db_path().isEmpty());
+    }
+
+    void new_database_has_exact_schema() {
+        QTemporaryDir dir;
+        const QString path = TestSupport::open_database_in(dir);
+        RawDb raw(path);
+        QCOMPARE(raw.rows("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"),
+                 QStringList({"projeto", "sujeito", "entrevista", "categoria_discursiva",
+                              "espacialidade_discursiva", "evocacao"}));
+        // name|type|notnull|pk
+        auto columns = [&](const QString& table) {
+            return raw.rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('" + table +
+                            "')");
+        };
+        QCOMPARE(columns("projeto"),
+                 QStringList({"id|INTEGER|1|1", "nome|VARCHAR(255)|1|0", "descricao|TEXT|0|0",
+                              "data_criacao|DATETIME|0|0", "observacoes_metodologicas|TEXT|0|0"}));
+        const QStringList sujeito = columns("sujeito");
+        QCOMPARE(sujeito.size(), 25);
+        QCOMPARE(sujeito.at(1), QString("codigo_pseudonimo|VARCHAR(255)|1|0"));
+        QCOMPARE(sujeito.at(7), QString("estado_civil|VARCHAR(100)|0|0"));
+        QCOMPARE(sujeito.at(15), QString("numero|VARCHAR(50)|0|0"));
+        QCOMPARE(sujeito.last(), QString("escolaridade_autor|VARCHAR(255)|0|0"));
+        QCOMPARE(columns("entrevista"),
+                 QStringList({"id|INTEGER|1|1", "titulo|VARCHAR(255)|1|0",
+                              "nome_arquivo_original|VARCHAR(255)|1|0",
+                              "caminho_relativo_arquivo|VARCHAR(512)|1|0",
+                              "texto_extraido|TEXT|1|0", "data_importacao|DATETIME|0|0",
+                              "sujeito_id|INTEGER|0|0"}));
+        for (const char* table : {"categoria_discursiva", "espacialidade_discursiva"})
+            QCOMPARE(columns(table), QStringList({"id|INTEGER|1|1", "nome|VARCHAR(255)|1|0",
+                                                  "descricao|TEXT|0|0", "observacoes|TEXT|0|0"}));
+        QCOMPARE(columns("evocacao"),
+                 QStringList({"id|INTEGER|1|1", "entrevista_id|INTEGER|1|0",
+                              "sujeito_id|INTEGER|0|0", "categoria_id|INTEGER|1|0",
+                              "espacialidade_id|INTEGER|1|0", "trecho_literal|TEXT|1|0",
+                              "posicao_inicial|INTEGER|1|0", "posicao_final|INTEGER|1|0",
+                              "elementos|TEXT|0|0", "sujeito_relacao|VARCHAR(255)|0|0",
+                              "periodo|VARCHAR(255)|0|0", "observacoes_analiticas|TEXT|0|0",
+                              "data_criacao|DATETIME|0|0", "data_edicao|DATETIME|0|0"}));
+
+        // table|from|to|on_delete
+        auto keys = [&](const QString& table) {
+            QStringList rows = raw.rows("SELECT \"table\", \"from\", \"to\", on_delete FROM "
+                                        "pragma_foreign_key_list('" + table + "')");
+            rows.sort();
+            return rows;
+        };
+        QCOMPARE(keys("entrevista"), QStringList({"sujeito|sujeito_id|id|SET NULL"}));
+        QCOMPARE(keys("evocacao"),
+                 QStringList({"categoria_discursiva|categoria_id|id|NO ACTION",
+                              "entrevista|entrevista_id|id|CASCADE",
+                              "espacialidade_discursiva|espacialidade_id|id|NO ACTION",
+                              "sujeito|sujeito_id|id|SET NULL"}));
+
+        // Only the automatic indexes of the three UNIQUE columns.
+        QStringList indexes;
+        for (const char* t : {"projeto", "sujeito", "entrevista", "categoria_discursiva",
+                              "espacialidade_discursiva", "evocacao"})
+            for (const QString& row :
+                 raw.rows(QStringLiteral("SELECT \"unique\", origin, (SELECT group_concat(name) "
+                                         "FROM pragma_index_info(il.name)) FROM "
+                                         "pragma_index_list('%1') il").arg(t)))
+                indexes << QString(t) + "|" + row;
+        QCOMPARE(indexes, QStringList({"sujeito|1|u|codigo_pseudonimo",
+                                       "categoria_discursiva|1|u|nome",
+                                       "espacialidade_discursiva|1|u|nome"}));
+        QVERIFY(!raw.rows("SELECT sql FROM sqlite_master").join(' ').contains("AUTOINCREMENT"));
+        QCOMPARE(raw.rows("PRAGMA foreign_keys"), QStringList({"0"})); // raw connection: off
+    }
+
+    void upgrade_adds_missing_columns_last_data() {
+        QTest::addColumn<bool>("has_periodo");
+        QTest::addColumn<bool>("has_estado_civil");
+        QTest::newRow("lacks both") << false << false;
+        QTest::newRow("lacks periodo") << false << true;
+        QTest::newRow("lacks estado_civil") << true << false;
+        QTest::newRow("lacks neither") << true << true;
+    }
+    void upgrade_adds_missing_columns_last() {
+        QFETCH(bool, has_periodo);
+        QFETCH(bool, has_estado_civil);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("projeto.tavessa");
+        {
+            RawDb raw(path);
+            raw.exec(QString("CREATE TABLE sujeito (id INTEGER NOT NULL, codigo_pseudonimo "
+                             "VARCHAR(255) NOT NULL, %1 PRIMARY KEY (id))")
+                         .arg(has_estado_civil ? "estado_civil VARCHAR(100)," : ""));
+            raw.exec(QString("CREATE TABLE evocacao (id INTEGER NOT NULL, trecho_literal TEXT, %1 "
+                             "PRIMARY KEY (id))")
+                         .arg(has_periodo ? "periodo VARCHAR(255)," : ""));
+            raw.exec("INSERT INTO sujeito (codigo_pseudonimo) VALUES ('S1')");
+            raw.exec("INSERT INTO evocacao (trecho_literal) VALUES ('t')");
+        }
+        for (int run = 0; run < 2; ++run) {
+            DatabaseManager::get_instance().initialize_db(path);
+            DatabaseManager::get_instance().close();
+        }
+        RawDb raw(path);
+        const QStringList suj = raw.rows("SELECT name FROM pragma_table_info('sujeito')");
+        const QStringList evo = raw.rows("SELECT name FROM pragma_table_info('evocacao')");
+        QCOMPARE(suj.count("estado_civil"), 1);
+        QCOMPARE(evo.count("periodo"), 1);
+        QCOMPARE(suj.size(), 3);
+        QCOMPARE(evo.size(), 3);
+        if (!has_estado_civil)
+            QCOMPARE(suj.last(), QString("estado_civil"));
+        if (!has_periodo)
+            QCOMPARE(evo.last(), QString("periodo"));
+        QCOMPARE(raw.rows("SELECT estado_civil IS NULL FROM sujeito"), QStringList({"1"}));
+        QCOMPARE(raw.rows("SELECT periodo IS NULL FROM evocacao"), QStringList({"1"}));
+    }
+
+    void foreign_sqlite_file_keeps_its_tables() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("projeto.tavessa");
+        {
+            RawDb raw(path);
+            raw.exec("CREATE TABLE notas (texto TEXT)");
+            raw.exec("INSERT INTO notas VALUES ('minha nota')");
+        }
+        DatabaseManager::get_instance().initialize_db(path);
+        DatabaseManager::get_instance().close();
+        RawDb raw(path);
+        QCOMPARE(raw.rows("SELECT texto FROM notas"), QStringList({"minha nota"}));
+        QCOMPARE(raw.rows("SELECT count(*) FROM sqlite_master WHERE type='table'"),
+                 QStringList({"7"}));
+    }
+
+    void failed_open_keeps_previous_handle_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a database")
+            << QByteArray("this is plain text, not a database at all, long enough to matter.")
+            << QString() << QString("file is not a database");
+        QTest::newRow("read-only old schema") << QByteArray() << QString("QSQLITE_OPEN_READONLY")
+                                              << QString("attempt to write a readonly database");
+    }
+    void failed_open_keeps_previous_handle() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, options);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString bad = dir.filePath("bad.tavessa");
+        if (content.isEmpty()) {
+            RawDb raw(bad); // an old database lacking columns cannot be upgraded read-only
+            raw.exec("CREATE TABLE evocacao (id INTEGER NOT NULL, PRIMARY KEY (id))");
+        } else {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        for (bool with_previous : {false, true}) {
+            DatabaseManager::get_instance().close();
+            std::shared_ptr<DbSession> previous;
+            if (with_previous) {
+                TestSupport::open_database_in(dir);
+                previous = session();
+            }
+            try {
+                DatabaseManager::get_instance().initialize_db(bad, options);
+                QFAIL("initialize_db should have failed");
+            } catch (const AppError& e) {
+                QCOMPARE(e.message(), message);
+            }
+            if (with_previous) {
+                QCOMPARE(session(), previous);
+                session()->run("SELECT count(*) FROM projeto"); // still usable
+            } else {
+                QVERIFY_THROWS_EXCEPTION(AppError, session());
+            }
+        }
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (!content.isEmpty())
+            QCOMPARE(f.readAll(), content); // nothing written into a foreign file
+    }
+
+    void rollback_discards_commit_survives_reopen() {
+        QTemporaryDir dir;
+        const QString path = TestSupport::open_database_in(dir);
+        Projeto kept;
+        kept.nome = "Guardado";
+        ProjetoRepository::insert(*session(), kept);
+        session()->commit();
+        Projeto dropped;
+        dropped.nome = "Descartado";
+        ProjetoRepository::insert(*session(), dropped);
+        QCOMPARE(session()->run("SELECT count(*) FROM projeto").next(), true);
+        session()->rollback();
+        DatabaseManager::get_instance().close();
+        DatabaseManager::get_instance().initialize_db(path);
+        QSqlQuery q = session()->run("SELECT nome FROM projeto ORDER BY id");
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        QCOMPARE(names, QStringList({"Guardado"}));
+        const auto first = ProjetoRepository::first(*session());
+        QVERIFY(first && first->data_criacao);
+        QCOMPARE(first->data_criacao->to_text().size(), 26);
+    }
+
+    void uncommitted_writes_visible_and_keys_known() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        Fixture f = seed(*session()); // not committed yet
+        QVERIFY(f.categoria > 0);
+        const qint64 id = add_evocation(*session(), f);
+        QVERIFY(EvocacaoRepository::find(*session(), id).has_value());
+        session()->commit();
+    }
+
+    void failed_commit_rolls_back_itself() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        Fixture f = seed(*session());
+        session()->commit();
+        // Deferred checking moves the foreign-key failure to COMMIT.
+        session()->run("PRAGMA defer_foreign_keys=ON");
+        Evocacao ev;
+        ev.entrevista_id = f.entrevista;
+        ev.categoria_id = 999;
+        ev.espacialidade_id = f.espacialidade;
+        ev.trecho_literal = "x";
+        EvocacaoRepository::insert(*session(), ev);
+        try {
+            session()->commit();
+            QFAIL("commit should have failed");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), QString("FOREIGN KEY constraint failed"));
+        }
+        QVERIFY(!session()->in_transaction());
+        // The handle works at once and the failed row is gone.
+        add_evocation(*session(), f);
+        session()->commit();
+        QSqlQuery q = session()->run("SELECT count(*), max(categoria_id) FROM evocacao");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toLongLong(), f.categoria);
+    }
+
+    void foreign_keys_enforced() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        Fixture f = seed(*session());
+        session()->commit();
+        Evocacao ev;
+        ev.entrevista_id = f.entrevista;
+        ev.categoria_id = f.categoria;
+        ev.espacialidade_id = 12345;
+        ev.trecho_literal = "x";
+        QVERIFY_THROWS_EXCEPTION(AppError, EvocacaoRepository::insert(*session(), ev));
+        session()->rollback();
+        // Deleting an interview takes its evocations along.
+        add_evocation(*session(), f);
+        session()->run("DELETE FROM entrevista WHERE id = ?", {f.entrevista});
+        QSqlQuery q = session()->run("SELECT count(*) FROM evocacao");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0);
+        session()->rollback();
+    }
+
+    void deleted_largest_key_is_given_again() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        Fixture f = seed(*session());
+        add_evocation(*session(), f);
+        const qint64 last = add_evocation(*session(), f);
+        EvocacaoRepository::remove(*session(), last);
+        QCOMPARE(add_evocation(*session(), f), last);
+        session()->commit();
+    }
+
+    void update_changes_data_edicao_only_on_difference() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        Fixture f = seed(*session());
+        const qint64 id = add_evocation(*session(), f);
+        session()->run("UPDATE evocacao SET data_edicao = '2020-01-01 10:00:00.000001'");
+        session()->commit();
+        Evocacao stored = *EvocacaoRepository::find(*session(), id);
+
+        QVERIFY(!EvocacaoRepository::update_coding(*session(), stored));
+        QCOMPARE(EvocacaoRepository::find(*session(), id)->data_edicao->to_text(),
+                 QString("2020-01-01 10:00:00.000001"));
+
+        Evocacao changed = stored;
+        changed.observacoes_analiticas = "nova nota";
+        changed.trecho_literal = "never written";
+        changed.posicao_inicial = 99;
+        QVERIFY(EvocacaoRepository::update_coding(*session(), changed));
+        session()->commit();
+        const Evocacao after = *EvocacaoRepository::find(*session(), id);
+        QCOMPARE(after.observacoes_analiticas, std::optional<QString>("nova nota"));
+        QCOMPARE(after.trecho_literal, QString("trecho"));
+        QCOMPARE(after.posicao_inicial, 0);
+        QVERIFY(after.data_edicao->date_time() > stored.data_edicao->date_time());
+        QCOMPARE(after.data_criacao, stored.data_criacao);
+
+        Evocacao cleared = after;
+        cleared.observacoes_analiticas.reset(); // null differs from text
+        QVERIFY(EvocacaoRepository::update_coding(*session(), cleared));
+        session()->commit();
+    }
+
+    void deleting_subject_removes_its_evocations_everywhere() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        DbSession& s = *session();
+        Fixture f = seed(s);
+        Entrevista other;
+        other.titulo = "Outra";
+        other.nome_arquivo_original = "o.txt";
+        other.caminho_relativo_arquivo = "entrevistas/o.txt";
+        other.texto_extraido = "";
+        Sujeito gone, stays;
+        gone.codigo_pseudonimo = "S1";
+        stays.codigo_pseudonimo = "s1"; // differs only in case: both allowed
+        SujeitoRepository::insert(s, gone);
+        SujeitoRepository::insert(s, stays);
+        other.sujeito_id = gone.id;
+        EntrevistaRepository::insert(s, other);
+        add_evocation(s, f, gone.id);
+        add_evocation(s, f, gone.id, other.id);
+        const qint64 kept = add_evocation(s, f, stays.id);
+        const qint64 unattributed = add_evocation(s, f);
+        s.commit();
+
+        SujeitoRepository::remove(s, gone.id);
+        s.commit();
+        QSqlQuery q = s.run("SELECT id FROM evocacao ORDER BY id");
+        QList<qint64> left;
+        while (q.next())
+            left << q.value(0).toLongLong();
+        QCOMPARE(left, QList<qint64>({kept, unattributed}));
+        QCOMPARE(EntrevistaRepository::find(s, other.id)->sujeito_id, std::nullopt);
+        QVERIFY(!SujeitoRepository::find(s, gone.id));
+        QCOMPARE(EntrevistaRepository::list_by_title(s).size(), 2);
+    }
+
+    void nocase_folds_ascii_only() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        DbSession& s = *session();
+        for (const char* nome : {"Conflito", "Água"}) {
+            CategoriaDiscursiva c;
+            c.nome = QString::fromUtf8(nome);
+            CategoriaRepository::insert(s, c);
+        }
+        QCOMPARE(CategoriaRepository::find_nocase(s, "CONFLITO")->nome, QString("Conflito"));
+        QVERIFY(!CategoriaRepository::find_nocase(s, QString::fromUtf8("água")));
+        CategoriaDiscursiva lower;
+        lower.nome = QString::fromUtf8("água");
+        CategoriaRepository::insert(s, lower); // case-sensitive UNIQUE
+        QCOMPARE(CategoriaRepository::all_names(s),
+                 QStringList({"Conflito", QString::fromUtf8("Água"), QString::fromUtf8("água")}));
+        s.commit();
+    }
+
+    void timestamps_round_trip_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read_back");
+        QTest::newRow("six digits") << "2026-03-07 14:05:09.031200" << "2026-03-07 14:05:09.031200";
+        QTest::newRow("no fraction") << "2026-03-07 14:05:09" << "2026-03-07 14:05:09.000000";
+        QTest::newRow("three digits") << "2026-03-07 14:05:09.5" << "2026-03-07 14:05:09.500000";
+        QTest::newRow("garbage") << "ontem" << "";
+    }
+    void timestamps_round_trip() {
+        QFETCH(QString, stored);
+        QFETCH(QString, read_back);
+        const auto t = Timestamp::from_text(stored);
+        QCOMPARE(t ? t->to_text() : QString(), read_back);
+        QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}$")
+                    .match(Timestamp::now().to_text())
+                    .hasMatch());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,82 @@
+#include "database/DatabaseManager.h"
+#include "support/TestSupport.h"
+#include "ui/main_window/AboutDialog.h"
+#include "ui/main_window/MainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::enter_test_mode(); }
+    void init() {
+        TestSupport::reset_seams();
+        DatabaseManager::get_instance().close();
+    }
+
+    void start_state() {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), QString("Corvelo - Sem Projeto Aberto"));
+        QCOMPARE(window.size(), QSize(1200, 750));
+        QCOMPARE(window.interview_title_label->text(),
+                 QString("Abra ou crie um projeto para começar"));
+        QVERIFY(!window.close_proj_action->isEnabled());
+        QVERIFY(!window.manage_menu->menuAction()->isEnabled());
+        QVERIFY(!window.analysis_menu->menuAction()->isEnabled());
+        QVERIFY(!window.central_tab_widget->isTabEnabled(1));
+        QVERIFY(window.import_btn->isEnabled());
+        QVERIFY(window.analyze_btn->isEnabled());
+        QVERIFY(window.text_reader->isReadOnly());
+        QCOMPARE(window.evocation_list->contextMenuPolicy(), Qt::CustomContextMenu);
+        QCOMPARE(window.central_tab_widget->tabText(0), QString("Leitura e Codificação"));
+        QCOMPARE(window.central_tab_widget->tabText(1), QString("Relatórios e Visualizações"));
+
+        QStringList menus;
+        for (QAction* action : window.menuBar()->actions())
+            menus << action->text();
+        QCOMPARE(menus, QStringList({"Arquivo", "Gerenciar", "Análise e Exportação", "Aparência",
+                                     "Sobre"}));
+        QCOMPARE(window.new_proj_action->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(window.open_proj_action->shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(window.exit_action->shortcut(), QKeySequence("Ctrl+Q"));
+        QVERIFY(window.about_action->menu() == nullptr);
+    }
+
+    void exit_closes_window() {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.exit_action->trigger();
+        QVERIFY(!window.isVisible());
+    }
+
+    void about_dialog() {
+        AboutDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Sobre o Corvelo"));
+        QCOMPARE(dialog.size(), QSize(550, 480));
+        QVERIFY(dialog.text_area->isReadOnly());
+        const QString text = dialog.text_area->toPlainText();
+        QVERIFY(text.startsWith("Corvelo\nSistema de Análise de Conteúdo Geográfica\n\n"));
+        QVERIFY(text.contains("Concepção metodológica:\n"));
+        QVERIFY(text.contains("Desenvolvimento:\n"));
+        QVERIFY(text.contains("Versão:\n0.1.0"));
+        QVERIFY(text.contains("GPL-3.0-or-later"));
+        QVERIFY(text.endsWith("Ano:\n2026"));
+        dialog.show();
+        QTest::mouseClick(dialog.close_btn, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
