@@ -1,6 +1,7 @@
 #include "ui/main_window/MainWindow.h"
 
 #include "ui/main_window/AboutDialog.h"
+#include "ui/styles/Styles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,6 +19,7 @@
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Corvelo - Análise de Conteúdo Qualitativa Geográfica"));
     resize(1200, 750);
+    setStyleSheet(Styles::get_theme_qss(Styles::stored_theme()));
     init_menu();
     init_ui();
     update_project_ui_state();
@@ -56,8 +58,7 @@ void MainWindow::init_menu() {
             &MainWindow::generate_project_reports);
 
     appearance_menu = bar->addMenu(QStringLiteral("Aparência"));
-    theme_group = new QActionGroup(this);
-    theme_group->setExclusive(true);
+    init_theme_menu();
 
     about_action = bar->addAction(QStringLiteral("Sobre"));
     connect(about_action, &QAction::triggered, this, &MainWindow::show_about_dialog);
@@ -154,4 +155,5 @@ void MainWindow::manage_subjects() {}
 void MainWindow::export_evocations_csv() {}
 void MainWindow::export_gephi_network() {}
 void MainWindow::generate_project_reports() {}
+void MainWindow::generate_project_reports_silent() {}
 void MainWindow::import_interview() {}

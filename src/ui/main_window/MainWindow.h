@@ -22,7 +22,7 @@ class QWidget;
 
 // The program's only top-level window. Its implementation is split by area:
 // MainWindow.cpp (frame and menus), ProjectCommands.cpp, ImportCommands.cpp,
-// ReadingWorkspace.cpp.
+// ReadingWorkspace.cpp, ThemeCommands.cpp.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -86,10 +86,15 @@ public slots:
     void export_evocations_csv();
     void export_gephi_network();
     void generate_project_reports();
+    void generate_project_reports_silent();
+
+    // Themes.
+    void change_theme(const QString& theme_name);
 
 private:
     void init_menu();
     void init_ui();
+    void init_theme_menu();
     QWidget* build_interview_pane();
     QWidget* build_reader_pane();
     QWidget* build_evocation_pane();

@@ -1,0 +1,33 @@
+// Colour themes: the "Aparência" entries and switching between them.
+#include "ui/main_window/MainWindow.h"
+
+#include "ui/styles/Styles.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+void MainWindow::init_theme_menu() {
+    theme_actions.clear();
+    theme_group = new QActionGroup(this);
+    const QString stored = Styles::stored_theme();
+    for (const Styles::Theme& theme : Styles::themes()) {
+        auto* action = new QAction(theme.label, this);
+        action->setCheckable(true);
+        action->setChecked(theme.id == stored);
+        const QString id = theme.id;
+        connect(action, &QAction::triggered, this, [this, id] { change_theme(id); });
+        appearance_menu->addAction(action);
+        theme_group->addAction(action);
+        theme_actions.insert(theme.id, action);
+    }
+}
+
+void MainWindow::change_theme(const QString& theme_name) {
+    Styles::store_theme(theme_name);
+    setStyleSheet(Styles::get_theme_qss(theme_name));
+    if (QAction* action = theme_actions.value(theme_name))
+        action->setChecked(true);
+    if (!project_root.isEmpty())
+        generate_project_reports_silent();
+}

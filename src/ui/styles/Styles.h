@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Colour themes and the application style sheet.
+class Styles {
+public:
+    // Ordered colour key -> CSS colour text.
+    using Palette = QList<QPair<QString, QString>>;
+    struct Theme {
+        QString id;
+        QString label; // menu label
+    };
+
+    // Theme id -> palette, in menu order.
+    static const QList<QPair<QString, Palette>> THEMES;
+    // The reader's highlight: the same in every theme.
+    static const QString HIGHLIGHT_BG;
+    static const QString HIGHLIGHT_FG;
+
+    static const QList<Theme>& themes();
+    static QString default_theme() { return QStringLiteral("dark"); }
+    // The palette of the id, or the "dark" one for an id not in THEMES.
+    static const Palette& palette(const QString& theme_name);
+    static QString color(const Palette& palette, const QString& key);
+    static QString get_theme_qss(const QString& theme_name);
+
+    // The stored theme id ("dark" when nothing is stored) and its writer.
+    static QString stored_theme();
+    static void store_theme(const QString& theme_name);
+};
