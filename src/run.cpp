@@ -1,3 +1,4 @@
+#include "database/DatabaseManager.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
@@ -10,5 +11,7 @@ int main(int argc, char* argv[]) {
 
     MainWindow window;
     window.show();
-    return app.exec();
+    const int exit_code = app.exec();
+    DatabaseManager::get_instance().close();
+    return exit_code;
 }

@@ -8,11 +8,11 @@
 #include <QSqlQuery>
 
 DatabaseManager& DatabaseManager::get_instance() {
-    static DatabaseManager instance;
-    return instance;
+    // Never destroyed: Qt's own connection registry may be gone by the time static objects
+    // die, so the program closes the database explicitly before it ends.
+    static DatabaseManager* instance = new DatabaseManager;
+    return *instance;
 }
-
-DatabaseManager::~DatabaseManager() { close(); }
 
 QString DatabaseManager::not_initialized_message() {
     return QStringLiteral("Banco de dados não inicializado. Abra ou crie um projeto primeiro.");

@@ -27,7 +27,7 @@ public:
 
 private:
     DatabaseManager() = default;
-    ~DatabaseManager();
+    ~DatabaseManager() = default;
 
     std::shared_ptr<DbSession> session_;
     QString db_path_;

@@ -156,4 +156,3 @@ void MainWindow::export_evocations_csv() {}
 void MainWindow::export_gephi_network() {}
 void MainWindow::generate_project_reports() {}
 void MainWindow::generate_project_reports_silent() {}
-void MainWindow::import_interview() {}

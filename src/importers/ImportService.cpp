@@ -1,0 +1,100 @@
+#include "importers/ImportService.h"
+
+#include "common/AppError.h"
+#include "common/FileOps.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/SujeitoRepository.h"
+#include "importers/DocxReader.h"
+#include "importers/TextDecoder.h"
+#include "text/TextRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString ImportService::extract_text_from_txt(const QString& filepath) {
+    QFile file(filepath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(file.errorString());
+    const std::optional<QString> text = TextDecoder::decode(bytes);
+    if (!text)
+        throw AppError(QStringLiteral("Não foi possível decodificar o arquivo TXT usando "
+                                      "codificações comuns (UTF-8, Latin-1, etc.)."));
+    return *text;
+}
+
+QString ImportService::extract_text_from_docx(const QString& filepath) {
+    try {
+        return DocxReader::read_text(filepath);
+    } catch (const AppError& error) {
+        throw AppError(QStringLiteral("Erro ao ler arquivo DOCX: %1").arg(error.message()));
+    }
+}
+
+ImportService::NameParts ImportService::split_file_name(const QString& file_name) {
+    const qsizetype dot = file_name.lastIndexOf(QLatin1Char('.'));
+    for (qsizetype i = 0; i < dot; ++i)
+        if (file_name.at(i) != QLatin1Char('.'))
+            return {file_name.left(dot), file_name.mid(dot)};
+    return {file_name, QString()};
+}
+
+QString ImportService::title_from_stem(const QString& stem) {
+    QString spaced = stem;
+    spaced.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return TextRules::title_case(spaced);
+}
+
+QString ImportService::free_copy_name(const QString& folder, const QString& file_name) {
+    const NameParts parts = split_file_name(file_name);
+    QString candidate = file_name;
+    for (int n = 1; FileOps::exists(folder + QDir::separator() + candidate); ++n)
+        candidate = QStringLiteral("%1_%2%3").arg(parts.stem).arg(n).arg(parts.extension);
+    return candidate;
+}
+
+Entrevista ImportService::import_interview(const QString& filepath,
+                                           const QString& project_root_path,
+                                           std::optional<qint64> sujeito_id) {
+    const QString file_name = QFileInfo(filepath).fileName();
+    const NameParts parts = split_file_name(file_name);
+    const QString extension = parts.extension.toLower();
+
+    QString text;
+    if (extension == QLatin1String(".txt"))
+        text = extract_text_from_txt(filepath);
+    else if (extension == QLatin1String(".docx"))
+        text = extract_text_from_docx(filepath);
+    else
+        throw AppError(QStringLiteral("Extensão de arquivo não suportada: %1. Somente .txt e "
+                                      ".docx são suportados.")
+                           .arg(extension));
+
+    const QString folder_name = QStringLiteral("entrevistas");
+    const QString folder = project_root_path + QDir::separator() + folder_name;
+    FileOps::make_path(folder);
+    const QString copy_name = free_copy_name(folder, file_name);
+    FileOps::copy_preserving(filepath, folder + QDir::separator() + copy_name);
+
+    auto session = DatabaseManager::get_instance().get_session();
+    try {
+        Entrevista entrevista;
+        entrevista.titulo = title_from_stem(parts.stem);
+        entrevista.nome_arquivo_original = file_name;
+        entrevista.caminho_relativo_arquivo = folder_name + QDir::separator() + copy_name;
+        entrevista.texto_extraido = text;
+        if (sujeito_id && SujeitoRepository::find(*session, *sujeito_id))
+            entrevista.sujeito_id = sujeito_id;
+        const qint64 id = EntrevistaRepository::insert(*session, entrevista);
+        session->commit();
+        return EntrevistaRepository::find(*session, id).value();
+    } catch (...) {
+        // Keep the handle clean for the next file of the same command.
+        session->rollback();
+        throw;
+    }
+}
