@@ -1,0 +1,104 @@
+// Import throughput: one large DOCX transcript, and a batch of a hundred TXT transcripts.
+#include "database/DatabaseManager.h"
+#include "database/ProjetoRepository.h"
+#include "importers/ImportService.h"
+#include "support/DocxFactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString sentence = QStringLiteral(
+    "Entrevistada: a praça do bairro é onde a gente se encontra depois do trabalho, "
+    "perto do rio e da avenida nova. ");
+
+// Returns the package path; xml_bytes receives the size of its document.xml.
+QString make_large_docx(const QString& folder, int paragraphs, qint64& xml_bytes) {
+    QString body;
+    for (int i = 0; i < paragraphs; ++i)
+        body += DocxFactory::p(sentence.repeated(1 + i % 5));
+    const QString path = folder + "/grande.docx";
+    DocxFactory::write_docx(path, body);
+    xml_bytes = DocxFactory::document_xml(body).size();
+    return path;
+}
+
+QStringList make_txt_files(const QString& folder, int count, int bytes_each) {
+    QStringList paths;
+    const QByteArray line = sentence.toUtf8() + "\r\n";
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("%1/entrevista_%2.txt").arg(folder).arg(i);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        while (f.size() < bytes_each)
+            f.write(line);
+        paths << path;
+    }
+    return paths;
+}
+
+void open_project(const QString& root) {
+    QDir().mkpath(root + "/entrevistas");
+    DatabaseManager::get_instance().initialize_db(root + "/projeto.tavessa");
+    Projeto projeto;
+    projeto.nome = "Bench";
+    auto session = DatabaseManager::get_instance().get_session();
+    ProjetoRepository::insert(*session, projeto);
+    session->commit();
+}
+
+void BM_ImportLargeDocx(benchmark::State& state) {
+    QTemporaryDir sources;
+    qint64 xml_bytes = 0;
+    const QString docx = make_large_docx(sources.path(), static_cast<int>(state.range(0)), xml_bytes);
+    qint64 text_chars = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir project;
+        open_project(project.path());
+        state.ResumeTiming();
+        const Entrevista e = ImportService::import_interview(docx, project.path());
+        text_chars = e.texto_extraido.size();
+        state.PauseTiming();
+        DatabaseManager::get_instance().close();
+        state.ResumeTiming();
+    }
+    state.counters["document_xml_bytes"] = static_cast<double>(xml_bytes);
+    state.counters["text_chars"] = static_cast<double>(text_chars);
+    state.SetBytesProcessed(state.iterations() * xml_bytes); // throughput of document.xml
+}
+BENCHMARK(BM_ImportLargeDocx)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportHundredTxt(benchmark::State& state) {
+    QTemporaryDir sources;
+    const QStringList files = make_txt_files(sources.path(), 100, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir project;
+        open_project(project.path());
+        state.ResumeTiming();
+        for (const QString& file : files)
+            ImportService::import_interview(file, project.path());
+        state.PauseTiming();
+        DatabaseManager::get_instance().close();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * files.size() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * files.size());
+}
+BENCHMARK(BM_ImportHundredTxt)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
