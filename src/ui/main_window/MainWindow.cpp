@@ -2,6 +2,7 @@
 
 #include "ui/main_window/AboutDialog.h"
 #include "ui/styles/Styles.h"
+#include "ui/subject_dialog/SubjectManagerDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -150,8 +151,12 @@ void MainWindow::show_about_dialog() {
     dialog.exec();
 }
 
+void MainWindow::manage_subjects() {
+    SubjectManagerDialog dialog(this);
+    dialog.exec();
+}
+
 // Menu commands whose work is not built yet.
-void MainWindow::manage_subjects() {}
 void MainWindow::export_evocations_csv() {}
 void MainWindow::export_gephi_network() {}
 void MainWindow::generate_project_reports() {}
