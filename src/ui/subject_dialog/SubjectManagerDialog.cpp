@@ -39,6 +39,8 @@ void SubjectManagerDialog::init_ui() {
     // Cells are a view of the register: editing happens in the record dialog.
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setVisible(false); // the ID column already numbers the rows
     layout->addWidget(table);
 
     auto* buttons = new QHBoxLayout;
