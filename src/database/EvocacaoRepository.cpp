@@ -116,3 +116,25 @@ QList<EvocacaoRepository::NameCount> EvocacaoRepository::count_by_spatiality(DbS
                                    "JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
                                    "GROUP BY s.id ORDER BY n DESC, s.nome"));
 }
+
+QStringList EvocacaoRepository::distinct_values(DbSession& session, SuggestionColumn column) {
+    static const QString sql = QStringLiteral(
+        "SELECT DISTINCT %1 FROM evocacao WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %1");
+    QString name;
+    switch (column) {
+    case SuggestionColumn::Elementos:
+        name = QStringLiteral("elementos");
+        break;
+    case SuggestionColumn::SujeitoRelacao:
+        name = QStringLiteral("sujeito_relacao");
+        break;
+    case SuggestionColumn::Periodo:
+        name = QStringLiteral("periodo");
+        break;
+    }
+    QSqlQuery query = session.run(sql.arg(name));
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}

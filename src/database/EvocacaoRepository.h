@@ -4,6 +4,7 @@
 #include "models/Evocacao.h"
 
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 namespace EvocacaoRepository {
@@ -33,6 +34,11 @@ std::optional<Evocacao> find(DbSession& session, qint64 id);
 QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
 // Deletes one row; its category and spatiality stay.
 void remove(DbSession& session, qint64 id);
+
+// Free-text columns that the coding dialog offers as suggestions.
+enum class SuggestionColumn { Elementos, SujeitoRelacao, Periodo };
+// Distinct non-empty values of the column over all evocations, in code-point order.
+QStringList distinct_values(DbSession& session, SuggestionColumn column);
 
 // Evocation counts per category / spatiality name, largest first, equal counts by name.
 QList<NameCount> count_by_category(DbSession& session);

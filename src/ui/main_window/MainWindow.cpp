@@ -127,6 +127,7 @@ QWidget* MainWindow::build_reader_pane() {
     analyze_btn->setObjectName(QStringLiteral("secondaryBtn"));
     analyze_btn->setMinimumHeight(40);
     analyze_btn->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    connect(analyze_btn, &QPushButton::clicked, this, &MainWindow::analyze_selected_text);
     layout->addWidget(analyze_btn);
     return pane;
 }
@@ -142,6 +143,9 @@ QWidget* MainWindow::build_evocation_pane() {
 
     evocation_list = new QListWidget;
     evocation_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(evocation_list, &QListWidget::itemClicked, this, &MainWindow::on_evocation_clicked);
+    connect(evocation_list, &QListWidget::customContextMenuRequested, this,
+            &MainWindow::show_evocation_context_menu);
     layout->addWidget(evocation_list);
     return pane;
 }

@@ -80,6 +80,12 @@ public slots:
     // Reading workspace.
     void on_interview_selected(QListWidgetItem* current, QListWidgetItem* previous);
     void refresh_evocations_list();
+    void analyze_selected_text();
+    void on_evocation_clicked(QListWidgetItem* item);
+    void highlight_text(qint64 start, qint64 end);
+    void show_evocation_context_menu(const QPoint& position);
+    void edit_evocation(qint64 evocacao_id);
+    void delete_evocation(qint64 evocacao_id);
 
     // Commands that later work fills in; connected so the menus are complete.
     void manage_subjects();

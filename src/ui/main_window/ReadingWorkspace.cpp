@@ -1,4 +1,4 @@
-// The reading-and-coding tab: showing an interview and listing its evocations.
+// The reading-and-coding tab: showing an interview, coding excerpts and managing its evocations.
 #include "ui/main_window/MainWindow.h"
 
 #include "common/AppError.h"
@@ -6,11 +6,18 @@
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
 #include "text/TextRules.h"
+#include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
+#include "ui/styles/Styles.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -67,4 +74,130 @@ void MainWindow::refresh_evocations_list() {
         item->setData(Qt::UserRole, row.evocacao.id);
         evocation_list->addItem(item);
     }
+}
+
+void MainWindow::analyze_selected_text() {
+    if (project_root.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("Por favor, crie um novo projeto ou abra um projeto "
+                                           "existente antes de analisar trechos."));
+        return;
+    }
+    if (!selected_interview) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("Por favor, selecione uma entrevista primeiro."));
+        return;
+    }
+    const QTextCursor cursor = text_reader->textCursor();
+    // Qt writes line breaks in a selection as U+2029, which is itself white space.
+    QString excerpt = TextRules::trimmed(cursor.selectedText());
+    excerpt.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    if (excerpt.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("Selecione um trecho de texto da entrevista para "
+                                           "analisar."));
+        return;
+    }
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    try {
+        CodingDialog dialog(selected_interview->id, excerpt, start, end, std::nullopt, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        refresh_evocations_list();
+        highlight_text(start, end);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+}
+
+void MainWindow::highlight_text(qint64 start, qint64 end) {
+    text_reader->setExtraSelections({});
+    QTextCursor cursor = text_reader->textCursor();
+    const int last = cursor.document()->characterCount() - 1;
+    cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
+    cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)), QTextCursor::KeepAnchor);
+    text_reader->setTextCursor(cursor);
+    text_reader->ensureCursorVisible();
+
+    QTextEdit::ExtraSelection highlight;
+    highlight.cursor = cursor;
+    highlight.format.setBackground(QColor(Styles::HIGHLIGHT_BG));
+    highlight.format.setForeground(QColor(Styles::HIGHLIGHT_FG));
+    text_reader->setExtraSelections({highlight});
+}
+
+void MainWindow::on_evocation_clicked(QListWidgetItem* item) {
+    if (!item)
+        return;
+    try {
+        auto session = DatabaseManager::get_instance().get_session();
+        const auto evocacao =
+            EvocacaoRepository::find(*session, item->data(Qt::UserRole).toLongLong());
+        if (evocacao)
+            highlight_text(evocacao->posicao_inicial, evocacao->posicao_final);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+}
+
+void MainWindow::show_evocation_context_menu(const QPoint& position) {
+    QListWidgetItem* item = evocation_list->itemAt(position);
+    if (!item)
+        return;
+    const qint64 id = item->data(Qt::UserRole).toLongLong();
+    QMenu menu; // no owner: it keeps the platform's own look
+    QAction* edit = menu.addAction(QStringLiteral("Editar Evocação..."));
+    QAction* remove = menu.addAction(QStringLiteral("Excluir Evocação"));
+    QAction* chosen = menu.exec(evocation_list->viewport()->mapToGlobal(position));
+    if (chosen == edit)
+        edit_evocation(id);
+    else if (chosen == remove)
+        delete_evocation(id);
+}
+
+void MainWindow::edit_evocation(qint64 evocacao_id) {
+    try {
+        auto session = DatabaseManager::get_instance().get_session();
+        const auto evocacao = EvocacaoRepository::find(*session, evocacao_id);
+        if (!evocacao)
+            return;
+        CodingDialog dialog(evocacao->entrevista_id, evocacao->trecho_literal,
+                            evocacao->posicao_inicial, evocacao->posicao_final, evocacao, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        refresh_evocations_list();
+        highlight_text(evocacao->posicao_inicial, evocacao->posicao_final);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+}
+
+void MainWindow::delete_evocation(qint64 evocacao_id) {
+    const auto answer =
+        MessageBox::question(this, QStringLiteral("Confirmar Exclusão"),
+                             QStringLiteral("Tem certeza que deseja excluir esta evocação?"));
+    if (answer != QMessageBox::Yes)
+        return;
+    std::shared_ptr<DbSession> session;
+    try {
+        session = DatabaseManager::get_instance().get_session();
+        if (!EvocacaoRepository::find(*session, evocacao_id))
+            return;
+        EvocacaoRepository::remove(*session, evocacao_id);
+        session->commit();
+    } catch (const AppError& error) {
+        if (session)
+            session->rollback();
+        MessageBox::critical(this, QStringLiteral("Erro"),
+                             QStringLiteral("Não foi possível excluir a evocação: %1")
+                                 .arg(error.message()));
+        return;
+    }
+    try {
+        refresh_evocations_list();
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+    text_reader->setExtraSelections({});
 }

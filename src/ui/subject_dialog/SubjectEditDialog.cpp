@@ -290,6 +290,7 @@ void SubjectEditDialog::save_data() {
         else
             SujeitoRepository::insert(*session, row);
         session->commit();
+        saved_id = row.id;
     } catch (const AppError& error) {
         if (session)
             session->rollback();

@@ -31,6 +31,8 @@ public:
     static void select_combo_text(QComboBox* combo, const std::optional<QString>& value);
 
     const std::optional<Sujeito> sujeito;
+    // Key of the row written by the last successful save.
+    qint64 saved_id = 0;
 
     QLabel* title_label = nullptr;
     QTabWidget* tabs = nullptr;

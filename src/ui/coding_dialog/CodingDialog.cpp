@@ -1,0 +1,253 @@
+#include "ui/coding_dialog/CodingDialog.h"
+
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/SujeitoRepository.h"
+#include "text/TextRules.h"
+#include "ui/common/MessageBox.h"
+#include "ui/components/AutocompleteLineEdit.h"
+#include "ui/subject_dialog/SubjectEditDialog.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+const QString CodingDialog::AUTO_DESCRIPTION =
+    QStringLiteral("Criada automaticamente durante codificação.");
+
+namespace {
+
+std::optional<QString> null_if_empty(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// Finds the row by name under NOCASE, or creates it inside the open transaction.
+template <typename Entity> qint64 find_or_create(DbSession& session, const QString& nome) {
+    if (const auto found = NameRepository<Entity>::find_nocase(session, nome))
+        return found->id;
+    Entity entity;
+    entity.nome = nome;
+    entity.descricao = CodingDialog::AUTO_DESCRIPTION;
+    return NameRepository<Entity>::insert(session, entity);
+}
+
+} // namespace
+
+CodingDialog::CodingDialog(qint64 entrevista_id_, QString trecho_literal_, qint64 posicao_inicial_,
+                           qint64 posicao_final_, std::optional<Evocacao> evocacao_,
+                           QWidget* parent)
+    : QDialog(parent), entrevista_id(entrevista_id_), trecho_literal(std::move(trecho_literal_)),
+      posicao_inicial(posicao_inicial_), posicao_final(posicao_final_),
+      evocacao(std::move(evocacao_)) {
+    session = DatabaseManager::get_instance().get_session();
+    setWindowTitle(evocacao ? QStringLiteral("Editar Evocação")
+                            : QStringLiteral("Nova Evocação - Codificar Trecho"));
+    resize(600, 550);
+    init_ui();
+    load_data();
+}
+
+QStringList CodingDialog::element_suggestions(const QStringList& stored_values) {
+    QSet<QString> seen;
+    QStringList pieces;
+    for (const QString& value : stored_values) {
+        for (const QString& piece : value.split(QLatin1Char(','))) {
+            const QString element = TextRules::trimmed(piece);
+            if (!element.isEmpty() && !seen.contains(element)) {
+                seen.insert(element);
+                pieces << element;
+            }
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), TextRules::code_point_less);
+    return pieces;
+}
+
+void CodingDialog::init_ui() {
+    using EvocacaoRepository::SuggestionColumn;
+    auto* layout = new QVBoxLayout(this);
+
+    auto* title = new QLabel(QStringLiteral("Codificação Discursiva"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    layout->addWidget(title);
+
+    layout->addWidget(new QLabel(QStringLiteral("Trecho Literal Selecionado:")));
+    text_preview = new QTextEdit;
+    text_preview->setPlainText(trecho_literal);
+    text_preview->setReadOnly(true);
+    text_preview->setMaximumHeight(80);
+    text_preview->setStyleSheet(QStringLiteral("background-color: #2b2b36; font-style: italic;"));
+    layout->addWidget(text_preview);
+
+    layout->addWidget(new QLabel(QStringLiteral("Sujeito Entrevistado:")));
+    auto* subject_row = new QHBoxLayout;
+    sujeito_combo = new QComboBox;
+    subject_row->addWidget(sujeito_combo, 1);
+    add_sujeito_btn = new QPushButton(QStringLiteral("+ Novo"));
+    add_sujeito_btn->setFixedWidth(70);
+    add_sujeito_btn->setAutoDefault(false);
+    connect(add_sujeito_btn, &QPushButton::clicked, this, &CodingDialog::quick_add_subject);
+    subject_row->addWidget(add_sujeito_btn);
+    layout->addLayout(subject_row);
+
+    auto add_field = [layout](const QString& label, const QString& placeholder,
+                              const QStringList& items) {
+        layout->addWidget(new QLabel(label));
+        auto* field = new AutocompleteLineEdit(items);
+        field->setPlaceholderText(placeholder);
+        layout->addWidget(field);
+        return field;
+    };
+    cat_input = add_field(QStringLiteral("Categoria Discursiva *"),
+                          QStringLiteral("Comece a digitar a categoria... (será criada se não existir)"),
+                          CategoriaRepository::all_names(*session));
+    esp_input = add_field(QStringLiteral("Espacialidade Discursiva *"),
+                          QStringLiteral("Comece a digitar a espacialidade... (será criada se não "
+                                         "existir)"),
+                          EspacialidadeRepository::all_names(*session));
+    elements_input = add_field(
+        QStringLiteral("Elementos"),
+        QStringLiteral("Elementos presentes na relação espacial (Ex: praça, avenida, rio)..."),
+        element_suggestions(
+            EvocacaoRepository::distinct_values(*session, SuggestionColumn::Elementos)));
+    suj_rel_input = add_field(
+        QStringLiteral("Sujeito da Relação"),
+        QStringLiteral("Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)..."),
+        EvocacaoRepository::distinct_values(*session, SuggestionColumn::SujeitoRelacao));
+    periodo_input = add_field(
+        QStringLiteral("Período"),
+        QStringLiteral("Período temporal associado (Ex: manhã, noite, anos 90, infância)..."),
+        EvocacaoRepository::distinct_values(*session, SuggestionColumn::Periodo));
+
+    layout->addWidget(new QLabel(QStringLiteral("Observações Analíticas")));
+    notes_input = new QTextEdit;
+    notes_input->setAcceptRichText(false);
+    notes_input->setPlaceholderText(
+        QStringLiteral("Notas teóricas, reflexões, conexões com conceitos geográficos..."));
+    notes_input->setMaximumHeight(80);
+    notes_input->setTabChangesFocus(true);
+    layout->addWidget(notes_input);
+
+    layout->addSpacing(15);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_btn = new QPushButton(QStringLiteral("Cancelar"));
+    cancel_btn->setAutoDefault(false);
+    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel_btn);
+    save_btn = new QPushButton(QStringLiteral("Salvar Evocação"));
+    save_btn->setObjectName(QStringLiteral("successBtn"));
+    save_btn->setDefault(true);
+    connect(save_btn, &QPushButton::clicked, this, &CodingDialog::save_evocation);
+    buttons->addWidget(save_btn);
+    layout->addLayout(buttons);
+}
+
+void CodingDialog::load_data() {
+    refresh_subjects();
+    if (!evocacao)
+        return;
+    if (evocacao->sujeito_id)
+        select_subject(*evocacao->sujeito_id);
+    const auto categoria = CategoriaRepository::find(*session, evocacao->categoria_id);
+    const auto espacialidade = EspacialidadeRepository::find(*session, evocacao->espacialidade_id);
+    cat_input->setText(categoria ? categoria->nome : QString());
+    esp_input->setText(espacialidade ? espacialidade->nome : QString());
+    elements_input->setText(evocacao->elementos.value_or(QString()));
+    suj_rel_input->setText(evocacao->sujeito_relacao.value_or(QString()));
+    periodo_input->setText(evocacao->periodo.value_or(QString()));
+    notes_input->setPlainText(evocacao->observacoes_analiticas.value_or(QString()));
+}
+
+void CodingDialog::refresh_subjects() {
+    sujeito_combo->clear();
+    sujeito_combo->addItem(QStringLiteral("Sem Sujeito Vinculado"), QVariant());
+    for (const Sujeito& s : SujeitoRepository::all_by_code(*session)) {
+        QString label = s.codigo_pseudonimo;
+        if (s.nome_opcional && !s.nome_opcional->isEmpty())
+            label += QStringLiteral(" (%1)").arg(*s.nome_opcional);
+        sujeito_combo->addItem(label, s.id);
+    }
+    sujeito_combo->setEditable(true);
+    sujeito_combo->setInsertPolicy(QComboBox::NoInsert);
+    sujeito_combo->completer()->setFilterMode(Qt::MatchContains);
+    sujeito_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    sujeito_combo->setCurrentIndex(0);
+}
+
+bool CodingDialog::select_subject(qint64 id) {
+    const int index = sujeito_combo->findData(id);
+    if (index < 0)
+        return false;
+    sujeito_combo->setCurrentIndex(index);
+    return true;
+}
+
+void CodingDialog::quick_add_subject() {
+    SubjectEditDialog dialog(std::nullopt, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        refresh_subjects();
+        // The new subject, wherever its code sorts.
+        select_subject(dialog.saved_id);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+}
+
+void CodingDialog::save_evocation() {
+    const QString categoria = cat_input->get_value();
+    const QString espacialidade = esp_input->get_value();
+    if (categoria.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("O campo Categoria Discursiva é obrigatório."));
+        return;
+    }
+    if (espacialidade.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("O campo Espacialidade Discursiva é obrigatório."));
+        return;
+    }
+    try {
+        write_evocation(categoria, espacialidade);
+    } catch (const AppError& error) {
+        session->rollback();
+        MessageBox::critical(this, QStringLiteral("Erro"),
+                             QStringLiteral("Não foi possível salvar a evocação: %1")
+                                 .arg(error.message()));
+        return;
+    }
+    accept();
+}
+
+void CodingDialog::write_evocation(const QString& categoria, const QString& espacialidade) {
+    Evocacao row = evocacao.value_or(Evocacao{});
+    const QVariant subject = sujeito_combo->currentData();
+    row.sujeito_id = subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
+    row.categoria_id = find_or_create<CategoriaDiscursiva>(*session, categoria);
+    row.espacialidade_id = find_or_create<EspacialidadeDiscursiva>(*session, espacialidade);
+    row.elementos = null_if_empty(elements_input->get_value());
+    row.sujeito_relacao = null_if_empty(suj_rel_input->get_value());
+    row.periodo = null_if_empty(periodo_input->get_value());
+    row.observacoes_analiticas = null_if_empty(TextRules::trimmed(notes_input->toPlainText()));
+    if (evocacao) {
+        EvocacaoRepository::update_coding(*session, row);
+    } else {
+        row.entrevista_id = entrevista_id;
+        row.trecho_literal = trecho_literal;
+        row.posicao_inicial = posicao_inicial;
+        row.posicao_final = posicao_final;
+        EvocacaoRepository::insert(*session, row);
+    }
+    session->commit();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "models/Evocacao.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+class AutocompleteLineEdit;
+class QComboBox;
+class QPushButton;
+class QTextEdit;
+
+// Codes one excerpt as an evocation (create mode), or changes the codes of one (edit mode).
+class CodingDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    CodingDialog(qint64 entrevista_id, QString trecho_literal, qint64 posicao_inicial,
+                 qint64 posicao_final, std::optional<Evocacao> evocacao = std::nullopt,
+                 QWidget* parent = nullptr);
+
+    static const QString AUTO_DESCRIPTION;
+    // Elements are stored as comma-separated text: each trimmed piece is one suggestion.
+    static QStringList element_suggestions(const QStringList& stored_values);
+
+    const qint64 entrevista_id;
+    const QString trecho_literal;
+    const qint64 posicao_inicial;
+    const qint64 posicao_final;
+    const std::optional<Evocacao> evocacao;
+
+    QTextEdit* text_preview = nullptr;
+    QComboBox* sujeito_combo = nullptr;
+    QPushButton* add_sujeito_btn = nullptr;
+    AutocompleteLineEdit* cat_input = nullptr;
+    AutocompleteLineEdit* esp_input = nullptr;
+    AutocompleteLineEdit* elements_input = nullptr;
+    AutocompleteLineEdit* suj_rel_input = nullptr;
+    AutocompleteLineEdit* periodo_input = nullptr;
+    QTextEdit* notes_input = nullptr;
+    QPushButton* cancel_btn = nullptr;
+    QPushButton* save_btn = nullptr;
+
+public slots:
+    void refresh_subjects();
+    void quick_add_subject();
+    void save_evocation();
+
+private:
+    void init_ui();
+    void load_data();
+    // Makes the entry carrying this subject id current; false when there is none.
+    bool select_subject(qint64 id);
+    // Writes the evocation and commits; throws AppError.
+    void write_evocation(const QString& categoria, const QString& espacialidade);
+
+    std::shared_ptr<DbSession> session;
+};
