@@ -1,10 +1,15 @@
 // Renders the program's windows with a small demo project into PNG files, for the README and
 // for looking at the screens without a display. Usage: corvelo_screenshots OUTPUT_DIR
 #include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
 #include "importers/ImportService.h"
+#include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
+#include "ui/components/AutocompleteLineEdit.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/project_dialog/NewProjectDialog.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
@@ -16,6 +21,8 @@
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QWidget>
 #include <cstdio>
@@ -86,13 +93,58 @@ int main(int argc, char* argv[]) {
         ImportService::import_interview(path, root);
     }
 
+    // A few coded excerpts, as the coding dialog would save them.
+    struct Coded {
+        const char* excerpt;
+        const char* categoria;
+        const char* espacialidade;
+        const char* elementos;
+    };
+    const Coded coded[] = {
+        {"A praça é onde a gente se encontra", "Sociabilidade", "Praça", "praça, bancos"},
+        {"Depois do rio fica a ponte", "Fronteira", "Rio", "rio, ponte"},
+        {"a rua fica escura", "Medo", "Rua", "rua, iluminação"},
+        {"evita passar perto do terreno baldio", "Medo", "Terreno baldio", "terreno"},
+    };
+    const auto maria = EntrevistaRepository::find(*session, 1).value();
+    for (const Coded& c : coded) {
+        const QString excerpt = QString::fromUtf8(c.excerpt);
+        Evocacao ev;
+        ev.entrevista_id = maria.id;
+        ev.sujeito_id = 1;
+        ev.trecho_literal = excerpt;
+        ev.posicao_inicial = maria.texto_extraido.indexOf(excerpt);
+        ev.posicao_final = ev.posicao_inicial + excerpt.size();
+        CategoriaDiscursiva cat;
+        cat.nome = QString::fromUtf8(c.categoria);
+        const auto found_cat = CategoriaRepository::find_nocase(*session, cat.nome);
+        ev.categoria_id = found_cat ? found_cat->id : CategoriaRepository::insert(*session, cat);
+        EspacialidadeDiscursiva esp;
+        esp.nome = QString::fromUtf8(c.espacialidade);
+        const auto found_esp = EspacialidadeRepository::find_nocase(*session, esp.nome);
+        ev.espacialidade_id = found_esp ? found_esp->id : EspacialidadeRepository::insert(*session, esp);
+        ev.elementos = QString::fromUtf8(c.elementos);
+        EvocacaoRepository::insert(*session, ev);
+    }
+    session->commit();
+
     MainWindow window;
     window.project_root = root;
     window.active_project = ProjetoRepository::first(*session);
     window.update_project_ui_state();
     window.refresh_interview_list();
-    window.interview_list->setCurrentRow(1);
+    window.interview_list->setCurrentRow(2); // "Entrevista Maria 01"
+    window.highlight_text(maria.texto_extraido.indexOf(QStringLiteral("a rua fica escura")),
+                          maria.texto_extraido.indexOf(QStringLiteral("a rua fica escura")) + 17);
+    window.text_reader->moveCursor(QTextCursor::End); // leave the fixed highlight visible
     save(window, out + "/main_window.png");
+
+    CodingDialog coding(maria.id, QStringLiteral("A praça é onde a gente se encontra"), 62, 96,
+                        std::nullopt, &window);
+    coding.cat_input->setText(QStringLiteral("Sociabilidade"));
+    coding.esp_input->setText(QStringLiteral("Praça"));
+    coding.elements_input->setText(QStringLiteral("praça, bancos"));
+    save(coding, out + "/coding_dialog.png");
 
     NewProjectDialog new_project(&window);
     save(new_project, out + "/new_project_dialog.png");

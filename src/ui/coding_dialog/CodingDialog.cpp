@@ -94,6 +94,8 @@ void CodingDialog::init_ui() {
     subject_row->addWidget(sujeito_combo, 1);
     add_sujeito_btn = new QPushButton(QStringLiteral("+ Novo"));
     add_sujeito_btn->setFixedWidth(70);
+    // The theme's button padding leaves too little of 70 px for the caption.
+    add_sujeito_btn->setStyleSheet(QStringLiteral("padding: 8px 4px;"));
     add_sujeito_btn->setAutoDefault(false);
     connect(add_sujeito_btn, &QPushButton::clicked, this, &CodingDialog::quick_add_subject);
     subject_row->addWidget(add_sujeito_btn);
