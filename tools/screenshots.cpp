@@ -19,12 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -126,6 +128,48 @@ int main(int argc, char* argv[]) {
         ev.elementos = QString::fromUtf8(c.elementos);
         EvocacaoRepository::insert(*session, ev);
     }
+    // A realistic spread of codes over the third interview, for the charts.
+    const QStringList categorias = {
+        "Sociabilidade", "Medo e insegurança urbana", "Fronteira", "Memória do bairro",
+        "Mobilidade cotidiana e transporte público", "Trabalho", "Lazer", "Violência policial",
+        "Pertencimento comunitário", "Especulação imobiliária", "Religiosidade", "Comércio local",
+        "Infância", "Estigma territorial associado à periferia", "Saúde", "Educação",
+        "Meio ambiente", "Segregação socioespacial", "Festas populares", "Migração"};
+    const QStringList espacialidades = {"Praça", "Rio", "Rua", "Terreno baldio",
+                                        "Centro da cidade", "Vila Nova", "Escola", "Igreja",
+                                        "Ponto de ônibus", "Mercado", "Campo de futebol",
+                                        "Associação de moradores"};
+    QList<qint64> cat_ids, esp_ids;
+    for (const QString& nome : categorias) {
+        const auto found = CategoriaRepository::find_nocase(*session, nome);
+        CategoriaDiscursiva c;
+        c.nome = nome;
+        cat_ids << (found ? found->id : CategoriaRepository::insert(*session, c));
+    }
+    for (const QString& nome : espacialidades) {
+        const auto found = EspacialidadeRepository::find_nocase(*session, nome);
+        EspacialidadeDiscursiva e;
+        e.nome = nome;
+        esp_ids << (found ? found->id : EspacialidadeRepository::insert(*session, e));
+    }
+    quint32 seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<quint32>(n));
+    };
+    for (int i = 0; i < 260; ++i) {
+        Evocacao ev;
+        ev.entrevista_id = 3;
+        ev.trecho_literal = QStringLiteral("Grupo focal");
+        ev.posicao_inicial = 0;
+        ev.posicao_final = 11;
+        // Skewed so that some codes dominate, as in real coding.
+        const int c = std::min(next(20), next(20));
+        const int e = std::min(next(12), (c * 5 + next(4)) % 12);
+        ev.categoria_id = cat_ids[c];
+        ev.espacialidade_id = esp_ids[e];
+        EvocacaoRepository::insert(*session, ev);
+    }
     session->commit();
 
     MainWindow window;
@@ -145,6 +189,19 @@ int main(int argc, char* argv[]) {
     coding.esp_input->setText(QStringLiteral("Praça"));
     coding.elements_input->setText(QStringLiteral("praça, bancos"));
     save(coding, out + "/coding_dialog.png");
+
+    window.generate_project_reports_silent();
+    window.central_tab_widget->setCurrentIndex(1);
+    window.results_tabs->setCurrentIndex(2);
+    save(window, out + "/reports_tab.png");
+    for (const char* chart : {"frequencia_categorias.png", "frequencia_espacialidades.png",
+                              "heatmap_cruzamento.png"}) {
+        const QString target = out + "/" + QString::fromUtf8(chart);
+        QFile::remove(target);
+        QFile::copy(root + "/graficos/" + QString::fromUtf8(chart), target);
+        std::printf("%s\n", qPrintable(target));
+    }
+    window.central_tab_widget->setCurrentIndex(0);
 
     NewProjectDialog new_project(&window);
     save(new_project, out + "/new_project_dialog.png");

@@ -138,3 +138,18 @@ QStringList EvocacaoRepository::distinct_values(DbSession& session, SuggestionCo
         values << query.value(0).toString();
     return values;
 }
+
+QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession& session) {
+    QSqlQuery query = session.run(QStringLiteral(
+        "SELECT e.categoria_id, c.nome, e.espacialidade_id, s.nome, COUNT(*), MIN(e.id) AS first "
+        "FROM evocacao e "
+        "JOIN categoria_discursiva c ON c.id = e.categoria_id "
+        "JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
+        "GROUP BY e.categoria_id, e.espacialidade_id ORDER BY first"));
+    QList<PairCount> pairs;
+    while (query.next())
+        pairs.append({query.value(0).toLongLong(), query.value(1).toString(),
+                      query.value(2).toLongLong(), query.value(3).toString(),
+                      query.value(4).toLongLong(), query.value(5).toLongLong()});
+    return pairs;
+}

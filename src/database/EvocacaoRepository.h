@@ -35,6 +35,18 @@ QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
 // Deletes one row; its category and spatiality stay.
 void remove(DbSession& session, qint64 id);
 
+// Evocation count of one (category, spatiality) pair, with the key of its first evocation.
+struct PairCount {
+    qint64 categoria_id = 0;
+    QString categoria_nome;
+    qint64 espacialidade_id = 0;
+    QString espacialidade_nome;
+    qint64 count = 0;
+    qint64 first_evocacao_id = 0;
+};
+// Every pair that evocations use, in the order of each pair's first evocation.
+QList<PairCount> count_by_pair(DbSession& session);
+
 // Free-text columns that the coding dialog offers as suggestions.
 enum class SuggestionColumn { Elementos, SujeitoRelacao, Periodo };
 // Distinct non-empty values of the column over all evocations, in code-point order.

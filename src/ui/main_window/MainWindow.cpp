@@ -82,6 +82,7 @@ void MainWindow::init_ui() {
 
     reports_tab = new QWidget;
     central_tab_widget->addTab(reports_tab, QStringLiteral("Relatórios e Visualizações"));
+    init_reports_ui();
 }
 
 QWidget* MainWindow::build_interview_pane() {
@@ -163,5 +164,3 @@ void MainWindow::manage_subjects() {
 // Menu commands whose work is not built yet.
 void MainWindow::export_evocations_csv() {}
 void MainWindow::export_gephi_network() {}
-void MainWindow::generate_project_reports() {}
-void MainWindow::generate_project_reports_silent() {}

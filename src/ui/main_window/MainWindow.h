@@ -17,12 +17,14 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class QTableWidget;
+struct CrossoverMatrix;
 class QTextEdit;
 class QWidget;
 
 // The program's only top-level window. Its implementation is split by area:
 // MainWindow.cpp (frame and menus), ProjectCommands.cpp, ImportCommands.cpp,
-// ReadingWorkspace.cpp, ThemeCommands.cpp.
+// ReadingWorkspace.cpp, ReportsTab.cpp, ThemeCommands.cpp.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -62,6 +64,25 @@ public:
     QMap<QString, QAction*> theme_actions;
     QActionGroup* theme_group = nullptr;
 
+    // Reports tab.
+    QPushButton* btn_gen_all = nullptr;
+    QPushButton* btn_open_exp_dir = nullptr;
+    QWidget* metrics_form = nullptr;
+    QLabel* lbl_net_nodes = nullptr;
+    QLabel* lbl_net_edges = nullptr;
+    QLabel* lbl_net_density = nullptr;
+    QLabel* lbl_net_degree = nullptr;
+    QLabel* lbl_net_most_conn = nullptr;
+    QTabWidget* results_tabs = nullptr;
+    QWidget* matrix_tab = nullptr;
+    QTableWidget* matrix_table = nullptr;
+    QWidget* cat_chart_tab = nullptr;
+    QWidget* esp_chart_tab = nullptr;
+    QWidget* heatmap_tab = nullptr;
+    QLabel* cat_chart_lbl = nullptr;
+    QLabel* esp_chart_lbl = nullptr;
+    QLabel* heatmap_lbl = nullptr;
+
 public slots:
     // Frame.
     void show_about_dialog();
@@ -87,12 +108,19 @@ public slots:
     void edit_evocation(qint64 evocacao_id);
     void delete_evocation(qint64 evocacao_id);
 
-    // Commands that later work fills in; connected so the menus are complete.
+    // Subjects.
     void manage_subjects();
-    void export_evocations_csv();
-    void export_gephi_network();
+
+    // Reports.
+    void init_reports_ui();
     void generate_project_reports();
     void generate_project_reports_silent();
+    void load_matrix_table(const CrossoverMatrix& matrix);
+    void open_exportations_dir();
+
+    // Commands that later work fills in; connected so the menus are complete.
+    void export_evocations_csv();
+    void export_gephi_network();
 
     // Themes.
     void change_theme(const QString& theme_name);
@@ -108,6 +136,10 @@ private:
     // Opens the project in root (open_database switches the database manager to it); on any
     // failure the window, project_root and the database all go back to the previous project.
     void switch_to_project(const QString& root, const std::function<void()>& open_database);
+    // Back to the state before any refresh: "-" values, placeholder texts, empty table.
+    void reset_reports();
+    // Charts, matrix and metrics; throws AppError.
+    void refresh_reports();
     // load_project_data, telling whether a project row was taken over.
     bool take_project_row();
     // Points the database manager back at the project the window shows (or at none) after a

@@ -96,6 +96,8 @@ bool MainWindow::take_project_row() {
                                            "corrompido."));
         return false;
     }
+    // Figures of the previous project must not stay on show beside this one.
+    reset_reports();
     active_project = projeto;
     update_project_ui_state();
     refresh_interview_list();
@@ -124,6 +126,7 @@ void MainWindow::restore_database_to_shown_project(const QString& shown_root, bo
 }
 
 void MainWindow::close_project() {
+    reset_reports();
     active_project.reset();
     project_root.clear();
     selected_interview.reset();

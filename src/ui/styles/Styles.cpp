@@ -1,6 +1,6 @@
 #include "ui/styles/Styles.h"
 
-#include <QSettings>
+#include "common/ThemeSettings.h"
 
 namespace {
 
@@ -230,8 +230,6 @@ const QList<Rule>& rules() {
 }
 // clang-format on
 
-const QString settings_organisation = QStringLiteral("Corvelo");
-const QString settings_application = QStringLiteral("LayoutTheme");
 
 } // namespace
 
@@ -455,12 +453,6 @@ QString Styles::get_theme_qss(const QString& theme_name) {
     return sheet;
 }
 
-QString Styles::stored_theme() {
-    const QSettings settings(settings_organisation, settings_application);
-    return settings.value(QStringLiteral("theme"), default_theme()).toString();
-}
+QString Styles::stored_theme() { return ThemeSettings::stored_theme(); }
 
-void Styles::store_theme(const QString& theme_name) {
-    QSettings settings(settings_organisation, settings_application);
-    settings.setValue(QStringLiteral("theme"), theme_name);
-}
+void Styles::store_theme(const QString& theme_name) { ThemeSettings::store_theme(theme_name); }

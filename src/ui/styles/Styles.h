@@ -22,7 +22,6 @@ public:
     static const QString HIGHLIGHT_FG;
 
     static const QList<Theme>& themes();
-    static QString default_theme() { return QStringLiteral("dark"); }
     // The palette of the id, or the "dark" one for an id not in THEMES.
     static const Palette& palette(const QString& theme_name);
     static QString color(const Palette& palette, const QString& key);

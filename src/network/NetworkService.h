@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The bipartite network of categories and spatialities joined by the evocations carrying both.
+struct NetworkNode {
+    QString id; // "cat_{id}" or "esp_{id}"
+    QString label;
+    QString type; // "Categoria Discursiva" or "Espacialidade Discursiva"
+};
+
+struct NetworkEdge {
+    int source = 0; // index into Network::nodes
+    int target = 0;
+    qint64 weight = 0;
+    QString type = QStringLiteral("Undirected");
+};
+
+struct Network {
+    QList<NetworkNode> nodes; // in the order they were added
+    QList<NetworkEdge> edges;
+};
+
+struct NetworkMetrics {
+    qint64 nodes_count = 0;
+    qint64 edges_count = 0;
+    double density = 0.0;
+    double avg_degree = 0.0;
+    QString most_connected = QStringLiteral("Nenhum");
+};
+
+class NetworkService {
+public:
+    static Network build_network();
+    static NetworkMetrics get_network_metrics();
+};

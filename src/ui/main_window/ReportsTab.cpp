@@ -1,0 +1,224 @@
+// The reports tab: charts, crossover matrix and network figures of the open project.
+#include "ui/main_window/MainWindow.h"
+
+#include "charts/ChartService.h"
+#include "common/AppError.h"
+#include "common/FileOps.h"
+#include "network/NetworkService.h"
+#include "ui/common/MessageBox.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString chart_placeholder =
+    QStringLiteral("Clique em 'Atualizar Dados e Gráficos' para gerar o gráfico.");
+const QString heatmap_placeholder =
+    QStringLiteral("Clique em 'Atualizar Dados e Gráficos' para ver a matriz gráfica.");
+
+QLabel* chart_label(const QString& placeholder) {
+    auto* label = new QLabel(placeholder);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background-color: #11111b; border-radius: 6px;"));
+    return label;
+}
+
+QWidget* page_with(QWidget* content) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(content);
+    return page;
+}
+
+void show_image(QLabel* label, const QString& path) {
+    const QPixmap image(path);
+    if (image.isNull())
+        throw AppError(QStringLiteral("Não foi possível carregar a imagem '%1'.").arg(path));
+    label->setPixmap(image.scaled(600, 450, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// Keeps a wait cursor up while a refresh runs.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void MainWindow::init_reports_ui() {
+    auto* layout = new QHBoxLayout(reports_tab);
+
+    auto* actions = new QGroupBox(QStringLiteral("Ações de Visualização"));
+    auto* actions_layout = new QVBoxLayout(actions);
+    btn_gen_all = new QPushButton(QStringLiteral("Atualizar Dados e Gráficos"));
+    btn_gen_all->setObjectName(QStringLiteral("primaryBtn"));
+    connect(btn_gen_all, &QPushButton::clicked, this, &MainWindow::generate_project_reports);
+    actions_layout->addWidget(btn_gen_all);
+    btn_open_exp_dir = new QPushButton(QStringLiteral("Abrir Pasta de Exportações"));
+    connect(btn_open_exp_dir, &QPushButton::clicked, this, &MainWindow::open_exportations_dir);
+    actions_layout->addWidget(btn_open_exp_dir);
+    actions_layout->addSpacing(15);
+    actions_layout->addWidget(new QLabel(QStringLiteral("Métricas da Rede (Categorias × Espacialidades):")));
+
+    metrics_form = new QWidget;
+    auto* form = new QFormLayout(metrics_form);
+    form->setContentsMargins(0, 0, 0, 0);
+    lbl_net_nodes = new QLabel;
+    lbl_net_edges = new QLabel;
+    lbl_net_density = new QLabel;
+    lbl_net_degree = new QLabel;
+    lbl_net_most_conn = new QLabel;
+    lbl_net_most_conn->setWordWrap(true);
+    form->addRow(QStringLiteral("Total de Nós:"), lbl_net_nodes);
+    form->addRow(QStringLiteral("Total de Arestas:"), lbl_net_edges);
+    form->addRow(QStringLiteral("Densidade:"), lbl_net_density);
+    form->addRow(QStringLiteral("Grau Médio:"), lbl_net_degree);
+    form->addRow(QStringLiteral("Mais Conectado:"), lbl_net_most_conn);
+    actions_layout->addWidget(metrics_form);
+    actions_layout->addStretch();
+    layout->addWidget(actions, 1);
+
+    results_tabs = new QTabWidget;
+    matrix_tab = new QWidget;
+    auto* matrix_layout = new QVBoxLayout(matrix_tab);
+    matrix_layout->addWidget(new QLabel(
+        QStringLiteral("Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas")));
+    matrix_table = new QTableWidget;
+    matrix_layout->addWidget(matrix_table);
+    results_tabs->addTab(matrix_tab, QStringLiteral("Matriz de Cruzamento"));
+
+    cat_chart_lbl = chart_label(chart_placeholder);
+    esp_chart_lbl = chart_label(chart_placeholder);
+    heatmap_lbl = chart_label(heatmap_placeholder);
+    cat_chart_tab = page_with(cat_chart_lbl);
+    esp_chart_tab = page_with(esp_chart_lbl);
+    heatmap_tab = page_with(heatmap_lbl);
+    results_tabs->addTab(cat_chart_tab, QStringLiteral("Gráfico Categorias"));
+    results_tabs->addTab(esp_chart_tab, QStringLiteral("Gráfico Espacialidades"));
+    results_tabs->addTab(heatmap_tab, QStringLiteral("Heatmap Cruzamento"));
+    layout->addWidget(results_tabs, 3);
+
+    reset_reports();
+}
+
+void MainWindow::reset_reports() {
+    for (QLabel* value :
+         {lbl_net_nodes, lbl_net_edges, lbl_net_density, lbl_net_degree, lbl_net_most_conn})
+        value->setText(QStringLiteral("-"));
+    cat_chart_lbl->setText(chart_placeholder);
+    esp_chart_lbl->setText(chart_placeholder);
+    heatmap_lbl->setText(heatmap_placeholder);
+    matrix_table->clear();
+    matrix_table->setRowCount(0);
+    matrix_table->setColumnCount(0);
+}
+
+void MainWindow::refresh_reports() {
+    WaitCursor wait;
+    const QString folder = project_root + QDir::separator() + QStringLiteral("graficos");
+    const QString sep = QDir::separator();
+    const QString categories = ChartService::generate_category_frequency_chart(
+        folder + sep + QStringLiteral("frequencia_categorias.png"));
+    const QString spatialities = ChartService::generate_spatiality_frequency_chart(
+        folder + sep + QStringLiteral("frequencia_espacialidades.png"));
+    const QString heatmap = ChartService::generate_crossover_matrix_heatmap(
+        folder + sep + QStringLiteral("heatmap_cruzamento.png"));
+    show_image(cat_chart_lbl, categories);
+    show_image(esp_chart_lbl, spatialities);
+    show_image(heatmap_lbl, heatmap);
+    load_matrix_table(ChartService::get_crossover_matrix());
+
+    const NetworkMetrics metrics = NetworkService::get_network_metrics();
+    lbl_net_nodes->setText(QString::number(metrics.nodes_count));
+    lbl_net_edges->setText(QString::number(metrics.edges_count));
+    // QString::number always writes a point, whatever the locale.
+    lbl_net_density->setText(QString::number(metrics.density, 'f', 4));
+    lbl_net_degree->setText(QString::number(metrics.avg_degree, 'f', 2));
+    lbl_net_most_conn->setText(metrics.most_connected);
+}
+
+void MainWindow::generate_project_reports() {
+    if (project_root.isEmpty())
+        return;
+    try {
+        refresh_reports();
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro ao gerar relatórios"),
+                             QStringLiteral("Erro no processamento dos gráficos e matriz:\n%1")
+                                 .arg(error.message()));
+        return;
+    }
+    MessageBox::information(this, QStringLiteral("Sucesso"),
+                            QStringLiteral("Relatórios, gráficos e matriz gerados e atualizados com "
+                                           "sucesso!\nSalvos em: ") +
+                                project_root + QDir::separator() + QStringLiteral("graficos"));
+    central_tab_widget->setCurrentIndex(1);
+}
+
+void MainWindow::generate_project_reports_silent() {
+    if (project_root.isEmpty())
+        return;
+    try {
+        refresh_reports();
+    } catch (const AppError&) {
+        // A theme change redraws quietly; the user can still refresh by hand and see the error.
+    }
+}
+
+void MainWindow::load_matrix_table(const CrossoverMatrix& matrix) {
+    matrix_table->clear();
+    matrix_table->setRowCount(0);
+    matrix_table->setColumnCount(0);
+    if (matrix.is_empty()) {
+        matrix_table->setColumnCount(1);
+        matrix_table->setRowCount(1);
+        matrix_table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Nenhum dado disponível ainda.")));
+        return;
+    }
+    matrix_table->setColumnCount(static_cast<int>(matrix.column_labels.size()));
+    matrix_table->setRowCount(static_cast<int>(matrix.row_labels.size()));
+    matrix_table->setHorizontalHeaderLabels(matrix.column_labels);
+    matrix_table->setVerticalHeaderLabels(matrix.row_labels);
+    const QColor shade(203, 166, 247, 64); // opacity 0.25
+    for (int i = 0; i < matrix.row_labels.size(); ++i) {
+        for (int j = 0; j < matrix.column_labels.size(); ++j) {
+            const qint64 count = matrix.counts[i][j];
+            auto* item = new QTableWidgetItem(QString::number(count));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (count > 0)
+                item->setBackground(shade);
+            matrix_table->setItem(i, j, item);
+        }
+    }
+    matrix_table->resizeColumnsToContents();
+    matrix_table->resizeRowsToContents();
+}
+
+void MainWindow::open_exportations_dir() {
+    if (project_root.isEmpty())
+        return;
+    const QString folder = project_root + QDir::separator() + QStringLiteral("exportacoes");
+    try {
+        FileOps::make_path(folder); // the desktop cannot show a folder that is not there
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
