@@ -202,6 +202,11 @@ int main(int argc, char* argv[]) {
         std::printf("%s\n", qPrintable(target));
     }
     window.central_tab_widget->setCurrentIndex(0);
+    for (const char* theme : {"light", "nord", "gruvbox_dark"}) {
+        window.change_theme(QString::fromUtf8(theme));
+        save(window, out + "/main_window_" + QString::fromUtf8(theme) + ".png");
+    }
+    window.change_theme(QStringLiteral("dark"));
 
     NewProjectDialog new_project(&window);
     save(new_project, out + "/new_project_dialog.png");

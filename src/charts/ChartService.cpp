@@ -34,7 +34,8 @@ QFont chart_font(int pixel_size, bool bold = false) {
 }
 
 QString elided(const QString& text, const QFont& font, int max_width) {
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, max_width);
+    // Keep both ends: names often differ only at one of them.
+    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, max_width);
 }
 
 // 1, 2 or 5 times a power of ten, so that about `wanted` steps cover the range.
@@ -222,7 +223,7 @@ void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartP
     QFont column_font, row_font;
     // Rotated labels stand 45 degrees apart: their gap is the slot times sin 45.
     column_axis->setTicker(name_ticker(matrix.column_labels, column_keys,
-                                       plot_width / columns * 0.7071, px(110), column_font));
+                                       plot_width / columns * 0.7071, px(150), column_font));
     column_axis->setTickLabelFont(column_font);
     column_axis->setTickLabelRotation(-45);
     row_axis->setTicker(name_ticker(matrix.row_labels, row_keys, plot_height / rows,

@@ -32,7 +32,9 @@ const QString heatmap_placeholder =
 QLabel* chart_label(const QString& placeholder) {
     auto* label = new QLabel(placeholder);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background-color: #11111b; border-radius: 6px;"));
+    // Fixed dark ground in every theme, so its placeholder text is fixed light too.
+    label->setStyleSheet(
+        QStringLiteral("background-color: #11111b; color: #cdd6f4; border-radius: 6px;"));
     return label;
 }
 
