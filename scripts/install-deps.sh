@@ -11,7 +11,7 @@ PACKAGES=(
   libicu-dev
   libbenchmark-dev
   libgl-dev
-  xvfb xauth
+  xvfb xauth python3
   fonts-dejavu-core
 )
 

@@ -153,3 +153,31 @@ QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession
                       query.value(4).toLongLong(), query.value(5).toLongLong()});
     return pairs;
 }
+
+void EvocacaoRepository::for_each_export_row(DbSession& session,
+                                             const std::function<void(const ExportRow&)>& visit) {
+    QSqlQuery query = session.run(
+        QStringLiteral("SELECT ") + select_columns +
+        QStringLiteral(", i.id IS NOT NULL, i.titulo, i.nome_arquivo_original, "
+                       "u.id IS NOT NULL, u.codigo_pseudonimo, c.id IS NOT NULL, c.nome, "
+                       "s.id IS NOT NULL, s.nome FROM evocacao e "
+                       "LEFT JOIN entrevista i ON i.id = e.entrevista_id "
+                       "LEFT JOIN sujeito u ON u.id = e.sujeito_id "
+                       "LEFT JOIN categoria_discursiva c ON c.id = e.categoria_id "
+                       "LEFT JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
+                       "ORDER BY e.id"));
+    ExportRow row;
+    while (query.next()) {
+        row.evocacao = read_row(query);
+        row.has_entrevista = query.value(14).toBool();
+        row.entrevista_titulo = query.value(15).toString();
+        row.entrevista_arquivo = query.value(16).toString();
+        row.has_sujeito = query.value(17).toBool();
+        row.sujeito_codigo = query.value(18).toString();
+        row.has_categoria = query.value(19).toBool();
+        row.categoria_nome = query.value(20).toString();
+        row.has_espacialidade = query.value(21).toBool();
+        row.espacialidade_nome = query.value(22).toString();
+        visit(row);
+    }
+}

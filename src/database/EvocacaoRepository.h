@@ -4,6 +4,7 @@
 #include "models/Evocacao.h"
 
 #include <QList>
+#include <functional>
 #include <QStringList>
 #include <optional>
 
@@ -46,6 +47,22 @@ struct PairCount {
 };
 // Every pair that evocations use, in the order of each pair's first evocation.
 QList<PairCount> count_by_pair(DbSession& session);
+
+// One evocation with the texts of the rows it refers to (empty when a row is missing).
+struct ExportRow {
+    Evocacao evocacao;
+    QString entrevista_titulo;
+    QString entrevista_arquivo;
+    QString sujeito_codigo;
+    QString categoria_nome;
+    QString espacialidade_nome;
+    bool has_entrevista = false;
+    bool has_sujeito = false;
+    bool has_categoria = false;
+    bool has_espacialidade = false;
+};
+// Streams every evocation of the project in id order, one joined query, one row at a time.
+void for_each_export_row(DbSession& session, const std::function<void(const ExportRow&)>& visit);
 
 // Free-text columns that the coding dialog offers as suggestions.
 enum class SuggestionColumn { Elementos, SujeitoRelacao, Periodo };

@@ -1,6 +1,5 @@
 #include "models/Timestamp.h"
 
-#include <QRegularExpression>
 #include <chrono>
 
 Timestamp::Timestamp(const QDateTime& local, int microsecond)
@@ -19,19 +18,37 @@ Timestamp Timestamp::now() {
 }
 
 std::optional<Timestamp> Timestamp::from_text(const QString& text) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d{1,6}))?$"));
-    const auto match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
+    // "YYYY-MM-DD HH:MM:SS" with an optional ".f" to ".ffffff"; read by position, as this runs
+    // once per stored row.
+    const QStringView t = QStringView(text).trimmed();
+    auto number = [&t](qsizetype at, qsizetype length, int& out) {
+        out = 0;
+        for (qsizetype i = at; i < at + length; ++i) {
+            if (i >= t.size() || !t[i].isDigit())
+                return false;
+            out = out * 10 + t[i].digitValue();
+        }
+        return true;
+    };
+    int year, month, day, hour, minute, second;
+    if (t.size() < 19 || t[4] != u'-' || t[7] != u'-' || (t[10] != u' ' && t[10] != u'T') ||
+        t[13] != u':' || t[16] != u':' || !number(0, 4, year) || !number(5, 2, month) ||
+        !number(8, 2, day) || !number(11, 2, hour) || !number(14, 2, minute) ||
+        !number(17, 2, second))
         return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
-                     match.captured(3).toInt());
-    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(),
-                     match.captured(6).toInt());
+    int microsecond = 0;
+    if (t.size() > 19) {
+        const qsizetype digits = t.size() - 20;
+        if (t[19] != u'.' || digits < 1 || digits > 6 || !number(20, digits, microsecond))
+            return std::nullopt;
+        for (qsizetype i = digits; i < 6; ++i)
+            microsecond *= 10;
+    }
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    const QString fraction = match.captured(7).leftJustified(6, QLatin1Char('0'));
-    return Timestamp(QDateTime(date, time), fraction.toInt());
+    return Timestamp(QDateTime(date, time), microsecond);
 }
 
 QString Timestamp::to_text() const {

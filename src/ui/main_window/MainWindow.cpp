@@ -162,7 +162,3 @@ void MainWindow::manage_subjects() {
     SubjectManagerDialog dialog(this);
     dialog.exec();
 }
-
-// Menu commands whose work is not built yet.
-void MainWindow::export_evocations_csv() {}
-void MainWindow::export_gephi_network() {}

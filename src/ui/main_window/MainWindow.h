@@ -24,7 +24,7 @@ class QWidget;
 
 // The program's only top-level window. Its implementation is split by area:
 // MainWindow.cpp (frame and menus), ProjectCommands.cpp, ImportCommands.cpp,
-// ReadingWorkspace.cpp, ReportsTab.cpp, ThemeCommands.cpp.
+// ExportCommands.cpp, ReadingWorkspace.cpp, ReportsTab.cpp, ThemeCommands.cpp.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -118,7 +118,7 @@ public slots:
     void load_matrix_table(const CrossoverMatrix& matrix);
     void open_exportations_dir();
 
-    // Commands that later work fills in; connected so the menus are complete.
+    // Exports.
     void export_evocations_csv();
     void export_gephi_network();
 

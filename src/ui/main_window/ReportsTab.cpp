@@ -6,6 +6,7 @@
 #include "common/FileOps.h"
 #include "network/NetworkService.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -51,15 +52,6 @@ void show_image(QLabel* label, const QString& path) {
         throw AppError(QStringLiteral("Não foi possível carregar a imagem '%1'.").arg(path));
     label->setPixmap(image.scaled(600, 450, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
-
-// Keeps a wait cursor up while a refresh runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

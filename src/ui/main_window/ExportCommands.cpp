@@ -1,0 +1,64 @@
+// The two CSV exports of the "Análise e Exportação" menu.
+#include "ui/main_window/MainWindow.h"
+
+#include "common/AppError.h"
+#include "exporters/ExportService.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/main_window/GephiExportDialog.h"
+
+#include <QDir>
+
+void MainWindow::export_evocations_csv() {
+    if (project_root.isEmpty())
+        return;
+    const QString proposed = project_root + QDir::separator() + QStringLiteral("exportacoes") +
+                             QDir::separator() + QStringLiteral("todas_as_evocacoes.csv");
+    // Qt's save dialog asks before an existing file is replaced.
+    const QString path = FileDialog::get_save_file_name(this, QStringLiteral("Exportar Evocações para CSV"),
+                                                        proposed, QStringLiteral("Arquivos CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    try {
+        WaitCursor wait;
+        ExportService::export_evocations_to_csv(path);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro na Exportação"),
+                             QStringLiteral("Erro ao exportar arquivo: %1").arg(error.message()));
+        return;
+    }
+    MessageBox::information(this, QStringLiteral("Sucesso"),
+                            QStringLiteral("Evocações exportadas com sucesso para:\n%1").arg(path));
+}
+
+void MainWindow::export_gephi_network() {
+    if (project_root.isEmpty())
+        return;
+    GephiExportDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto [field_a, field_b] = dialog.get_selected_fields();
+    if (field_a == field_b) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("Por favor, selecione campos diferentes para os Nós A e B "
+                                           "para formar a rede."));
+        return;
+    }
+    const QString folder = project_root + QDir::separator() + QStringLiteral("exportacoes");
+    const QString nodes_file = QStringLiteral("gephi_nodes_%1_vs_%2.csv").arg(field_a, field_b);
+    const QString edges_file = QStringLiteral("gephi_edges_%1_vs_%2.csv").arg(field_a, field_b);
+    try {
+        WaitCursor wait;
+        ExportService::export_gephi_network(folder + QDir::separator() + nodes_file,
+                                            folder + QDir::separator() + edges_file, field_a, field_b);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro na Exportação de Rede"),
+                             QStringLiteral("Erro ao exportar rede: %1").arg(error.message()));
+        return;
+    }
+    MessageBox::information(
+        this, QStringLiteral("Sucesso"),
+        QStringLiteral("Rede (%1 vs %2) exportada com sucesso!\n\nNós: %3\nArestas: %4\n\nNa pasta: %5")
+            .arg(field_a, field_b, nodes_file, edges_file, folder));
+}
