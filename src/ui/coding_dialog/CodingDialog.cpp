@@ -80,19 +80,26 @@ void CodingDialog::init_ui() {
     title->setObjectName(QStringLiteral("titleLabel"));
     layout->addWidget(title);
 
-    layout->addWidget(new QLabel(QStringLiteral("Trecho Literal Selecionado:")));
+    auto* preview_label = new QLabel(QStringLiteral("Trecho Literal Selecionado:"));
+    layout->addWidget(preview_label);
     text_preview = new QTextEdit;
+    preview_label->setBuddy(text_preview);
+    text_preview->setTabChangesFocus(true);
     text_preview->setPlainText(trecho_literal);
     text_preview->setReadOnly(true);
     text_preview->setMaximumHeight(80);
     text_preview->setStyleSheet(QStringLiteral("background-color: #2b2b36; font-style: italic;"));
     layout->addWidget(text_preview);
 
-    layout->addWidget(new QLabel(QStringLiteral("Sujeito Entrevistado:")));
+    auto* subject_label = new QLabel(QStringLiteral("Sujeito Entrevistado:"));
+    layout->addWidget(subject_label);
     auto* subject_row = new QHBoxLayout;
     sujeito_combo = new QComboBox;
+    subject_label->setBuddy(sujeito_combo);
+    sujeito_combo->setAccessibleName(QStringLiteral("Sujeito Entrevistado"));
     subject_row->addWidget(sujeito_combo, 1);
     add_sujeito_btn = new QPushButton(QStringLiteral("+ Novo"));
+    add_sujeito_btn->setAccessibleName(QStringLiteral("Novo sujeito entrevistado"));
     add_sujeito_btn->setFixedWidth(70);
     // The theme's button padding leaves too little of 70 px for the caption.
     add_sujeito_btn->setStyleSheet(QStringLiteral("padding: 8px 4px;"));
@@ -103,8 +110,10 @@ void CodingDialog::init_ui() {
 
     auto add_field = [layout](const QString& label, const QString& placeholder,
                               const QStringList& items) {
-        layout->addWidget(new QLabel(label));
+        auto* caption = new QLabel(label);
+        layout->addWidget(caption);
         auto* field = new AutocompleteLineEdit(items);
+        caption->setBuddy(field);
         field->setPlaceholderText(placeholder);
         layout->addWidget(field);
         return field;
@@ -130,8 +139,10 @@ void CodingDialog::init_ui() {
         QStringLiteral("Período temporal associado (Ex: manhã, noite, anos 90, infância)..."),
         EvocacaoRepository::distinct_values(*session, SuggestionColumn::Periodo));
 
-    layout->addWidget(new QLabel(QStringLiteral("Observações Analíticas")));
+    auto* notes_label = new QLabel(QStringLiteral("Observações Analíticas"));
+    layout->addWidget(notes_label);
     notes_input = new QTextEdit;
+    notes_label->setBuddy(notes_input);
     notes_input->setAcceptRichText(false);
     notes_input->setPlaceholderText(
         QStringLiteral("Notas teóricas, reflexões, conexões com conceitos geográficos..."));

@@ -11,6 +11,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     text_area = new QTextEdit;
+    text_area->setAccessibleName(QStringLiteral("Sobre o Corvelo"));
+    text_area->setTabChangesFocus(true);
     text_area->setReadOnly(true);
     text_area->setPlainText(about_text());
     text_area->setStyleSheet(QStringLiteral("font-size: 13px; line-height: 1.4;"));

@@ -100,6 +100,8 @@ QWidget* MainWindow::build_interview_pane() {
     layout->addWidget(import_btn);
 
     interview_list = new QListWidget;
+    interview_list->setAccessibleName(QStringLiteral("Entrevistas"));
+    heading->setBuddy(interview_list);
     connect(interview_list, &QListWidget::currentItemChanged, this,
             &MainWindow::on_interview_selected);
     layout->addWidget(interview_list);
@@ -116,6 +118,8 @@ QWidget* MainWindow::build_reader_pane() {
     layout->addWidget(interview_title_label);
 
     text_reader = new QTextEdit;
+    text_reader->setAccessibleName(QStringLiteral("Texto da entrevista"));
+    text_reader->setTabChangesFocus(true);
     text_reader->setPlaceholderText(
         QStringLiteral("O texto da entrevista selecionada aparecerá aqui. Selecione um trecho "
                        "com o mouse para codificar."));
@@ -145,6 +149,8 @@ QWidget* MainWindow::build_evocation_pane() {
     layout->addWidget(heading);
 
     evocation_list = new QListWidget;
+    evocation_list->setAccessibleName(QStringLiteral("Evocações na Entrevista"));
+    heading->setBuddy(evocation_list);
     evocation_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(evocation_list, &QListWidget::itemClicked, this, &MainWindow::on_evocation_clicked);
     connect(evocation_list, &QListWidget::customContextMenuRequested, this,

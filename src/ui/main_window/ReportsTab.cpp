@@ -30,8 +30,9 @@ const QString chart_placeholder =
 const QString heatmap_placeholder =
     QStringLiteral("Clique em 'Atualizar Dados e Gráficos' para ver a matriz gráfica.");
 
-QLabel* chart_label(const QString& placeholder) {
+QLabel* chart_label(const QString& placeholder, const QString& accessible_name) {
     auto* label = new QLabel(placeholder);
+    label->setAccessibleName(accessible_name);
     label->setAlignment(Qt::AlignCenter);
     // Fixed dark ground in every theme, so its placeholder text is fixed light too.
     label->setStyleSheet(
@@ -91,15 +92,19 @@ void MainWindow::init_reports_ui() {
     results_tabs = new QTabWidget;
     matrix_tab = new QWidget;
     auto* matrix_layout = new QVBoxLayout(matrix_tab);
-    matrix_layout->addWidget(new QLabel(
-        QStringLiteral("Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas")));
+    auto* matrix_caption = new QLabel(
+        QStringLiteral("Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas"));
+    matrix_layout->addWidget(matrix_caption);
     matrix_table = new QTableWidget;
+    matrix_table->setAccessibleName(QStringLiteral("Matriz de Cruzamento"));
+    matrix_caption->setBuddy(matrix_table);
     matrix_layout->addWidget(matrix_table);
     results_tabs->addTab(matrix_tab, QStringLiteral("Matriz de Cruzamento"));
 
-    cat_chart_lbl = chart_label(chart_placeholder);
-    esp_chart_lbl = chart_label(chart_placeholder);
-    heatmap_lbl = chart_label(heatmap_placeholder);
+    cat_chart_lbl = chart_label(chart_placeholder, QStringLiteral("Gráfico de frequência das categorias"));
+    esp_chart_lbl = chart_label(chart_placeholder,
+                                QStringLiteral("Gráfico de frequência das espacialidades"));
+    heatmap_lbl = chart_label(heatmap_placeholder, QStringLiteral("Mapa de calor do cruzamento"));
     cat_chart_tab = page_with(cat_chart_lbl);
     esp_chart_tab = page_with(esp_chart_lbl);
     heatmap_tab = page_with(heatmap_lbl);

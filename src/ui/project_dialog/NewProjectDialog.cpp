@@ -48,31 +48,41 @@ void NewProjectDialog::init_ui() {
     layout->addWidget(subtitle);
     layout->addSpacing(10);
 
-    layout->addWidget(new QLabel(QStringLiteral("Nome do Projeto *")));
+    auto* name_label = new QLabel(QStringLiteral("Nome do Projeto *"));
+    layout->addWidget(name_label);
     name_input = new QLineEdit;
+    name_label->setBuddy(name_input);
     name_input->setPlaceholderText(
         QStringLiteral("Ex: Análise das Espacialidades Urbanas em Guarapuava"));
     layout->addWidget(name_input);
 
-    layout->addWidget(new QLabel(QStringLiteral("Descrição")));
+    auto* desc_label = new QLabel(QStringLiteral("Descrição"));
+    layout->addWidget(desc_label);
     desc_input = new QTextEdit;
+    desc_label->setBuddy(desc_input);
+    desc_input->setTabChangesFocus(true);
     desc_input->setPlaceholderText(
         QStringLiteral("Uma descrição geral dos objetivos da pesquisa..."));
     desc_input->setMaximumHeight(80);
     desc_input->setAcceptRichText(false);
     layout->addWidget(desc_input);
 
-    layout->addWidget(new QLabel(QStringLiteral("Observações Metodológicas")));
+    auto* method_label = new QLabel(QStringLiteral("Observações Metodológicas"));
+    layout->addWidget(method_label);
     method_input = new QTextEdit;
+    method_label->setBuddy(method_input);
+    method_input->setTabChangesFocus(true);
     method_input->setPlaceholderText(
         QStringLiteral("Notas sobre a abordagem de análise de conteúdo, corpus de análise, etc..."));
     method_input->setMaximumHeight(80);
     method_input->setAcceptRichText(false);
     layout->addWidget(method_input);
 
-    layout->addWidget(new QLabel(QStringLiteral("Pasta de Destino do Projeto *")));
+    auto* path_label = new QLabel(QStringLiteral("Pasta de Destino do Projeto *"));
+    layout->addWidget(path_label);
     auto* path_row = new QHBoxLayout;
     path_input = new QLineEdit;
+    path_label->setBuddy(path_input);
     path_input->setPlaceholderText(
         QStringLiteral("Selecione onde a pasta do projeto será criada..."));
     path_input->setReadOnly(true);

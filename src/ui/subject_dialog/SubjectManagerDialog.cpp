@@ -31,6 +31,7 @@ void SubjectManagerDialog::init_ui() {
     layout->addWidget(title);
 
     table = new QTableWidget(0, 6);
+    table->setAccessibleName(QStringLiteral("Sujeitos de Pesquisa Cadastrados"));
     table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Código/Pseudônimo"),
                                       QStringLiteral("Gênero"), QStringLiteral("Idade"),
                                       QStringLiteral("Município"), QStringLiteral("Bairro")});
