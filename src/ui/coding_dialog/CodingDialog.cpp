@@ -14,6 +14,7 @@
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTextEdit>
@@ -191,6 +192,7 @@ void CodingDialog::refresh_subjects() {
         sujeito_combo->addItem(label, s.id);
     }
     sujeito_combo->setEditable(true);
+    sujeito_combo->lineEdit()->setAccessibleName(QStringLiteral("Sujeito Entrevistado"));
     sujeito_combo->setInsertPolicy(QComboBox::NoInsert);
     sujeito_combo->completer()->setFilterMode(Qt::MatchContains);
     sujeito_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
