@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   libgl-dev
   xvfb xauth python3
+  dpkg-dev file
   fonts-dejavu-core
 )
 

@@ -2,12 +2,15 @@
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavessa"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setOrganizationName(QStringLiteral("TavessaCorp"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvelo.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvelo.Corvelo"));
 
     MainWindow window;
     window.show();
