@@ -1,5 +1,6 @@
 // Renders the program's windows with a small demo project into PNG files, for the README and
 // for looking at the screens without a display. Usage: corvelo_screenshots OUTPUT_DIR
+#include "common/ThemeSettings.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QStandardPaths::setTestModeEnabled(true); // never touch the user's stored theme
+    ThemeSettings::store_theme(QStringLiteral("dark"));
     MessageBox::set_test_mode(true);          // no boxes pop up while the demo is built
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out);

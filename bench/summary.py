@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Runs every benchmark once per benchmark case, each in its own process so that its peak
+memory (maximum resident set size) is its own, and prints one summary table."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+# Benchmark name prefix -> (operation, project size), in the order of the table.
+CASES = [
+    ("bench_import", "BM_ImportLargeDocx/5000", "Import one DOCX transcript", "2 MB document.xml"),
+    ("bench_import", "BM_ImportLargeDocx/20000", "Import one DOCX transcript", "8 MB document.xml"),
+    ("bench_import", "BM_ImportHundredTxt/30000", "Import 100 TXT transcripts", "100 x 30 KB"),
+    ("bench_coding", "BM_ShowLargeInterview", "Show an interview", "300,000 chars, 2,000 evocations"),
+    ("bench_coding", "BM_CodeOneMoreExcerpt", "Code one more excerpt", "300,000 chars, 2,000 evocations"),
+    ("bench_reports", "BM_ReportRefresh/2000/30/12", "Refresh charts, matrix, metrics", "2,000 evocations, 30 x 12 codes"),
+    ("bench_reports", "BM_ReportRefresh/20000/200/50", "Refresh charts, matrix, metrics", "20,000 evocations, 200 x 50 codes"),
+    ("bench_reports", "BM_CrossoverMatrixAndMetrics", "Crossover matrix + network metrics", "20,000 evocations, 200 x 50 codes"),
+    ("bench_export", "BM_ExportEvocationTable", "Export the evocation CSV", "100,000 evocations"),
+    ("bench_export", "BM_ExportGephi/0", "Export Gephi: category x spatiality", "100,000 evocations"),
+    ("bench_export", "BM_ExportGephi/1", "Export Gephi: category x elements", "100,000 evocations"),
+]
+
+
+def run_case(folder, binary, name, extra):
+    with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
+        report = out.name
+    command = [os.path.join(folder, binary), f"--benchmark_filter=^{name}$",
+               "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+               f"--benchmark_out={report}", "--benchmark_out_format=json"] + extra
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if status != 0:
+        raise SystemExit(f"{binary} {name} failed with status {status}")
+    with open(report, encoding="utf-8") as f:
+        results = json.load(f)["benchmarks"]
+    os.unlink(report)
+    median = next(r for r in results if r.get("aggregate_name") == "median")
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[median["time_unit"]]
+    return median["real_time"] * factor, usage.ru_maxrss / 1024.0  # ms, MiB
+
+
+def main():
+    folder, extra = sys.argv[1], sys.argv[2:]
+    rows = [("Operation", "Project size", "Median time", "Peak memory")]
+    for binary, name, operation, size in CASES:
+        milliseconds, mebibytes = run_case(folder, binary, name, extra)
+        rows.append((operation, size, f"{milliseconds:,.1f} ms", f"{mebibytes:,.0f} MiB"))
+    widths = [max(len(row[i]) for row in rows) for i in range(4)]
+    for index, row in enumerate(rows):
+        print("| " + " | ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)) + " |")
+        if index == 0:
+            print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and prints one table: operation, project size, median time,
+# peak memory. Extra arguments go to every benchmark (for example --benchmark_min_time=0.1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build-bench -j"$(nproc)" --target bench_import bench_coding bench_reports bench_export
+QT_QPA_PLATFORM=offscreen /usr/bin/python3 bench/summary.py build-bench/bench "$@"
