@@ -30,7 +30,8 @@ struct LargeProject {
         Projeto projeto;
         projeto.nome = "Bench";
         ProjetoRepository::insert(*session, projeto);
-        const QString line = QStringLiteral("Entrevistada: a praça do bairro é onde a gente se encontra.\n");
+        const QString line =
+            QStringLiteral("Entrevistada: a praça do bairro é onde a gente se encontra.\n");
         Entrevista e;
         e.titulo = "Grande";
         e.nome_arquivo_original = "grande.txt";

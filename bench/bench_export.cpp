@@ -43,7 +43,8 @@ void build_project() {
         ev.entrevista_id = interviews[i % 100];
         ev.categoria_id = cats[(i * 7) % 200];
         ev.espacialidade_id = esps[(i * 13) % 50];
-        ev.trecho_literal = QStringLiteral("a praça do bairro é onde a gente se encontra; \"sempre\"");
+        ev.trecho_literal =
+            QStringLiteral("a praça do bairro é onde a gente se encontra; \"sempre\"");
         ev.posicao_inicial = i;
         ev.posicao_final = i + 55;
         ev.elementos = QStringLiteral("praça, rio %1, avenida").arg(i % 40);
@@ -64,7 +65,8 @@ void BM_ExportEvocationTable(benchmark::State& state) {
 BENCHMARK(BM_ExportEvocationTable)->Unit(benchmark::kMillisecond);
 
 void BM_ExportGephi(benchmark::State& state) {
-    const QString field = state.range(0) == 0 ? QStringLiteral("espacialidade") : QStringLiteral("elementos");
+    const QString field =
+        state.range(0) == 0 ? QStringLiteral("espacialidade") : QStringLiteral("elementos");
     for (auto _ : state)
         ExportService::export_gephi_network(project->filePath("n.csv"), project->filePath("e.csv"),
                                             QStringLiteral("categoria"), field);

@@ -13,9 +13,9 @@
 
 namespace {
 
-const QString sentence = QStringLiteral(
-    "Entrevistada: a praça do bairro é onde a gente se encontra depois do trabalho, "
-    "perto do rio e da avenida nova. ");
+const QString sentence =
+    QStringLiteral("Entrevistada: a praça do bairro é onde a gente se encontra depois do trabalho, "
+                   "perto do rio e da avenida nova. ");
 
 // Returns the package path; xml_bytes receives the size of its document.xml.
 QString make_large_docx(const QString& folder, int paragraphs, qint64& xml_bytes) {
@@ -55,7 +55,8 @@ void open_project(const QString& root) {
 void BM_ImportLargeDocx(benchmark::State& state) {
     QTemporaryDir sources;
     qint64 xml_bytes = 0;
-    const QString docx = make_large_docx(sources.path(), static_cast<int>(state.range(0)), xml_bytes);
+    const QString docx =
+        make_large_docx(sources.path(), static_cast<int>(state.range(0)), xml_bytes);
     qint64 text_chars = 0;
     for (auto _ : state) {
         state.PauseTiming();

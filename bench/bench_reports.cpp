@@ -62,14 +62,18 @@ void BM_ReportRefresh(benchmark::State& state) {
                          static_cast<int>(state.range(2)));
     MainWindow window;
     window.project_root = project.dir.path();
-    window.active_project = ProjetoRepository::first(*DatabaseManager::get_instance().get_session());
+    window.active_project =
+        ProjetoRepository::first(*DatabaseManager::get_instance().get_session());
     window.update_project_ui_state();
     for (auto _ : state)
         window.generate_project_reports_silent();
     state.counters["evocations"] = static_cast<double>(state.range(0));
     DatabaseManager::get_instance().close();
 }
-BENCHMARK(BM_ReportRefresh)->Args({20000, 200, 50})->Args({2000, 30, 12})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportRefresh)
+    ->Args({20000, 200, 50})
+    ->Args({2000, 30, 12})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CrossoverMatrixAndMetrics(benchmark::State& state) {
     LargeProject project(20000, 200, 50);

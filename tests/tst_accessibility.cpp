@@ -19,11 +19,11 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -104,8 +104,8 @@ private slots:
 
     void every_control_has_a_name_data() {
         QTest::addColumn<QString>("window");
-        for (const char* w : {"main", "project", "coding", "coding_edit", "subject", "manager",
-                              "gephi", "about"})
+        for (const char* w :
+             {"main", "project", "coding", "coding_edit", "subject", "manager", "gephi", "about"})
             QTest::newRow(w) << w;
     }
     void every_control_has_a_name() {
@@ -132,9 +132,10 @@ private slots:
         const QList<QWidget*> controls = reachable_controls(widget.get());
         QVERIFY(controls.size() >= 2);
         for (QWidget* control : controls)
-            QVERIFY2(!accessible_name(control).trimmed().isEmpty(),
-                     qPrintable(QString("%1 (%2) has no accessible name")
-                                    .arg(control->metaObject()->className(), control->objectName())));
+            QVERIFY2(
+                !accessible_name(control).trimmed().isEmpty(),
+                qPrintable(QString("%1 (%2) has no accessible name")
+                               .arg(control->metaObject()->className(), control->objectName())));
     }
 
     void labels_name_their_fields() {

@@ -30,7 +30,9 @@
 
 namespace {
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 int count(const QString& sql) {
     QSqlQuery q = session()->run(sql);
@@ -62,7 +64,8 @@ struct Workspace {
     MainWindow window;
     qint64 interview = 0;
 
-    explicit Workspace(const QString& text = "Eu moro  perto da praça  agora.\nSegunda linha aqui.") {
+    explicit Workspace(
+        const QString& text = "Eu moro  perto da praça  agora.\nSegunda linha aqui.") {
         TestSupport::open_database_in(dir);
         Projeto projeto;
         projeto.nome = "P";
@@ -130,10 +133,11 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("offered");
-        QTest::newRow("contains, ignoring case") << QStringList({"Praça central", "Compras"})
-                                                 << "pra" << 2;
+        QTest::newRow("contains, ignoring case")
+            << QStringList({"Praça central", "Compras"}) << "pra" << 2;
         QTest::newRow("accents count") << QStringList({"Praça"}) << "praca" << 0;
-        QTest::newRow("whole text is the prefix") << QStringList({"praça", "rio"}) << "rio, pra" << 0;
+        QTest::newRow("whole text is the prefix")
+            << QStringList({"praça", "rio"}) << "rio, pra" << 0;
         QTest::newRow("empty prefix lists all") << QStringList({"praça", "rio"}) << "" << 2;
         QTest::newRow("no items") << QStringList() << "" << 0;
     }
@@ -207,7 +211,8 @@ private slots:
             d->suj_rel_input->setText("vizinho");
             d->periodo_input->setText("noite");
         });
-        ws.code(8, 13, "Conflito", "Rua", [](CodingDialog* d) { d->suj_rel_input->setText("Vizinho"); });
+        ws.code(8, 13, "Conflito", "Rua",
+                [](CodingDialog* d) { d->suj_rel_input->setText("Vizinho"); });
 
         CodingDialog dialog(ws.interview, "trecho", 0, 6);
         QCOMPARE(dialog.windowTitle(), QString("Nova Evocação - Codificar Trecho"));
@@ -232,8 +237,12 @@ private slots:
         QTest::addColumn<QString>("cat");
         QTest::addColumn<QString>("esp");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("both blank") << "  " << "" << "O campo Categoria Discursiva é obrigatório.";
-        QTest::newRow("spatiality blank") << "C" << "\t" << "O campo Espacialidade Discursiva é obrigatório.";
+        QTest::newRow("both blank") << "  "
+                                    << ""
+                                    << "O campo Categoria Discursiva é obrigatório.";
+        QTest::newRow("spatiality blank") << "C"
+                                          << "\t"
+                                          << "O campo Espacialidade Discursiva é obrigatório.";
     }
     void required_fields() {
         QFETCH(QString, cat);
@@ -345,8 +354,8 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("excerpt");
-        QTest::newRow("spaces around") << "Eu moro  perto da praça  agora." << 7 << 25
-                                       << "perto da praça";
+        QTest::newRow("spaces around")
+            << "Eu moro  perto da praça  agora." << 7 << 25 << "perto da praça";
         QTest::newRow("across a line break") << "linha um\nlinha dois" << 6 << 14 << "um\nlinha";
         QTest::newRow("break at the edges trimmed") << "a\n\nb c\n\nd" << 1 << 7 << "b c";
         QTest::newRow("astral before shifts by two")
@@ -381,10 +390,10 @@ private slots:
         QTest::newRow("no project") << false << true
                                     << "Por favor, crie um novo projeto ou abra um projeto "
                                        "existente antes de analisar trechos.";
-        QTest::newRow("no interview") << true << false
-                                      << "Por favor, selecione uma entrevista primeiro.";
-        QTest::newRow("blank selection") << true << true
-                                         << "Selecione um trecho de texto da entrevista para analisar.";
+        QTest::newRow("no interview")
+            << true << false << "Por favor, selecione uma entrevista primeiro.";
+        QTest::newRow("blank selection")
+            << true << true << "Selecione um trecho de texto da entrevista para analisar.";
     }
     void coding_warnings() {
         QFETCH(bool, with_root);
@@ -395,24 +404,26 @@ private slots:
             ws.window.project_root.clear();
         if (!with_interview)
             ws.window.interview_list->setCurrentRow(-1);
-        ws.select(5, 12); // "   \n\n  "
+        ws.select(5, 12);               // "   \n\n  "
         ws.window.analyze_btn->click(); // a dialog opening here would block: none may
         QCOMPARE(TestSupport::box_count(), 1);
         QCOMPARE(TestSupport::last_box_text(), warning);
     }
 
     void list_labels_and_order() {
-        const QString long_text = QString(44, 'a') + QString::fromUcs4(U"\U0001F600") + "resto do texto";
+        const QString long_text =
+            QString(44, 'a') + QString::fromUcs4(U"\U0001F600") + "resto do texto";
         Workspace ws("curto!!!!! " + long_text + "\nlinha\ncom quebras aqui");
-        ws.code(0, 10, "C", "E");                         // "curto!!!!!": 10 characters
-        ws.code(11, 11 + long_text.size(), "C", "E");     // 45th code point is the emoji
+        ws.code(0, 10, "C", "E");                     // "curto!!!!!": 10 characters
+        ws.code(11, 11 + long_text.size(), "C", "E"); // 45th code point is the emoji
         ws.code(11 + long_text.size() + 1, 11 + long_text.size() + 12, "C", "E"); // "linha\ncom q"
-        ws.code(0, 5, "Antes", "E");                      // same start as the first: listed by id
+        ws.code(0, 5, "Antes", "E"); // same start as the first: listed by id
         QStringList labels = ws.labels();
         QCOMPARE(labels.size(), 4);
         QCOMPARE(labels[0], QString("[C | E]\n\"curto!!!!!...\""));
         QCOMPARE(labels[1], QString("[Antes | E]\n\"curto...\""));
-        QCOMPARE(labels[2], "[C | E]\n\"" + QString(44, 'a') + QString::fromUcs4(U"\U0001F600") + "...\"");
+        QCOMPARE(labels[2],
+                 "[C | E]\n\"" + QString(44, 'a') + QString::fromUcs4(U"\U0001F600") + "...\"");
         QCOMPARE(labels[3], QString("[C | E]\n\"linha\ncom q...\""));
         QCOMPARE(labels[3].count('\n'), 2);
         QCOMPARE(ws.window.evocation_list->item(0)->data(Qt::UserRole).toLongLong(), 1);
@@ -438,7 +449,8 @@ private slots:
         ws.select(0, 0);
         ws.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ws.window));
-        const QRect rect = ws.window.evocation_list->visualItemRect(ws.window.evocation_list->item(0));
+        const QRect rect =
+            ws.window.evocation_list->visualItemRect(ws.window.evocation_list->item(0));
         QTest::mouseClick(ws.window.evocation_list->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(ws.window.text_reader->extraSelections().size(), 1);
         QCOMPARE(ws.window.text_reader->textCursor().selectedText(), QString("moro"));
@@ -458,7 +470,8 @@ private slots:
         ws.code(9, 14);
         ws.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ws.window));
-        const QRect rect = ws.window.evocation_list->visualItemRect(ws.window.evocation_list->item(1));
+        const QRect rect =
+            ws.window.evocation_list->visualItemRect(ws.window.evocation_list->item(1));
         QStringList entries;
         QTimer::singleShot(0, [&entries] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -473,7 +486,8 @@ private slots:
         ws.window.show_evocation_context_menu(rect.center());
         QCOMPARE(entries, QStringList({"Editar Evocação...", "Excluir Evocação"}));
         QCOMPARE(TestSupport::last_box_title(), QString("Confirmar Exclusão"));
-        QCOMPARE(TestSupport::last_box_text(), QString("Tem certeza que deseja excluir esta evocação?"));
+        QCOMPARE(TestSupport::last_box_text(),
+                 QString("Tem certeza que deseja excluir esta evocação?"));
         QCOMPARE(ws.rows().size(), 1);
         QCOMPARE(ws.window.evocation_list->count(), 1);
         QCOMPARE(ws.window.text_reader->extraSelections().size(), 0);

@@ -8,8 +8,8 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
-#include <QSqlDatabase>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -49,7 +49,9 @@ private:
     static inline int counter_ = 0;
 };
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 // Minimal interview + codes so evocations can be inserted.
 struct Fixture {
@@ -134,12 +136,12 @@ private slots:
         QCOMPARE(sujeito.at(7), QString("estado_civil|VARCHAR(100)|0|0"));
         QCOMPARE(sujeito.at(15), QString("numero|VARCHAR(50)|0|0"));
         QCOMPARE(sujeito.last(), QString("escolaridade_autor|VARCHAR(255)|0|0"));
-        QCOMPARE(columns("entrevista"),
-                 QStringList({"id|INTEGER|1|1", "titulo|VARCHAR(255)|1|0",
-                              "nome_arquivo_original|VARCHAR(255)|1|0",
-                              "caminho_relativo_arquivo|VARCHAR(512)|1|0",
-                              "texto_extraido|TEXT|1|0", "data_importacao|DATETIME|0|0",
-                              "sujeito_id|INTEGER|0|0"}));
+        QCOMPARE(
+            columns("entrevista"),
+            QStringList({"id|INTEGER|1|1", "titulo|VARCHAR(255)|1|0",
+                         "nome_arquivo_original|VARCHAR(255)|1|0",
+                         "caminho_relativo_arquivo|VARCHAR(512)|1|0", "texto_extraido|TEXT|1|0",
+                         "data_importacao|DATETIME|0|0", "sujeito_id|INTEGER|0|0"}));
         for (const char* table : {"categoria_discursiva", "espacialidade_discursiva"})
             QCOMPARE(columns(table), QStringList({"id|INTEGER|1|1", "nome|VARCHAR(255)|1|0",
                                                   "descricao|TEXT|0|0", "observacoes|TEXT|0|0"}));
@@ -155,7 +157,8 @@ private slots:
         // table|from|to|on_delete
         auto keys = [&](const QString& table) {
             QStringList rows = raw.rows("SELECT \"table\", \"from\", \"to\", on_delete FROM "
-                                        "pragma_foreign_key_list('" + table + "')");
+                                        "pragma_foreign_key_list('" +
+                                        table + "')");
             rows.sort();
             return rows;
         };
@@ -173,11 +176,12 @@ private slots:
             for (const QString& row :
                  raw.rows(QStringLiteral("SELECT \"unique\", origin, (SELECT group_concat(name) "
                                          "FROM pragma_index_info(il.name)) FROM "
-                                         "pragma_index_list('%1') il").arg(t)))
+                                         "pragma_index_list('%1') il")
+                              .arg(t)))
                 indexes << QString(t) + "|" + row;
-        QCOMPARE(indexes, QStringList({"sujeito|1|u|codigo_pseudonimo",
-                                       "categoria_discursiva|1|u|nome",
-                                       "espacialidade_discursiva|1|u|nome"}));
+        QCOMPARE(indexes,
+                 QStringList({"sujeito|1|u|codigo_pseudonimo", "categoria_discursiva|1|u|nome",
+                              "espacialidade_discursiva|1|u|nome"}));
         QVERIFY(!raw.rows("SELECT sql FROM sqlite_master").join(' ').contains("AUTOINCREMENT"));
         QCOMPARE(raw.rows("PRAGMA foreign_keys"), QStringList({"0"})); // raw connection: off
     }
@@ -475,10 +479,14 @@ private slots:
     void timestamps_round_trip_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read_back");
-        QTest::newRow("six digits") << "2026-03-07 14:05:09.031200" << "2026-03-07 14:05:09.031200";
-        QTest::newRow("no fraction") << "2026-03-07 14:05:09" << "2026-03-07 14:05:09.000000";
-        QTest::newRow("three digits") << "2026-03-07 14:05:09.5" << "2026-03-07 14:05:09.500000";
-        QTest::newRow("garbage") << "ontem" << "";
+        QTest::newRow("six digits") << "2026-03-07 14:05:09.031200"
+                                    << "2026-03-07 14:05:09.031200";
+        QTest::newRow("no fraction") << "2026-03-07 14:05:09"
+                                     << "2026-03-07 14:05:09.000000";
+        QTest::newRow("three digits") << "2026-03-07 14:05:09.5"
+                                      << "2026-03-07 14:05:09.500000";
+        QTest::newRow("garbage") << "ontem"
+                                 << "";
     }
     void timestamps_round_trip() {
         QFETCH(QString, stored);

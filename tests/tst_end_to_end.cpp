@@ -125,8 +125,9 @@ private slots:
         // Code excerpts of Maria's interview; the first records a subject on the spot.
         window.interview_list->setCurrentRow(0);
         const QString text = window.text_reader->toPlainText();
-        QCOMPARE(text, QString("Entrevistador: e a praça?\nMaria: A praça é onde a gente se encontra.\n"
-                               "Depois do rio fica a ponte.\n"));
+        QCOMPARE(text,
+                 QString("Entrevistador: e a praça?\nMaria: A praça é onde a gente se encontra.\n"
+                         "Depois do rio fica a ponte.\n"));
         auto code = [&](const QString& excerpt, const QString& cat, const QString& esp,
                         bool new_subject = false) {
             const int start = text.indexOf(excerpt);
@@ -156,13 +157,15 @@ private slots:
         code("e a praça?", "SOCIABILIDADE", "Praça");
         QCOMPARE(query("SELECT nome FROM categoria_discursiva ORDER BY id"),
                  QStringList({"Sociabilidade", "Fronteira"}));
-        QCOMPARE(query("SELECT e.trecho_literal, c.nome, s.codigo_pseudonimo FROM evocacao e JOIN "
-                       "categoria_discursiva c ON c.id = e.categoria_id LEFT JOIN sujeito s ON "
-                       "s.id = e.sujeito_id ORDER BY e.id"),
-                 QStringList({"A praça é onde a gente se encontra.|Sociabilidade|MARIA_01",
-                              "Depois do rio fica a ponte.|Fronteira|", "e a praça?|Sociabilidade|"}));
+        QCOMPARE(
+            query("SELECT e.trecho_literal, c.nome, s.codigo_pseudonimo FROM evocacao e JOIN "
+                  "categoria_discursiva c ON c.id = e.categoria_id LEFT JOIN sujeito s ON "
+                  "s.id = e.sujeito_id ORDER BY e.id"),
+            QStringList({"A praça é onde a gente se encontra.|Sociabilidade|MARIA_01",
+                         "Depois do rio fica a ponte.|Fronteira|", "e a praça?|Sociabilidade|"}));
         QCOMPARE(window.evocation_list->count(), 3);
-        QVERIFY(window.evocation_list->item(0)->text().startsWith("[Sociabilidade | Praça]\n\"e a praça?"));
+        QVERIFY(window.evocation_list->item(0)->text().startsWith(
+            "[Sociabilidade | Praça]\n\"e a praça?"));
 
         // Edit one evocation, then delete another through the list's context menu.
         when_open<CodingDialog>([](CodingDialog* d) {
@@ -200,7 +203,8 @@ private slots:
         QCOMPARE(window.lbl_net_nodes->text(), QString("4"));
         QCOMPARE(window.lbl_net_most_conn->text(), QString("Sociabilidade (peso total: 1)"));
         QCOMPARE(QImage(root + "/graficos/heatmap_cruzamento.png").size(), QSize(1500, 1200));
-        QCOMPARE(QImage(root + "/graficos/frequencia_categorias.png").pixelColor(0, 0), QColor("#181825"));
+        QCOMPARE(QImage(root + "/graficos/frequencia_categorias.png").pixelColor(0, 0),
+                 QColor("#181825"));
 
         // Exports: the evocation table and two Gephi crossings.
         FileDialog::queue_file_names({root + "/exportacoes/todas_as_evocacoes.csv"});
@@ -227,7 +231,8 @@ private slots:
         const int boxes = TestSupport::box_count();
         window.theme_actions.value("light")->trigger();
         QCOMPARE(TestSupport::box_count(), boxes);
-        QCOMPARE(QImage(root + "/graficos/frequencia_categorias.png").pixelColor(0, 0), QColor("#e6e9ef"));
+        QCOMPARE(QImage(root + "/graficos/frequencia_categorias.png").pixelColor(0, 0),
+                 QColor("#e6e9ef"));
         QCOMPARE(ThemeSettings::stored_theme(), QString("light"));
 
         // Close, then reopen: everything is there.

@@ -26,7 +26,9 @@
 
 namespace {
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 QByteArray read_all(const QString& path) {
     QFile f(path);
@@ -84,8 +86,7 @@ struct Project {
         }
         return interviews[titulo];
     }
-    template <typename Entity>
-    qint64 name_id(QHash<QString, qint64>& ids, const QString& nome) {
+    template <typename Entity> qint64 name_id(QHash<QString, qint64>& ids, const QString& nome) {
         if (!ids.contains(nome)) {
             Entity entity;
             entity.nome = nome;
@@ -126,9 +127,10 @@ struct Project {
     }
 };
 
-const QString header = "id;entrevista_titulo;entrevista_arquivo;sujeito_codigo;categoria_discursiva;"
-                       "espacialidade_discursiva;trecho_literal;posicao_inicial;posicao_final;elementos;"
-                       "sujeito_da_relacao;periodo;observacoes_analiticas;data_criacao;data_edicao";
+const QString header =
+    "id;entrevista_titulo;entrevista_arquivo;sujeito_codigo;categoria_discursiva;"
+    "espacialidade_discursiva;trecho_literal;posicao_inicial;posicao_final;elementos;"
+    "sujeito_da_relacao;periodo;observacoes_analiticas;data_criacao;data_edicao";
 
 } // namespace
 
@@ -143,13 +145,20 @@ private slots:
     void csv_fields_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "praça central" << "praça central";
-        QTest::newRow("semicolon") << "a;b" << "\"a;b\"";
-        QTest::newRow("quote doubled") << "disse \"não\"" << "\"disse \"\"não\"\"\"";
-        QTest::newRow("line feed kept") << "um\ndois" << "\"um\ndois\"";
-        QTest::newRow("carriage return") << "um\rdois" << "\"um\rdois\"";
-        QTest::newRow("comma is not special") << "a, b" << "a, b";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "praça central"
+                               << "praça central";
+        QTest::newRow("semicolon") << "a;b"
+                                   << "\"a;b\"";
+        QTest::newRow("quote doubled") << "disse \"não\""
+                                       << "\"disse \"\"não\"\"\"";
+        QTest::newRow("line feed kept") << "um\ndois"
+                                        << "\"um\ndois\"";
+        QTest::newRow("carriage return") << "um\rdois"
+                                         << "\"um\rdois\"";
+        QTest::newRow("comma is not special") << "a, b"
+                                              << "a, b";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void csv_fields() {
         QFETCH(QString, value);
@@ -189,8 +198,9 @@ private slots:
         QCOMPARE(lines[0], header);
         QCOMPARE(lines[1], QString("1;Segunda;Segunda.txt;S1;C;E;\"linha um"));
         QCOMPARE(lines[2].section(';', 0, 0), QString("linha dois\""));
-        QVERIFY(lines[2].contains(";3;22;praça, rio;;;\"nota com \"\"aspas\"\"; e ponto e vírgula\";"
-                                  "2024-03-05 14:07:09;"));
+        QVERIFY(
+            lines[2].contains(";3;22;praça, rio;;;\"nota com \"\"aspas\"\"; e ponto e vírgula\";"
+                              "2024-03-05 14:07:09;"));
         QVERIFY(lines[2].endsWith("2024-03-05 14:07:09;"));
         QVERIFY(lines[3].startsWith("2;Primeira;Primeira.txt;;Água;E;trecho;3;9;;;;;"));
         QVERIFY(lines[4].startsWith("3;Segunda;"));
@@ -210,7 +220,8 @@ private slots:
         bx.categoria = "B";
         bx.espacialidade = "X";
         QTest::newRow("categoria vs espacialidade")
-            << QList<Evo>{ax, ax, bx} << "categoria" << "espacialidade"
+            << QList<Evo>{ax, ax, bx} << "categoria"
+            << "espacialidade"
             << QStringList({"cat:A;A;Categoria Discursiva", "esp:X;X;Espacialidade Discursiva",
                             "cat:B;B;Categoria Discursiva"})
             << QStringList({"cat:A;esp:X;2;Undirected", "cat:B;esp:X;1;Undirected"});
@@ -218,15 +229,17 @@ private slots:
         elements.entrevista = "Rua";
         elements.elementos = " Praça , ,praça,rio";
         QTest::newRow("elem: sorts before ent:, repeats add weight")
-            << QList<Evo>{elements} << "entrevista" << "elementos"
-            << QStringList({"ent:Rua;Rua;Entrevista", "elem:praça;praça;Elemento",
-                            "elem:rio;rio;Elemento"})
+            << QList<Evo>{elements} << "entrevista"
+            << "elementos"
+            << QStringList(
+                   {"ent:Rua;Rua;Entrevista", "elem:praça;praça;Elemento", "elem:rio;rio;Elemento"})
             << QStringList({"elem:praça;ent:Rua;2;Undirected", "elem:rio;ent:Rua;1;Undirected"});
         Evo capital, small;
         capital.elementos = "Praça";
         small.elementos = "praça";
         QTest::newRow("one element node, later label")
-            << QList<Evo>{capital, small} << "elementos" << "categoria"
+            << QList<Evo>{capital, small} << "elementos"
+            << "categoria"
             << QStringList({"elem:praça;praça;Elemento", "cat:C;C;Categoria Discursiva"})
             << QStringList({"cat:C;elem:praça;2;Undirected"});
         Evo no_subject;
@@ -234,16 +247,18 @@ private slots:
         Evo with_subject;
         with_subject.sujeito = "S1";
         QTest::newRow("missing subject: node without edge")
-            << QList<Evo>{no_subject, with_subject} << "sujeito" << "categoria"
-            << QStringList({"cat:Sozinha;Sozinha;Categoria Discursiva", "suj:S1;S1;Sujeito Entrevistado",
-                            "cat:C;C;Categoria Discursiva"})
+            << QList<Evo>{no_subject, with_subject} << "sujeito"
+            << "categoria"
+            << QStringList({"cat:Sozinha;Sozinha;Categoria Discursiva",
+                            "suj:S1;S1;Sujeito Entrevistado", "cat:C;C;Categoria Discursiva"})
             << QStringList({"cat:C;suj:S1;1;Undirected"});
         Evo quoted;
         quoted.trecho = "ele disse \"vai\"";
         quoted.relacao = "Vizinho";
         quoted.periodo = "NOITE";
         QTest::newRow("excerpt label, lower-cased ids")
-            << QList<Evo>{quoted} << "evocacao" << "sujeito_relacao"
+            << QList<Evo>{quoted} << "evocacao"
+            << "sujeito_relacao"
             << QStringList({"evoc:1;\"Evocação 1: \"\"ele disse \"\"vai\"\"...\"\"\";Evocação",
                             "sujrel:vizinho;Vizinho;Sujeito da Relação"})
             << QStringList({"evoc:1;sujrel:vizinho;1;Undirected"});
@@ -270,7 +285,8 @@ private slots:
         p.add(evo);
         const auto [nodes, edges] = p.gephi("elementos", "elementos");
         // Both orders of the pair meet in one key: one edge, weight 2.
-        QCOMPARE(edges, QStringList({QString::fromUcs4(U"elem:\uFB01m;elem:\U0001F333;2;Undirected")}));
+        QCOMPARE(edges,
+                 QStringList({QString::fromUcs4(U"elem:\uFB01m;elem:\U0001F333;2;Undirected")}));
     }
 
     void two_interviews_with_one_title_form_one_node() {
@@ -280,7 +296,8 @@ private slots:
         p.add(evo, p.interview("Mesma"));
         p.add(evo, p.interview("Mesma", true));
         const auto [nodes, edges] = p.gephi("entrevista", "categoria");
-        QCOMPARE(nodes, QStringList({"ent:Mesma;Mesma;Entrevista", "cat:C;C;Categoria Discursiva"}));
+        QCOMPARE(nodes,
+                 QStringList({"ent:Mesma;Mesma;Entrevista", "cat:C;C;Categoria Discursiva"}));
         QCOMPARE(edges, QStringList({"cat:C;ent:Mesma;2;Undirected"}));
     }
 
@@ -293,7 +310,8 @@ private slots:
         evo.elementos = "praça, rio";
         p.add(evo);
         p.add(evo);
-        ExportService::export_gephi_network(p.file("n.csv"), p.file("e.csv"), "evocacao", "elementos");
+        ExportService::export_gephi_network(p.file("n.csv"), p.file("e.csv"), "evocacao",
+                                            "elementos");
         QProcess process;
         process.start(python, {"-c",
                                "import csv,sys\n"
@@ -307,8 +325,9 @@ private slots:
                                p.file("n.csv"), p.file("e.csv")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
-                 QString("4\n4\nEvocação 1: \"linha; com \"aspas\"\ne queb...\"\n")); // 25 code points
+        QCOMPARE(
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString("4\n4\nEvocação 1: \"linha; com \"aspas\"\ne queb...\"\n")); // 25 code points
     }
 
     // The commands.
@@ -356,7 +375,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Exportar Rede para Gephi - Cruzamento de Campos"));
         QCOMPARE(dialog.combo_a->count(), 8);
         QCOMPARE(dialog.combo_b->currentText(), QString("Espacialidade Discursiva"));
-        QCOMPARE(dialog.get_selected_fields(), qMakePair(QString("categoria"), QString("espacialidade")));
+        QCOMPARE(dialog.get_selected_fields(),
+                 qMakePair(QString("categoria"), QString("espacialidade")));
         dialog.combo_b->setCurrentIndex(7);
         QCOMPARE(dialog.get_selected_fields().second, QString("evocacao"));
 
@@ -377,8 +397,10 @@ private slots:
         run_with(0, 1, false);
         QCOMPARE(TestSupport::box_count(), 0);
         run_with(2, 2, true);
-        QCOMPARE(TestSupport::last_box_text(),
-                 QString("Por favor, selecione campos diferentes para os Nós A e B para formar a rede."));
+        QCOMPARE(
+            TestSupport::last_box_text(),
+            QString(
+                "Por favor, selecione campos diferentes para os Nós A e B para formar a rede."));
         QVERIFY(QDir(p.dir.filePath("exportacoes")).isEmpty());
 
         run_with(3, 4, true);

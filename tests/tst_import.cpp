@@ -18,11 +18,11 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QPushButton>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -31,7 +31,9 @@ using DocxFactory::p;
 
 namespace {
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 void write_file(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -96,20 +98,58 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("title"); // empty: refused with the extension message
-        QTest::newRow("plain") << "entrevista_maria_01.txt" << "entrevista_maria_01" << ".txt"
+        QTest::newRow("plain") << "entrevista_maria_01.txt"
+                               << "entrevista_maria_01"
+                               << ".txt"
                                << "Entrevista Maria 01";
-        QTest::newRow("upper") << "JOÃO-SILVA.txt" << "JOÃO-SILVA" << ".txt" << "João-Silva";
-        QTest::newRow("apostrophe") << "d'ávila.txt" << "d'ávila" << ".txt" << "D'Ávila";
-        QTest::newRow("digit first") << "2a_rodada.txt" << "2a_rodada" << ".txt" << "2A Rodada";
-        QTest::newRow("letter digit") << "e1_joana.txt" << "e1_joana" << ".txt" << "E1 Joana";
-        QTest::newRow("upper extension") << "Campo.TXT" << "Campo" << ".TXT" << "Campo";
-        QTest::newRow("docx mixed case") << "Rio.Docx" << "Rio" << ".Docx" << "Rio";
-        QTest::newRow("two dots") << "a.b.txt" << "a.b" << ".txt" << "A.B";
-        QTest::newRow("only leading dot") << ".txt" << ".txt" << "" << "";
-        QTest::newRow("leading dots then ext") << "..notas.txt" << "..notas" << ".txt" << "..Notas";
-        QTest::newRow("trailing dot") << "name." << "name" << "." << "";
-        QTest::newRow("no extension") << "entrevista" << "entrevista" << "" << "";
-        QTest::newRow("other type") << "mapa.pdf" << "mapa" << ".pdf" << "";
+        QTest::newRow("upper") << "JOÃO-SILVA.txt"
+                               << "JOÃO-SILVA"
+                               << ".txt"
+                               << "João-Silva";
+        QTest::newRow("apostrophe") << "d'ávila.txt"
+                                    << "d'ávila"
+                                    << ".txt"
+                                    << "D'Ávila";
+        QTest::newRow("digit first") << "2a_rodada.txt"
+                                     << "2a_rodada"
+                                     << ".txt"
+                                     << "2A Rodada";
+        QTest::newRow("letter digit") << "e1_joana.txt"
+                                      << "e1_joana"
+                                      << ".txt"
+                                      << "E1 Joana";
+        QTest::newRow("upper extension") << "Campo.TXT"
+                                         << "Campo"
+                                         << ".TXT"
+                                         << "Campo";
+        QTest::newRow("docx mixed case") << "Rio.Docx"
+                                         << "Rio"
+                                         << ".Docx"
+                                         << "Rio";
+        QTest::newRow("two dots") << "a.b.txt"
+                                  << "a.b"
+                                  << ".txt"
+                                  << "A.B";
+        QTest::newRow("only leading dot") << ".txt"
+                                          << ".txt"
+                                          << ""
+                                          << "";
+        QTest::newRow("leading dots then ext") << "..notas.txt"
+                                               << "..notas"
+                                               << ".txt"
+                                               << "..Notas";
+        QTest::newRow("trailing dot") << "name."
+                                      << "name"
+                                      << "."
+                                      << "";
+        QTest::newRow("no extension") << "entrevista"
+                                      << "entrevista"
+                                      << ""
+                                      << "";
+        QTest::newRow("other type") << "mapa.pdf"
+                                    << "mapa"
+                                    << ".pdf"
+                                    << "";
     }
     void file_names() {
         QFETCH(QString, file_name);
@@ -142,7 +182,8 @@ private slots:
         const Entrevista e = ImportService::import_interview(path, project.root);
         QCOMPARE(e.titulo, title);
         QCOMPARE(e.nome_arquivo_original, file_name);
-        QCOMPARE(e.caminho_relativo_arquivo, "entrevistas" + QString(QDir::separator()) + file_name);
+        QCOMPARE(e.caminho_relativo_arquivo,
+                 "entrevistas" + QString(QDir::separator()) + file_name);
         QCOMPARE(e.texto_extraido, QString("texto"));
         QVERIFY(e.data_importacao.has_value());
         QCOMPARE(e.sujeito_id, std::nullopt);
@@ -155,17 +196,24 @@ private slots:
         QTest::newRow("utf-8") << QByteArray("S\xC3\xA3o Jo\xC3\xA3o") << QString("São João");
         QTest::newRow("utf-8 keeps its BOM")
             << QByteArray("\xEF\xBB\xBFol\xC3\xA1") << QString(QChar(0xFEFF)) + "olá";
-        QTest::newRow("CR LF and lone CR") << QByteArray("a\r\nb\rc\n\r\n") << QString("a\nb\nc\n\n");
+        QTest::newRow("CR LF and lone CR")
+            << QByteArray("a\r\nb\rc\n\r\n") << QString("a\nb\nc\n\n");
         QTest::newRow("empty") << QByteArray() << QString("");
         QTest::newRow("windows-1252 quotes and dash")
-            << QByteArray("\x93" "casa\x94 \x96 p\xE1tio") << QString::fromUtf16(u"\u201Ccasa\u201D \u2013 pátio");
+            << QByteArray("\x93"
+                          "casa\x94 \x96 p\xE1tio")
+            << QString::fromUtf16(u"\u201Ccasa\u201D \u2013 pátio");
         QTest::newRow("byte undefined in 1252 gives latin-1")
             << QByteArray("a\x81\xE9") << QString::fromUtf16(u"a\u0081é");
-        QTest::newRow("utf-16 LE with BOM")
-            << QByteArray("\xFF\xFE" "a\x00\xE3\x00\r\x00\n\x00", 10) << QString("aã\n");
+        QTest::newRow("utf-16 LE with BOM") << QByteArray("\xFF\xFE"
+                                                          "a\x00\xE3\x00\r\x00\n\x00",
+                                                          10)
+                                            << QString("aã\n");
         QTest::newRow("utf-16 BE with BOM, astral")
             << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6) << QString::fromUcs4(U"\U0001F600");
-        QTest::newRow("utf-16 broken surrogate") << QByteArray("\xFF\xFE\x00\xD8" "a\x00", 6)
+        QTest::newRow("utf-16 broken surrogate") << QByteArray("\xFF\xFE\x00\xD8"
+                                                               "a\x00",
+                                                               6)
                                                  << QString();
         QTest::newRow("overlong slash is not utf-8")
             << QByteArray("\xC0\xAF") << QString::fromUtf16(u"\u00C0\u00AF");
@@ -217,11 +265,13 @@ private slots:
             "ORDER BY id");
         QStringList rows;
         while (q.next())
-            rows << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+            rows << q.value(0).toString() + "|" + q.value(1).toString() + "|" +
+                        q.value(2).toString();
         QCOMPARE(rows, QStringList({"X|x.txt|entrevistas/x.txt", "X|x.txt|entrevistas/x_1.txt",
                                     "X|x.txt|entrevistas/x_2.txt"}));
         struct stat copy {};
-        QVERIFY(::stat(QFile::encodeName(project.root + "/entrevistas/x_2.txt").constData(), &copy) == 0);
+        QVERIFY(::stat(QFile::encodeName(project.root + "/entrevistas/x_2.txt").constData(),
+                       &copy) == 0);
         QCOMPARE(copy.st_mode & 07777, 0640u);
         QCOMPARE(qint64(copy.st_mtim.tv_sec), qint64(1100000000));
         QCOMPARE(qint64(copy.st_mtim.tv_nsec), qint64(987654321));
@@ -273,7 +323,8 @@ private slots:
                    "</w:tc></w:tr><w:tr><w:tc>" + p("d1") + "</w:tc><w:tc>" + p("") +
                    "</w:tc></w:tr></w:tbl>" + p("Depois")
             << "Antes\nDepois\nc1\nc1b\nc2\nd1\n";
-        QTest::newRow("empty paragraph is an empty piece") << p("a") + "<w:p/>" + p("b") << "a\n\nb";
+        QTest::newRow("empty paragraph is an empty piece")
+            << p("a") + "<w:p/>" + p("b") << "a\n\nb";
         QTest::newRow("runs in links, smart tags, fields, insertions, content controls")
             << "<w:p><w:r><w:t>Veja </w:t></w:r><w:hyperlink r:id=\"x\" "
                "xmlns:r=\"urn:r\"><w:r><w:t>o mapa</w:t></w:r></w:hyperlink><w:smartTag><w:r><w:t>"
@@ -300,14 +351,20 @@ private slots:
         QTest::newRow("merged cells once")
             << "<w:tbl><w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr>" + p("largo") +
                    "</w:tc></w:tr><w:tr><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr>" +
-                   p("alto") + "</w:tc><w:tc>" + p("x") + "</w:tc></w:tr><w:tr><w:tc><w:tcPr>"
-                   "<w:vMerge/></w:tcPr>" + p("") + "</w:tc><w:tc>" + p("y") + "</w:tc></w:tr></w:tbl>"
+                   p("alto") + "</w:tc><w:tc>" + p("x") +
+                   "</w:tc></w:tr><w:tr><w:tc><w:tcPr>"
+                   "<w:vMerge/></w:tcPr>" +
+                   p("") + "</w:tc><w:tc>" + p("y") + "</w:tc></w:tr></w:tbl>"
             << "largo\nalto\nx\ny";
         QTest::newRow("text boxes and alternate content are not read")
-            << "<w:p><w:r><w:t>fora</w:t></w:r><w:r><mc:AlternateContent><mc:Choice Requires=\"wps\">"
-               "<w:drawing><w:txbxContent>" + p("caixa") + "</w:txbxContent></w:drawing></mc:Choice>"
-               "<mc:Fallback><w:pict><w:t>caixa</w:t></w:pict></mc:Fallback></mc:AlternateContent>"
-               "</w:r></w:p>"
+            << "<w:p><w:r><w:t>fora</w:t></w:r><w:r><mc:AlternateContent><mc:Choice "
+               "Requires=\"wps\">"
+               "<w:drawing><w:txbxContent>" +
+                   p("caixa") +
+                   "</w:txbxContent></w:drawing></mc:Choice>"
+                   "<mc:Fallback><w:pict><w:t>caixa</w:t></w:pict></mc:Fallback></"
+                   "mc:AlternateContent>"
+                   "</w:r></w:p>"
             << "fora";
         QTest::newRow("nested table is not a body table")
             << "<w:tbl><w:tr><w:tc>" + p("externa") + "<w:tbl><w:tr><w:tc>" + p("interna") +
@@ -330,8 +387,8 @@ private slots:
             path, {{"_rels/.rels", DocxFactory::package_rels("/conteudo/principal.xml")},
                    {"word/document.xml", DocxFactory::document_xml(p("isca"))},
                    {"conteudo/principal.xml",
-                    DocxFactory::document_xml(p("estrito"),
-                                              "http://purl.oclc.org/ooxml/wordprocessingml/main")}}));
+                    DocxFactory::document_xml(
+                        p("estrito"), "http://purl.oclc.org/ooxml/wordprocessingml/main")}}));
         QCOMPARE(ImportService::extract_text_from_docx(path), QString("estrito"));
     }
 
@@ -351,21 +408,31 @@ private slots:
     void docx_made_by_word_processor() {
         QFETCH(QString, file);
         QFETCH(QString, text);
-        QCOMPARE(ImportService::extract_text_from_docx(QString(CORVELO_TEST_DATA) + "/" + file), text);
+        QCOMPARE(ImportService::extract_text_from_docx(QString(CORVELO_TEST_DATA) + "/" + file),
+                 text);
     }
 
     void hostile_docx_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a zip") << "not_zip" << "não é um pacote DOCX válido";
-        QTest::newRow("empty file") << "empty" << "não é um pacote DOCX válido";
-        QTest::newRow("truncated archive") << "truncated" << "não é um pacote DOCX válido";
-        QTest::newRow("corrupted data (CRC)") << "crc" << "CRC";
-        QTest::newRow("zip bomb") << "bomb" << "excede o limite";
-        QTest::newRow("malformed xml") << "malformed" << "XML inválido";
-        QTest::newRow("entity expansion") << "entities" << "DTD";
-        QTest::newRow("no main document") << "no_main" << "documento principal";
-        QTest::newRow("not a word document") << "no_body" << "corpo não encontrado";
+        QTest::newRow("not a zip") << "not_zip"
+                                   << "não é um pacote DOCX válido";
+        QTest::newRow("empty file") << "empty"
+                                    << "não é um pacote DOCX válido";
+        QTest::newRow("truncated archive") << "truncated"
+                                           << "não é um pacote DOCX válido";
+        QTest::newRow("corrupted data (CRC)") << "crc"
+                                              << "CRC";
+        QTest::newRow("zip bomb") << "bomb"
+                                  << "excede o limite";
+        QTest::newRow("malformed xml") << "malformed"
+                                       << "XML inválido";
+        QTest::newRow("entity expansion") << "entities"
+                                          << "DTD";
+        QTest::newRow("no main document") << "no_main"
+                                          << "documento principal";
+        QTest::newRow("not a word document") << "no_body"
+                                             << "corpo não encontrado";
     }
     void hostile_docx() {
         QFETCH(QString, kind);
@@ -385,8 +452,8 @@ private slots:
             f.resize(f.size() / 2);
         } else if (kind == "crc") {
             const QByteArray doc = DocxFactory::document_xml(p("conteúdo original intacto"));
-            QVERIFY(DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"word/document.xml", doc}},
-                                           true));
+            QVERIFY(DocxFactory::write_zip(
+                path, {{"_rels/.rels", rels}, {"word/document.xml", doc}}, true));
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QByteArray bytes = f.readAll();
@@ -398,7 +465,8 @@ private slots:
         } else if (kind == "bomb") {
             // Headers say little; the data inflates far past the limit.
             const QByteArray doc = DocxFactory::document_xml(QString(8 * 1024 * 1024, ' '));
-            QVERIFY(DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"word/document.xml", doc}}));
+            QVERIFY(
+                DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"word/document.xml", doc}}));
             QVERIFY(QFileInfo(path).size() < 100 * 1024);
             limits.max_part_bytes = 1024 * 1024;
         } else if (kind == "malformed") {
@@ -407,18 +475,19 @@ private slots:
                        {"word/document.xml", "<w:document xmlns:w=\"x\"><w:body><w:p>"}}));
         } else if (kind == "entities") {
             QVERIFY(DocxFactory::write_zip(
-                path, {{"_rels/.rels", rels},
-                       {"word/document.xml",
-                        "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
-                        "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;"
-                        "&b;\">]><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
-                        "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>&c;&c;&c;</w:t></w:r>"
-                        "</w:p></w:body></w:document>"}}));
+                path,
+                {{"_rels/.rels", rels},
+                 {"word/document.xml",
+                  "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                  "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;"
+                  "&b;\">]><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                  "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>&c;&c;&c;</w:t></w:r>"
+                  "</w:p></w:body></w:document>"}}));
         } else if (kind == "no_main") {
             QVERIFY(DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"outro.xml", "<a/>"}}));
         } else if (kind == "no_body") {
-            QVERIFY(DocxFactory::write_zip(path, {{"_rels/.rels", rels},
-                                                  {"word/document.xml", "<planilha/>"}}));
+            QVERIFY(DocxFactory::write_zip(
+                path, {{"_rels/.rels", rels}, {"word/document.xml", "<planilha/>"}}));
         }
         const QString message = docx_error(path, limits);
         QVERIFY2(message.contains(reason), qPrintable(message));
@@ -428,7 +497,8 @@ private slots:
                 ImportService::import_interview(path, project.root);
                 QFAIL("import should fail");
             } catch (const AppError& e) {
-                QVERIFY2(e.message().startsWith("Erro ao ler arquivo DOCX: "), qPrintable(e.message()));
+                QVERIFY2(e.message().startsWith("Erro ao ler arquivo DOCX: "),
+                         qPrintable(e.message()));
                 QVERIFY(e.message().contains(reason));
             }
             QVERIFY(copies_in(project.root).isEmpty());
@@ -452,9 +522,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("all imported") << QStringList({"b_um.txt", "a_dois.docx"}) << "Sucesso"
-                                      << "Sucesso! 2 entrevista(s) importada(s)."
-                                      << QStringList({"A Dois", "B Um", "Velha"});
+        QTest::newRow("all imported")
+            << QStringList({"b_um.txt", "a_dois.docx"}) << "Sucesso"
+            << "Sucesso! 2 entrevista(s) importada(s)." << QStringList({"A Dois", "B Um", "Velha"});
         QTest::newRow("second fails")
             << QStringList({"boa.txt", "ruim.docx"}) << "Importação Concluída com Alertas"
             << "Importados: 1 arquivo(s).\n\nErros:\nruim.docx: Erro ao ler arquivo DOCX: o "
@@ -491,7 +561,8 @@ private slots:
         FileDialog::queue_file_names(paths);
         window.import_btn->click();
         QCOMPARE(FileDialog::asked().last().caption, QString("Importar Entrevistas"));
-        QCOMPARE(FileDialog::asked().last().filter, QString("Documentos Suportados (*.txt *.docx)"));
+        QCOMPARE(FileDialog::asked().last().filter,
+                 QString("Documentos Suportados (*.txt *.docx)"));
         QCOMPARE(TestSupport::box_count(), 1);
         QCOMPARE(TestSupport::last_box_title(), title);
         QCOMPARE(TestSupport::last_box_text(), text);

@@ -26,7 +26,9 @@
 
 namespace {
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 void write_file(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -86,11 +88,12 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<bool>("with_base");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("blank name") << QString::fromUtf16(u" \t\u00a0 ") << true
-                                    << "O nome do projeto é obrigatório.";
-        QTest::newRow("both blank: name first") << "" << false << "O nome do projeto é obrigatório.";
-        QTest::newRow("blank destination") << "Projeto" << false
-                                           << "A pasta de destino do projeto é obrigatória.";
+        QTest::newRow("blank name")
+            << QString::fromUtf16(u" \t\u00a0 ") << true << "O nome do projeto é obrigatório.";
+        QTest::newRow("both blank: name first")
+            << "" << false << "O nome do projeto é obrigatório.";
+        QTest::newRow("blank destination")
+            << "Projeto" << false << "A pasta de destino do projeto é obrigatória.";
     }
     void validation() {
         QFETCH(QString, nome);
@@ -303,8 +306,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("zero bytes") << QByteArray() << "Aviso"
                                     << "O arquivo do projeto parece estar vazio ou corrompido.";
-        QTest::newRow("not a database") << QByteArray(2048, 'x') << "Erro ao abrir projeto"
-                                        << "Não foi possível abrir o projeto:\nfile is not a database";
+        QTest::newRow("not a database")
+            << QByteArray(2048, 'x') << "Erro ao abrir projeto"
+            << "Não foi possível abrir o projeto:\nfile is not a database";
     }
     void failed_open_keeps_previous_project() {
         QFETCH(QByteArray, content);

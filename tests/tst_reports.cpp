@@ -15,12 +15,12 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -30,7 +30,9 @@
 
 namespace {
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 // A project folder with an open database; codes are added by name.
 struct Project {
@@ -81,9 +83,13 @@ struct Project {
     QString path(const QString& name) const { return dir.filePath("graficos/" + name); }
 };
 
-void store_theme(const QString& id) { ThemeSettings::store_theme(id); }
+void store_theme(const QString& id) {
+    ThemeSettings::store_theme(id);
+}
 
-QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
 
 } // namespace
 
@@ -103,11 +109,16 @@ private slots:
         QTest::addColumn<QString>("bg_panel");
         QTest::addColumn<bool>("is_dark");
         QTest::newRow("nothing stored") << QString() << "#181825" << true;
-        QTest::newRow("light") << "light" << "#e6e9ef" << false;
-        QTest::newRow("gruvbox_light") << "gruvbox_light" << "#f2e5bc" << false;
-        QTest::newRow("forest") << "forest" << "#13201a" << true;
-        QTest::newRow("unknown id") << "solarized" << "#181825" << true;
-        QTest::newRow("ids are case-sensitive") << "Light" << "#181825" << true;
+        QTest::newRow("light") << "light"
+                               << "#e6e9ef" << false;
+        QTest::newRow("gruvbox_light") << "gruvbox_light"
+                                       << "#f2e5bc" << false;
+        QTest::newRow("forest") << "forest"
+                                << "#13201a" << true;
+        QTest::newRow("unknown id") << "solarized"
+                                    << "#181825" << true;
+        QTest::newRow("ids are case-sensitive") << "Light"
+                                                << "#181825" << true;
     }
     void chart_palette_follows_stored_theme() {
         QFETCH(QString, stored);
@@ -150,12 +161,13 @@ private slots:
         QTest::addColumn<double>("degree");
         QTest::addColumn<QString>("most");
         QTest::newRow("empty") << QStringList() << qint64(0) << qint64(0) << 0.0 << 0.0 << "Nenhum";
-        QTest::newRow("one evocation") << QStringList({"C:E"}) << qint64(2) << qint64(1) << 1.0 << 1.0
-                                       << "C (peso total: 1)";
+        QTest::newRow("one evocation")
+            << QStringList({"C:E"}) << qint64(2) << qint64(1) << 1.0 << 1.0 << "C (peso total: 1)";
         QTest::newRow("same pair twice") << QStringList({"C:E", "C:E"}) << qint64(2) << qint64(1)
                                          << 1.0 << 1.0 << "C (peso total: 2)";
-        QTest::newRow("ties go to the first node") << QStringList({"A:X", "A:Y", "B:X"}) << qint64(4)
-                                                   << qint64(3) << 0.5 << 1.5 << "A (peso total: 2)";
+        QTest::newRow("ties go to the first node")
+            << QStringList({"A:X", "A:Y", "B:X"}) << qint64(4) << qint64(3) << 0.5 << 1.5
+            << "A (peso total: 2)";
         QTest::newRow("spatiality can win") << QStringList({"A:X", "B:X", "C:X"}) << qint64(4)
                                             << qint64(3) << 0.5 << 1.5 << "X (peso total: 3)";
     }
@@ -198,7 +210,8 @@ private slots:
         const ChartPalette palette = ChartPalette::for_theme(theme);
         Project p;
         for (int i = 0; i < categories; ++i)
-            p.code(QString("Categoria com um nome bem longo de pesquisa número %1").arg(i, 2, 10, QChar('0')),
+            p.code(QString("Categoria com um nome bem longo de pesquisa número %1")
+                       .arg(i, 2, 10, QChar('0')),
                    i % 2 ? "Praça" : "Rua", i + 1);
         const QString cat = ChartService::generate_category_frequency_chart(p.path("c.png"));
         const QString esp = ChartService::generate_spatiality_frequency_chart(p.path("e.png"));
@@ -223,7 +236,8 @@ private slots:
         const QColor low = ColorMaps::for_palette(palette.is_dark, 0.0);
         auto near = [&seen](const QColor& wanted) {
             for (const QColor& c : seen)
-                if (std::abs(c.red() - wanted.red()) < 6 && std::abs(c.green() - wanted.green()) < 6 &&
+                if (std::abs(c.red() - wanted.red()) < 6 &&
+                    std::abs(c.green() - wanted.green()) < 6 &&
                     std::abs(c.blue() - wanted.blue()) < 6)
                     return true;
             return false;
@@ -245,7 +259,8 @@ private slots:
 
     void charts_need_an_open_project() {
         QTemporaryDir dir;
-        QVERIFY_THROWS_EXCEPTION(AppError, ChartService::generate_category_frequency_chart(dir.filePath("x.png")));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, ChartService::generate_category_frequency_chart(dir.filePath("x.png")));
         QVERIFY(!QFileInfo::exists(dir.filePath("x.png")));
     }
 
@@ -320,7 +335,8 @@ private slots:
         window.central_tab_widget->setCurrentIndex(0);
         window.btn_gen_all->click();
         QCOMPARE(TestSupport::last_box_title(), QString("Erro ao gerar relatórios"));
-        QVERIFY(TestSupport::last_box_text().startsWith("Erro no processamento dos gráficos e matriz:\n"));
+        QVERIFY(TestSupport::last_box_text().startsWith(
+            "Erro no processamento dos gráficos e matriz:\n"));
         QCOMPARE(window.lbl_net_nodes->text(), QString("2"));
         QCOMPARE(window.central_tab_widget->currentIndex(), 0);
         TestSupport::reset_seams();
@@ -331,7 +347,8 @@ private slots:
     // Themes.
     void style_sheets() {
         const QString light = Styles::get_theme_qss("light");
-        QVERIFY(light.startsWith("QMainWindow {\n    background-color: #eff1f5;\n    color: #4c4f69;"));
+        QVERIFY(
+            light.startsWith("QMainWindow {\n    background-color: #eff1f5;\n    color: #4c4f69;"));
         QCOMPARE(Styles::get_theme_qss("nao-existe"), Styles::get_theme_qss("dark"));
         QCOMPARE(Styles::get_theme_qss("dark").count('{'), 52);
         for (const auto& [id, palette] : Styles::THEMES)
@@ -345,8 +362,10 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("checked");
         QTest::newRow("nothing stored") << QString() << "Escuro (Catppuccin)";
-        QTest::newRow("nord") << "nord" << "Nord (Glacial)";
-        QTest::newRow("unknown") << "rosa" << "";
+        QTest::newRow("nord") << "nord"
+                              << "Nord (Glacial)";
+        QTest::newRow("unknown") << "rosa"
+                                 << "";
     }
     void window_starts_in_stored_theme() {
         QFETCH(QString, stored);

@@ -22,7 +22,9 @@
 
 namespace {
 
-std::shared_ptr<DbSession> session() { return DatabaseManager::get_instance().get_session(); }
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
 
 qint64 add_subject(const QString& codigo, std::optional<qint64> idade = {}) {
     Sujeito s;
@@ -103,17 +105,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("case differs: both kept") << "Maria" << "maria"
-                                                 << "Sujeito de pesquisa salvo com sucesso!"
-                                                 << QStringList({"Maria", "maria"});
-        QTest::newRow("trimmed before storing") << "A" << QString::fromUtf16(u" \u00a0S1\t")
-                                                << "Sujeito de pesquisa salvo com sucesso!"
-                                                << QStringList({"A", "S1"});
-        QTest::newRow("trimmed code taken") << "S1" << "  S1 "
-                                            << "Já existe um sujeito cadastrado com o código 'S1'."
-                                            << QStringList({"S1"});
-        QTest::newRow("blank code") << "S1" << "   " << "O campo Código/Pseudônimo é obrigatório."
-                                    << QStringList({"S1"});
+        QTest::newRow("case differs: both kept")
+            << "Maria"
+            << "maria"
+            << "Sujeito de pesquisa salvo com sucesso!" << QStringList({"Maria", "maria"});
+        QTest::newRow("trimmed before storing")
+            << "A" << QString::fromUtf16(u" \u00a0S1\t") << "Sujeito de pesquisa salvo com sucesso!"
+            << QStringList({"A", "S1"});
+        QTest::newRow("trimmed code taken")
+            << "S1"
+            << "  S1 "
+            << "Já existe um sujeito cadastrado com o código 'S1'." << QStringList({"S1"});
+        QTest::newRow("blank code")
+            << "S1"
+            << "   "
+            << "O campo Código/Pseudônimo é obrigatório." << QStringList({"S1"});
     }
     void code_rules() {
         QFETCH(QString, existing);
@@ -137,7 +143,8 @@ private slots:
             return TestSupport::last_box_text();
         };
         QCOMPARE(edit("S1"), QString("Sujeito de pesquisa salvo com sucesso!"));
-        QCOMPARE(SujeitoRepository::find(*session(), id)->genero, std::optional<QString>("Feminino"));
+        QCOMPARE(SujeitoRepository::find(*session(), id)->genero,
+                 std::optional<QString>("Feminino"));
         QCOMPARE(edit("S2"), QString("Já existe outro sujeito cadastrado com o código 'S2'."));
         QCOMPARE(edit("S3"), QString("Sujeito de pesquisa salvo com sucesso!"));
         QCOMPARE(codes(), QStringList({"S2", "S3"}));
@@ -164,14 +171,29 @@ private slots:
         for (int i = 1; i < q.record().count(); ++i)
             got << q.record().fieldName(i) + "=" +
                        (q.value(i).isNull() ? QString("NULL") : q.value(i).toString());
-        QCOMPARE(got, QStringList({"codigo_pseudonimo=S1", "nome_opcional=Maria da Silva",
-                                   "idade=NULL", "genero=NULL", "sexualidade=NULL",
-                                   "raca_cor=Parda", "estado_civil=NULL", "escolaridade=NULL",
-                                   "renda=NULL", "filhos=0", "municipio=NULL", "bairro=NULL",
-                                   "vila=NULL", "rua=NULL", "numero=12B", "autor=NULL",
-                                   "idade_autor=34", "bairro_autor=NULL",
-                                   "reincidencia_autor=NULL", "reincidencia_vitima=NULL",
-                                   "registro=NULL", "ano=2026", "sexo_autor=NULL",
+        QCOMPARE(got, QStringList({"codigo_pseudonimo=S1",
+                                   "nome_opcional=Maria da Silva",
+                                   "idade=NULL",
+                                   "genero=NULL",
+                                   "sexualidade=NULL",
+                                   "raca_cor=Parda",
+                                   "estado_civil=NULL",
+                                   "escolaridade=NULL",
+                                   "renda=NULL",
+                                   "filhos=0",
+                                   "municipio=NULL",
+                                   "bairro=NULL",
+                                   "vila=NULL",
+                                   "rua=NULL",
+                                   "numero=12B",
+                                   "autor=NULL",
+                                   "idade_autor=34",
+                                   "bairro_autor=NULL",
+                                   "reincidencia_autor=NULL",
+                                   "reincidencia_vitima=NULL",
+                                   "registro=NULL",
+                                   "ano=2026",
+                                   "sexo_autor=NULL",
                                    "escolaridade_autor=Pós-graduação"}));
     }
 
@@ -243,7 +265,8 @@ private slots:
     void manager_needs_a_selection_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("edit") << "edit" << "Por favor, selecione um sujeito na tabela para editar.";
+        QTest::newRow("edit") << "edit"
+                              << "Por favor, selecione um sujeito na tabela para editar.";
         QTest::newRow("delete") << "delete"
                                 << "Por favor, selecione um sujeito na tabela para excluir.";
     }
@@ -303,8 +326,8 @@ private slots:
         p.nome = "P";
         CategoriaRepository::insert(*session(), c);
         EspacialidadeRepository::insert(*session(), p);
-        for (auto [entrevista, sujeito] : QList<QPair<qint64, qint64>>{
-                 {e1.id, gone.id}, {e2.id, gone.id}, {e1.id, other.id}}) {
+        for (auto [entrevista, sujeito] :
+             QList<QPair<qint64, qint64>>{{e1.id, gone.id}, {e2.id, gone.id}, {e1.id, other.id}}) {
             Evocacao ev;
             ev.entrevista_id = entrevista;
             ev.sujeito_id = sujeito;

@@ -9,14 +9,22 @@ private slots:
     void title_case_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("underscores become spaces upstream") << "entrevista maria 01" << "Entrevista Maria 01";
-        QTest::newRow("upper with hyphen") << "JOÃO-SILVA" << "João-Silva";
-        QTest::newRow("apostrophe") << "d'ávila" << "D'Ávila";
-        QTest::newRow("digit ends a word") << "2a rodada" << "2A Rodada";
-        QTest::newRow("letter after digit") << "e1 joana" << "E1 Joana";
-        QTest::newRow("full title-case mapping") << "ßtraße" << "Sstraße";
-        QTest::newRow("digraph title case") << "ǆemal" << "ǅemal";
-        QTest::newRow("not trimmed") << " a " << " A ";
+        QTest::newRow("underscores become spaces upstream") << "entrevista maria 01"
+                                                            << "Entrevista Maria 01";
+        QTest::newRow("upper with hyphen") << "JOÃO-SILVA"
+                                           << "João-Silva";
+        QTest::newRow("apostrophe") << "d'ávila"
+                                    << "D'Ávila";
+        QTest::newRow("digit ends a word") << "2a rodada"
+                                           << "2A Rodada";
+        QTest::newRow("letter after digit") << "e1 joana"
+                                            << "E1 Joana";
+        QTest::newRow("full title-case mapping") << "ßtraße"
+                                                 << "Sstraße";
+        QTest::newRow("digraph title case") << "ǆemal"
+                                            << "ǅemal";
+        QTest::newRow("not trimmed") << " a "
+                                     << " A ";
     }
     void title_case() {
         QFETCH(QString, input);
@@ -27,12 +35,13 @@ private slots:
     void trimming_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("ascii") << " \t a b \n" << "a b";
-        QTest::newRow("no-break and ideographic") << QString::fromUtf16(u"\u00a0\u3000x\u2029")
-                                                  << "x";
+        QTest::newRow("ascii") << " \t a b \n"
+                               << "a b";
+        QTest::newRow("no-break and ideographic")
+            << QString::fromUtf16(u"\u00a0\u3000x\u2029") << "x";
         QTest::newRow("information separators") << QString::fromUtf16(u"\u001cx\u001f") << "x";
-        QTest::newRow("zero width space is not white") << QString::fromUtf16(u"\u200bx")
-                                                       << QString::fromUtf16(u"\u200bx");
+        QTest::newRow("zero width space is not white")
+            << QString::fromUtf16(u"\u200bx") << QString::fromUtf16(u"\u200bx");
         QTest::newRow("only blanks") << QString::fromUtf16(u" \u2028 ") << "";
     }
     void trimming() {

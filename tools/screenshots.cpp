@@ -20,8 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -42,8 +42,7 @@ const char* demo_transcripts[][2] = {
     {"entrevista_joao_02.txt",
      "Entrevistador: O que mudou no centro?\n"
      "João: O comércio cresceu muito, mas a avenida virou só passagem de carro.\n"},
-    {"2a_rodada_vila_nova.txt",
-     "Grupo focal na associação de moradores da Vila Nova.\n"},
+    {"2a_rodada_vila_nova.txt", "Grupo focal na associação de moradores da Vila Nova.\n"},
 };
 
 void save(QWidget& widget, const QString& path) {
@@ -65,7 +64,7 @@ int main(int argc, char* argv[]) {
     }
     QStandardPaths::setTestModeEnabled(true); // never touch the user's stored theme
     ThemeSettings::store_theme(QStringLiteral("dark"));
-    MessageBox::set_test_mode(true);          // no boxes pop up while the demo is built
+    MessageBox::set_test_mode(true); // no boxes pop up while the demo is built
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out);
 
@@ -126,20 +125,43 @@ int main(int argc, char* argv[]) {
         EspacialidadeDiscursiva esp;
         esp.nome = QString::fromUtf8(c.espacialidade);
         const auto found_esp = EspacialidadeRepository::find_nocase(*session, esp.nome);
-        ev.espacialidade_id = found_esp ? found_esp->id : EspacialidadeRepository::insert(*session, esp);
+        ev.espacialidade_id =
+            found_esp ? found_esp->id : EspacialidadeRepository::insert(*session, esp);
         ev.elementos = QString::fromUtf8(c.elementos);
         EvocacaoRepository::insert(*session, ev);
     }
     // A realistic spread of codes over the third interview, for the charts.
-    const QStringList categorias = {
-        "Sociabilidade", "Medo e insegurança urbana", "Fronteira", "Memória do bairro",
-        "Mobilidade cotidiana e transporte público", "Trabalho", "Lazer", "Violência policial",
-        "Pertencimento comunitário", "Especulação imobiliária", "Religiosidade", "Comércio local",
-        "Infância", "Estigma territorial associado à periferia", "Saúde", "Educação",
-        "Meio ambiente", "Segregação socioespacial", "Festas populares", "Migração"};
-    const QStringList espacialidades = {"Praça", "Rio", "Rua", "Terreno baldio",
-                                        "Centro da cidade", "Vila Nova", "Escola", "Igreja",
-                                        "Ponto de ônibus", "Mercado", "Campo de futebol",
+    const QStringList categorias = {"Sociabilidade",
+                                    "Medo e insegurança urbana",
+                                    "Fronteira",
+                                    "Memória do bairro",
+                                    "Mobilidade cotidiana e transporte público",
+                                    "Trabalho",
+                                    "Lazer",
+                                    "Violência policial",
+                                    "Pertencimento comunitário",
+                                    "Especulação imobiliária",
+                                    "Religiosidade",
+                                    "Comércio local",
+                                    "Infância",
+                                    "Estigma territorial associado à periferia",
+                                    "Saúde",
+                                    "Educação",
+                                    "Meio ambiente",
+                                    "Segregação socioespacial",
+                                    "Festas populares",
+                                    "Migração"};
+    const QStringList espacialidades = {"Praça",
+                                        "Rio",
+                                        "Rua",
+                                        "Terreno baldio",
+                                        "Centro da cidade",
+                                        "Vila Nova",
+                                        "Escola",
+                                        "Igreja",
+                                        "Ponto de ônibus",
+                                        "Mercado",
+                                        "Campo de futebol",
                                         "Associação de moradores"};
     QList<qint64> cat_ids, esp_ids;
     for (const QString& nome : categorias) {
@@ -196,8 +218,8 @@ int main(int argc, char* argv[]) {
     window.central_tab_widget->setCurrentIndex(1);
     window.results_tabs->setCurrentIndex(2);
     save(window, out + "/reports_tab.png");
-    for (const char* chart : {"frequencia_categorias.png", "frequencia_espacialidades.png",
-                              "heatmap_cruzamento.png"}) {
+    for (const char* chart :
+         {"frequencia_categorias.png", "frequencia_espacialidades.png", "heatmap_cruzamento.png"}) {
         const QString target = out + "/" + QString::fromUtf8(chart);
         QFile::remove(target);
         QFile::copy(root + "/graficos/" + QString::fromUtf8(chart), target);

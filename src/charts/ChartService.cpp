@@ -21,7 +21,9 @@ namespace {
 
 // Sizes are given in points at the images' 150 dots per inch and drawn in pixels.
 constexpr double dots_per_inch = 150.0;
-int px(double points) { return static_cast<int>(std::lround(points * dots_per_inch / 72.0)); }
+int px(double points) {
+    return static_cast<int>(std::lround(points * dots_per_inch / 72.0));
+}
 
 const QString grid_layer = QStringLiteral("grid_above");
 const QString label_layer = QStringLiteral("labels");
@@ -81,7 +83,8 @@ QSharedPointer<QCPAxisTickerText> name_ticker(const QStringList& names, const QL
                                               double slot_pixels, int max_width, QFont& font) {
     const int size = std::clamp(static_cast<int>(slot_pixels * 0.8), 9, px(9));
     font = chart_font(size);
-    const int every = std::max(1, static_cast<int>(std::ceil((size + 2) / std::max(1.0, slot_pixels))));
+    const int every =
+        std::max(1, static_cast<int>(std::ceil((size + 2) / std::max(1.0, slot_pixels))));
     QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
     for (int i = 0; i < names.size(); i += every)
         ticker->addTick(keys.at(i), elided(names.at(i), font, max_width));
@@ -127,8 +130,8 @@ void draw_frequency_chart(QCustomPlot& plot, const FrequencyChart& chart,
     }
     QFont tick_font;
     const double plot_height = ChartService::bar_chart_height - px(70);
-    name_axis->setTicker(name_ticker(names, keys, plot_height / n, ChartService::bar_chart_width * 0.32,
-                                     tick_font));
+    name_axis->setTicker(
+        name_ticker(names, keys, plot_height / n, ChartService::bar_chart_width * 0.32, tick_font));
     name_axis->setTickLabelFont(tick_font);
     name_axis->setRange(0.5, n + 0.5);
 
@@ -170,7 +173,8 @@ QCPColorGradient gradient_for(const ChartPalette& palette) {
     const int count = palette.is_dark ? 256 : 9;
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / (count - 1);
-        stops.insert(t, ColorMaps::for_palette(palette.is_dark, palette.is_dark ? (i + 0.5) / 256.0 : t));
+        stops.insert(
+            t, ColorMaps::for_palette(palette.is_dark, palette.is_dark ? (i + 0.5) / 256.0 : t));
     }
     QCPColorGradient gradient;
     gradient.setColorStops(stops);
@@ -191,7 +195,9 @@ QCPColorMapData* map_data(const CrossoverMatrix& matrix) {
     auto* data = new QCPColorMapData(key_size, value_size, key_range, value_range);
     for (int k = 0; k < key_size; ++k)
         for (int v = 0; v < value_size; ++v)
-            data->setCell(k, v, static_cast<double>(matrix.counts[std::min(v, rows - 1)][std::min(k, columns - 1)]));
+            data->setCell(k, v,
+                          static_cast<double>(
+                              matrix.counts[std::min(v, rows - 1)][std::min(k, columns - 1)]));
     return data;
 }
 
@@ -257,7 +263,8 @@ void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartP
     const double cell_height = plot_height / rows;
     const double cell_width = plot_width / columns;
     const int digits = static_cast<int>(QString::number(matrix.max_count()).size());
-    const int label_size = static_cast<int>(std::min({cell_height * 0.55, cell_width / (0.75 * digits + 0.5), double(px(9))}));
+    const int label_size = static_cast<int>(
+        std::min({cell_height * 0.55, cell_width / (0.75 * digits + 0.5), double(px(9))}));
     if (label_size >= 8) {
         const QFont font = chart_font(label_size, true);
         for (int i = 0; i < rows; ++i) {
@@ -357,7 +364,8 @@ CrossoverMatrix ChartService::get_crossover_matrix() {
     matrix.counts = QList<QList<qint64>>(matrix.row_labels.size(),
                                          QList<qint64>(matrix.column_labels.size(), 0));
     for (const auto& pair : EvocacaoRepository::count_by_pair(*session))
-        matrix.counts[row_of.value(pair.categoria_nome)][column_of.value(pair.espacialidade_nome)] +=
+        matrix
+            .counts[row_of.value(pair.categoria_nome)][column_of.value(pair.espacialidade_nome)] +=
             pair.count;
     return matrix;
 }
@@ -371,7 +379,8 @@ QString ChartService::generate_crossover_matrix_heatmap(const QString& path) {
     if (matrix.is_empty() || matrix.max_count() == 0) {
         show_placeholder(plot, QStringLiteral("Nenhum cruzamento de evocações registrado ainda."),
                          palette);
-        set_title(plot, QStringLiteral("Matriz de Cruzamento (Categorias x Espacialidades)"), palette);
+        set_title(plot, QStringLiteral("Matriz de Cruzamento (Categorias x Espacialidades)"),
+                  palette);
     } else {
         draw_heatmap(plot, matrix, palette);
     }

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path to_path(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
+fs::path to_path(const QString& path) {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
 
 [[noreturn]] void fail(const QString& path, const std::error_code& error) {
     throw AppError(path + QStringLiteral(": ") + QString::fromLocal8Bit(error.message().c_str()));

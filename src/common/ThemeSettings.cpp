@@ -9,7 +9,9 @@ const QString application = QStringLiteral("LayoutTheme");
 const QString key = QStringLiteral("theme");
 } // namespace
 
-QString default_theme() { return QStringLiteral("dark"); }
+QString default_theme() {
+    return QStringLiteral("dark");
+}
 
 QString stored_theme() {
     const QSettings settings(organisation, application);

@@ -9,7 +9,9 @@
 
 DbSession::DbSession(QString connection_name) : connection_name_(std::move(connection_name)) {}
 
-DbSession::~DbSession() { release(); }
+DbSession::~DbSession() {
+    release();
+}
 
 void DbSession::ensure_open() const {
     if (released_)

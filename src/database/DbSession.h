@@ -21,7 +21,7 @@ public:
     // Key of the row inserted by the last statement run on this handle.
     qint64 last_insert_id();
 
-    void commit();   // a failed commit rolls back before it throws
+    void commit(); // a failed commit rolls back before it throws
     void rollback();
     bool in_transaction() const { return in_transaction_; }
 

@@ -57,9 +57,12 @@ qint64 EvocacaoRepository::insert(DbSession& session, Evocacao& e) {
 }
 
 bool EvocacaoRepository::update_coding(DbSession& session, const Evocacao& e) {
-    const QVariantList coding = {to_sql(e.sujeito_id),       e.categoria_id,
-                                 e.espacialidade_id,       to_sql(e.elementos),
-                                 to_sql(e.sujeito_relacao),  to_sql(e.periodo),
+    const QVariantList coding = {to_sql(e.sujeito_id),
+                                 e.categoria_id,
+                                 e.espacialidade_id,
+                                 to_sql(e.elementos),
+                                 to_sql(e.sujeito_relacao),
+                                 to_sql(e.periodo),
                                  to_sql(e.observacoes_analiticas)};
     QVariantList values = coding;
     values << to_sql(std::optional<Timestamp>(Timestamp::now())) << e.id;
@@ -77,9 +80,9 @@ bool EvocacaoRepository::update_coding(DbSession& session, const Evocacao& e) {
 }
 
 std::optional<Evocacao> EvocacaoRepository::find(DbSession& session, qint64 id) {
-    QSqlQuery query = session.run(
-        QStringLiteral("SELECT ") + select_columns + QStringLiteral(" FROM evocacao e WHERE e.id = ?"),
-        {id});
+    QSqlQuery query = session.run(QStringLiteral("SELECT ") + select_columns +
+                                      QStringLiteral(" FROM evocacao e WHERE e.id = ?"),
+                                  {id});
     if (!query.next())
         return std::nullopt;
     return read_row(query);

@@ -4,8 +4,8 @@
 #include "models/Evocacao.h"
 
 #include <QList>
-#include <functional>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace EvocacaoRepository {

@@ -20,11 +20,11 @@ template <typename Entity> class NameRepository {
 public:
     // First row whose nome equals the given one under SQLite's NOCASE (ASCII-only folding).
     static std::optional<Entity> find_nocase(DbSession& session, const QString& nome) {
-        QSqlQuery query = session.run(
-            QStringLiteral("SELECT id, nome, descricao, observacoes FROM %1 "
-                           "WHERE nome = ? COLLATE NOCASE ORDER BY id LIMIT 1")
-                .arg(NameTable<Entity>::name()),
-            {nome});
+        QSqlQuery query =
+            session.run(QStringLiteral("SELECT id, nome, descricao, observacoes FROM %1 "
+                                       "WHERE nome = ? COLLATE NOCASE ORDER BY id LIMIT 1")
+                            .arg(NameTable<Entity>::name()),
+                        {nome});
         if (!query.next())
             return std::nullopt;
         return read_row(query);
@@ -52,8 +52,8 @@ public:
 
     // All names in code-point order.
     static QStringList all_names(DbSession& session) {
-        QSqlQuery query = session.run(QStringLiteral("SELECT nome FROM %1 ORDER BY nome, id")
-                                          .arg(NameTable<Entity>::name()));
+        QSqlQuery query = session.run(
+            QStringLiteral("SELECT nome FROM %1 ORDER BY nome, id").arg(NameTable<Entity>::name()));
         QStringList names;
         while (query.next())
             names << query.value(0).toString();

@@ -15,9 +15,9 @@ qint64 ProjetoRepository::insert(DbSession& session, Projeto& projeto) {
 }
 
 std::optional<Projeto> ProjetoRepository::first(DbSession& session) {
-    QSqlQuery query = session.run(QStringLiteral(
-        "SELECT id, nome, descricao, data_criacao, observacoes_metodologicas "
-        "FROM projeto ORDER BY id LIMIT 1"));
+    QSqlQuery query = session.run(
+        QStringLiteral("SELECT id, nome, descricao, data_criacao, observacoes_metodologicas "
+                       "FROM projeto ORDER BY id LIMIT 1"));
     if (!query.next())
         return std::nullopt;
     Projeto projeto;

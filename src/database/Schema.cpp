@@ -120,13 +120,16 @@ const QStringList& create_statements() {
     return statements;
 }
 
-void create_missing_tables(QSqlDatabase& db) { run_in_transaction(db, create_statements()); }
+void create_missing_tables(QSqlDatabase& db) {
+    run_in_transaction(db, create_statements());
+}
 
 void upgrade_columns(QSqlDatabase& db) {
     add_column_if_missing(db, QStringLiteral("evocacao"), QStringLiteral("periodo"),
                           QStringLiteral("ALTER TABLE evocacao ADD COLUMN periodo VARCHAR(255)"));
-    add_column_if_missing(db, QStringLiteral("sujeito"), QStringLiteral("estado_civil"),
-                          QStringLiteral("ALTER TABLE sujeito ADD COLUMN estado_civil VARCHAR(100)"));
+    add_column_if_missing(
+        db, QStringLiteral("sujeito"), QStringLiteral("estado_civil"),
+        QStringLiteral("ALTER TABLE sujeito ADD COLUMN estado_civil VARCHAR(100)"));
 }
 
 QStringList column_names(QSqlDatabase& db, const QString& table) {

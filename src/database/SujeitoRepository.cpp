@@ -10,22 +10,58 @@ namespace {
 
 // Every column but id, in table order; insert and update bind them alike.
 const QStringList& data_columns() {
-    static const QStringList columns = {
-        "codigo_pseudonimo", "nome_opcional", "idade", "genero", "sexualidade",
-        "raca_cor", "estado_civil", "escolaridade", "renda", "filhos",
-        "municipio", "bairro", "vila", "rua", "numero",
-        "autor", "idade_autor", "bairro_autor", "reincidencia_autor", "reincidencia_vitima",
-        "registro", "ano", "sexo_autor", "escolaridade_autor"};
+    static const QStringList columns = {"codigo_pseudonimo",
+                                        "nome_opcional",
+                                        "idade",
+                                        "genero",
+                                        "sexualidade",
+                                        "raca_cor",
+                                        "estado_civil",
+                                        "escolaridade",
+                                        "renda",
+                                        "filhos",
+                                        "municipio",
+                                        "bairro",
+                                        "vila",
+                                        "rua",
+                                        "numero",
+                                        "autor",
+                                        "idade_autor",
+                                        "bairro_autor",
+                                        "reincidencia_autor",
+                                        "reincidencia_vitima",
+                                        "registro",
+                                        "ano",
+                                        "sexo_autor",
+                                        "escolaridade_autor"};
     return columns;
 }
 
 QVariantList data_values(const Sujeito& s) {
-    return {s.codigo_pseudonimo, to_sql(s.nome_opcional), to_sql(s.idade), to_sql(s.genero),
-            to_sql(s.sexualidade), to_sql(s.raca_cor), to_sql(s.estado_civil), to_sql(s.escolaridade),
-            to_sql(s.renda), to_sql(s.filhos), to_sql(s.municipio), to_sql(s.bairro), to_sql(s.vila),
-            to_sql(s.rua), to_sql(s.numero), to_sql(s.autor), to_sql(s.idade_autor),
-            to_sql(s.bairro_autor), to_sql(s.reincidencia_autor), to_sql(s.reincidencia_vitima),
-            to_sql(s.registro), to_sql(s.ano), to_sql(s.sexo_autor), to_sql(s.escolaridade_autor)};
+    return {s.codigo_pseudonimo,
+            to_sql(s.nome_opcional),
+            to_sql(s.idade),
+            to_sql(s.genero),
+            to_sql(s.sexualidade),
+            to_sql(s.raca_cor),
+            to_sql(s.estado_civil),
+            to_sql(s.escolaridade),
+            to_sql(s.renda),
+            to_sql(s.filhos),
+            to_sql(s.municipio),
+            to_sql(s.bairro),
+            to_sql(s.vila),
+            to_sql(s.rua),
+            to_sql(s.numero),
+            to_sql(s.autor),
+            to_sql(s.idade_autor),
+            to_sql(s.bairro_autor),
+            to_sql(s.reincidencia_autor),
+            to_sql(s.reincidencia_vitima),
+            to_sql(s.registro),
+            to_sql(s.ano),
+            to_sql(s.sexo_autor),
+            to_sql(s.escolaridade_autor)};
 }
 
 QString select_sql(const QString& tail) {

@@ -18,10 +18,21 @@ QString seconds_only(const std::optional<Timestamp>& stamp) {
 }
 
 QStringList evocation_columns() {
-    return {"id", "entrevista_titulo", "entrevista_arquivo", "sujeito_codigo",
-            "categoria_discursiva", "espacialidade_discursiva", "trecho_literal",
-            "posicao_inicial", "posicao_final", "elementos", "sujeito_da_relacao", "periodo",
-            "observacoes_analiticas", "data_criacao", "data_edicao"};
+    return {"id",
+            "entrevista_titulo",
+            "entrevista_arquivo",
+            "sujeito_codigo",
+            "categoria_discursiva",
+            "espacialidade_discursiva",
+            "trecho_literal",
+            "posicao_inicial",
+            "posicao_final",
+            "elementos",
+            "sujeito_da_relacao",
+            "periodo",
+            "observacoes_analiticas",
+            "data_criacao",
+            "data_edicao"};
 }
 
 QStringList evocation_fields(const ExportRow& row) {
@@ -85,7 +96,8 @@ QList<NodeEntry> entries_of(const ExportRow& row, const QString& key) {
                       "sujrel:" + TextRules::full_lower(e.sujeito_relacao.value_or(QString())),
                       e.sujeito_relacao.value_or(QString()), QStringLiteral("Sujeito da Relação"));
     if (key == u"periodo")
-        return one_if(present(e.periodo), "per:" + TextRules::full_lower(e.periodo.value_or(QString())),
+        return one_if(present(e.periodo),
+                      "per:" + TextRules::full_lower(e.periodo.value_or(QString())),
                       e.periodo.value_or(QString()), QStringLiteral("Período"));
     if (key == u"evocacao")
         return {{"evoc:" + QString::number(e.id),
@@ -110,7 +122,8 @@ public:
                 if (x.id == y.id)
                     continue;
                 const bool ordered = TextRules::code_point_less(x.id, y.id);
-                const QPair<QString, QString> key = ordered ? qMakePair(x.id, y.id) : qMakePair(y.id, x.id);
+                const QPair<QString, QString> key =
+                    ordered ? qMakePair(x.id, y.id) : qMakePair(y.id, x.id);
                 const auto found = edge_index_.constFind(key);
                 if (found != edge_index_.constEnd()) {
                     ++edges_[found.value()].second;
@@ -188,7 +201,8 @@ QPair<QString, QString> ExportService::export_gephi_network(const QString& nodes
     edges.write_row({QStringLiteral("Source"), QStringLiteral("Target"), QStringLiteral("Weight"),
                      QStringLiteral("Type")});
     for (const auto& [key, weight] : network.edges())
-        edges.write_row({key.first, key.second, QString::number(weight), QStringLiteral("Undirected")});
+        edges.write_row(
+            {key.first, key.second, QString::number(weight), QStringLiteral("Undirected")});
     edges.commit();
     return {nodes_filepath, edges_filepath};
 }

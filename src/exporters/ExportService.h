@@ -11,8 +11,8 @@ public:
 
     // Field keys that the Gephi export can cross, in dialog order, with their labels.
     static const QList<QPair<QString, QString>>& gephi_fields(); // (label, key)
-    static QPair<QString, QString> export_gephi_network(const QString& nodes_filepath,
-                                                        const QString& edges_filepath,
-                                                        const QString& field_a = QStringLiteral("categoria"),
-                                                        const QString& field_b = QStringLiteral("espacialidade"));
+    static QPair<QString, QString>
+    export_gephi_network(const QString& nodes_filepath, const QString& edges_filepath,
+                         const QString& field_a = QStringLiteral("categoria"),
+                         const QString& field_b = QStringLiteral("espacialidade"));
 };

@@ -10,7 +10,8 @@
 namespace DocxReader {
 namespace {
 
-const QString transitional_ns = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString transitional_ns =
+    QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString strict_ns = QStringLiteral("http://purl.oclc.org/ooxml/wordprocessingml/main");
 const QString markup_compat_ns =
     QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006");
@@ -73,7 +74,8 @@ void fail_on_xml_error(const QXmlStreamReader& xml, const QString& part) {
 QXmlStreamReader::TokenType next_token(QXmlStreamReader& xml, const QString& part) {
     const auto token = xml.readNext();
     if (token == QXmlStreamReader::DTD)
-        throw AppError(QStringLiteral("'%1' contém uma declaração DTD, que não é permitida").arg(part));
+        throw AppError(
+            QStringLiteral("'%1' contém uma declaração DTD, que não é permitida").arg(part));
     fail_on_xml_error(xml, part);
     return token;
 }
@@ -117,7 +119,8 @@ public:
         }
         if (!found_body)
             throw AppError(QStringLiteral("'%1' não é um documento do Word (corpo não "
-                                          "encontrado)").arg(part_));
+                                          "encontrado)")
+                               .arg(part_));
         return (pieces_ + tables_).join(QLatin1Char('\n'));
     }
 
@@ -143,7 +146,9 @@ private:
     }
 
     // Content controls and custom XML wrap block content that counts as if it stood in place.
-    bool is_block_wrapper() const { return is_w(u"sdt") || is_w(u"sdtContent") || is_w(u"customXml"); }
+    bool is_block_wrapper() const {
+        return is_w(u"sdt") || is_w(u"sdtContent") || is_w(u"customXml");
+    }
 
     // Reads block children (paragraphs, tables, wrappers) until the current element ends.
     // Paragraph texts are appended to paragraphs; each table's cell texts to tables.
@@ -267,9 +272,9 @@ private:
     // Properties (their w:tab are tab stops), deleted and moved-away text, field codes,
     // text boxes and the duplicate fallback of alternate content.
     bool is_skipped_in_paragraph() const {
-        if (is_w(u"pPr") || is_w(u"rPr") || is_w(u"del") || is_w(u"moveFrom") ||
-            is_w(u"delText") || is_w(u"instrText") || is_w(u"delInstrText") ||
-            is_w(u"txbxContent") || is_w(u"footnoteReference") || is_w(u"endnoteReference"))
+        if (is_w(u"pPr") || is_w(u"rPr") || is_w(u"del") || is_w(u"moveFrom") || is_w(u"delText") ||
+            is_w(u"instrText") || is_w(u"delInstrText") || is_w(u"txbxContent") ||
+            is_w(u"footnoteReference") || is_w(u"endnoteReference"))
             return true;
         return xml_.namespaceUri() == markup_compat_ns && xml_.name() == u"Fallback";
     }
@@ -290,7 +295,8 @@ QString read_text(const QString& path, const Limits& limits) {
     const QByteArray document = read_part(zip, part, limits);
     zip.close();
     if (document.isEmpty())
-        throw AppError(QStringLiteral("documento principal '%1' não encontrado no pacote").arg(part));
+        throw AppError(
+            QStringLiteral("documento principal '%1' não encontrado no pacote").arg(part));
     return DocumentWalker(document, part).run();
 }
 

@@ -22,9 +22,9 @@ Network NetworkService::build_network() {
     for (const auto& pair : EvocacaoRepository::count_by_pair(*session)) {
         const int source = node_index(QStringLiteral("cat_%1").arg(pair.categoria_id),
                                       pair.categoria_nome, QStringLiteral("Categoria Discursiva"));
-        const int target = node_index(QStringLiteral("esp_%1").arg(pair.espacialidade_id),
-                                      pair.espacialidade_nome,
-                                      QStringLiteral("Espacialidade Discursiva"));
+        const int target =
+            node_index(QStringLiteral("esp_%1").arg(pair.espacialidade_id), pair.espacialidade_nome,
+                       QStringLiteral("Espacialidade Discursiva"));
         network.edges.append({source, target, pair.count});
     }
     return network;
@@ -39,7 +39,8 @@ NetworkMetrics NetworkService::get_network_metrics() {
     const qint64 e = network.edges.size();
     metrics.nodes_count = n;
     metrics.edges_count = e;
-    metrics.density = n > 1 ? 2.0 * static_cast<double>(e) / (static_cast<double>(n) * (n - 1)) : 0.0;
+    metrics.density =
+        n > 1 ? 2.0 * static_cast<double>(e) / (static_cast<double>(n) * (n - 1)) : 0.0;
     metrics.avg_degree = 2.0 * static_cast<double>(e) / static_cast<double>(n);
 
     QList<qint64> weighted(n, 0);

@@ -52,7 +52,8 @@ inline char16_t code_point_key(char16_t unit) {
 } // namespace
 
 bool is_white_space(char32_t c) {
-    return (c >= 0x1C && c <= 0x1F) || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
+    return (c >= 0x1C && c <= 0x1F) ||
+           u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
 }
 
 QString trimmed(const QString& text) {
@@ -66,7 +67,9 @@ QString trimmed(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-bool is_blank(const QString& text) { return trimmed(text).isEmpty(); }
+bool is_blank(const QString& text) {
+    return trimmed(text).isEmpty();
+}
 
 QString title_case(const QString& text) {
     QString result;
@@ -79,7 +82,9 @@ QString title_case(const QString& text) {
     return result;
 }
 
-QString full_lower(const QString& text) { return lower_of(text); }
+QString full_lower(const QString& text) {
+    return lower_of(text);
+}
 
 int code_point_compare(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
@@ -92,7 +97,9 @@ int code_point_compare(const QString& a, const QString& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool code_point_less(const QString& a, const QString& b) { return code_point_compare(a, b) < 0; }
+bool code_point_less(const QString& a, const QString& b) {
+    return code_point_compare(a, b) < 0;
+}
 
 QString left_code_points(const QString& text, int n) {
     qsizetype units = 0;

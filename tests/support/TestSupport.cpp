@@ -34,6 +34,8 @@ QString last_box_title() {
     return MessageBox::shown().isEmpty() ? QString() : MessageBox::shown().last().title;
 }
 
-int box_count() { return static_cast<int>(MessageBox::shown().size()); }
+int box_count() {
+    return static_cast<int>(MessageBox::shown().size());
+}
 
 } // namespace TestSupport

@@ -1,4 +1,5 @@
 #include "ui/coding_dialog/CodingDialog.h"
+#include "ui/common/DialogButtons.h"
 
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
@@ -119,9 +120,10 @@ void CodingDialog::init_ui() {
         layout->addWidget(field);
         return field;
     };
-    cat_input = add_field(QStringLiteral("Categoria Discursiva *"),
-                          QStringLiteral("Comece a digitar a categoria... (será criada se não existir)"),
-                          CategoriaRepository::all_names(*session));
+    cat_input =
+        add_field(QStringLiteral("Categoria Discursiva *"),
+                  QStringLiteral("Comece a digitar a categoria... (será criada se não existir)"),
+                  CategoriaRepository::all_names(*session));
     esp_input = add_field(QStringLiteral("Espacialidade Discursiva *"),
                           QStringLiteral("Comece a digitar a espacialidade... (será criada se não "
                                          "existir)"),
@@ -131,10 +133,11 @@ void CodingDialog::init_ui() {
         QStringLiteral("Elementos presentes na relação espacial (Ex: praça, avenida, rio)..."),
         element_suggestions(
             EvocacaoRepository::distinct_values(*session, SuggestionColumn::Elementos)));
-    suj_rel_input = add_field(
-        QStringLiteral("Sujeito da Relação"),
-        QStringLiteral("Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)..."),
-        EvocacaoRepository::distinct_values(*session, SuggestionColumn::SujeitoRelacao));
+    suj_rel_input =
+        add_field(QStringLiteral("Sujeito da Relação"),
+                  QStringLiteral(
+                      "Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)..."),
+                  EvocacaoRepository::distinct_values(*session, SuggestionColumn::SujeitoRelacao));
     periodo_input = add_field(
         QStringLiteral("Período"),
         QStringLiteral("Período temporal associado (Ex: manhã, noite, anos 90, infância)..."),
@@ -152,18 +155,11 @@ void CodingDialog::init_ui() {
     layout->addWidget(notes_input);
 
     layout->addSpacing(15);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_btn = new QPushButton(QStringLiteral("Cancelar"));
-    cancel_btn->setAutoDefault(false);
-    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel_btn);
-    save_btn = new QPushButton(QStringLiteral("Salvar Evocação"));
-    save_btn->setObjectName(QStringLiteral("successBtn"));
-    save_btn->setDefault(true);
+    const DialogButtons buttons = add_dialog_buttons(
+        this, layout, QStringLiteral("Salvar Evocação"), QStringLiteral("successBtn"));
+    cancel_btn = buttons.cancel;
+    save_btn = buttons.main;
     connect(save_btn, &QPushButton::clicked, this, &CodingDialog::save_evocation);
-    buttons->addWidget(save_btn);
-    layout->addLayout(buttons);
 }
 
 void CodingDialog::load_data() {
@@ -237,9 +233,9 @@ void CodingDialog::save_evocation() {
         write_evocation(categoria, espacialidade);
     } catch (const AppError& error) {
         session->rollback();
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             QStringLiteral("Não foi possível salvar a evocação: %1")
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, QStringLiteral("Erro"),
+            QStringLiteral("Não foi possível salvar a evocação: %1").arg(error.message()));
         return;
     }
     accept();

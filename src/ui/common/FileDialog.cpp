@@ -60,9 +60,15 @@ QString FileDialog::get_save_file_name(QWidget* parent, const QString& caption,
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
 }
 
-void FileDialog::set_test_mode(bool enabled) { seam().test_mode = enabled; }
-void FileDialog::queue_file_names(const QStringList& answer) { seam().answers.enqueue(answer); }
-const QList<FileDialog::Asked>& FileDialog::asked() { return seam().asked; }
+void FileDialog::set_test_mode(bool enabled) {
+    seam().test_mode = enabled;
+}
+void FileDialog::queue_file_names(const QStringList& answer) {
+    seam().answers.enqueue(answer);
+}
+const QList<FileDialog::Asked>& FileDialog::asked() {
+    return seam().asked;
+}
 void FileDialog::reset() {
     seam().answers.clear();
     seam().asked.clear();

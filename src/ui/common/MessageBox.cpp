@@ -60,17 +60,24 @@ QMessageBox::StandardButton MessageBox::question(QWidget* parent, const QString&
         }
         return seam().answers.dequeue();
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     const int result = box.exec();
     return result == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
-void MessageBox::set_test_mode(bool enabled) { seam().test_mode = enabled; }
-void MessageBox::queue_answer(QMessageBox::StandardButton answer) { seam().answers.enqueue(answer); }
-const QList<MessageBox::Shown>& MessageBox::shown() { return seam().shown; }
-int MessageBox::pending_answers() { return static_cast<int>(seam().answers.size()); }
+void MessageBox::set_test_mode(bool enabled) {
+    seam().test_mode = enabled;
+}
+void MessageBox::queue_answer(QMessageBox::StandardButton answer) {
+    seam().answers.enqueue(answer);
+}
+const QList<MessageBox::Shown>& MessageBox::shown() {
+    return seam().shown;
+}
+int MessageBox::pending_answers() {
+    return static_cast<int>(seam().answers.size());
+}
 void MessageBox::reset() {
     seam().answers.clear();
     seam().shown.clear();

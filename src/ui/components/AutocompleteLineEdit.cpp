@@ -18,11 +18,17 @@ AutocompleteLineEdit::AutocompleteLineEdit(const QStringList& items, QWidget* pa
         set_items(items);
 }
 
-void AutocompleteLineEdit::set_items(const QStringList& items) { model->setStringList(items); }
+void AutocompleteLineEdit::set_items(const QStringList& items) {
+    model->setStringList(items);
+}
 
-QStringList AutocompleteLineEdit::items() const { return model->stringList(); }
+QStringList AutocompleteLineEdit::items() const {
+    return model->stringList();
+}
 
-QString AutocompleteLineEdit::get_value() const { return TextRules::trimmed(text()); }
+QString AutocompleteLineEdit::get_value() const {
+    return TextRules::trimmed(text());
+}
 
 void AutocompleteLineEdit::show_all_suggestions() {
     completer->setCompletionPrefix(text());

@@ -16,8 +16,9 @@ void MainWindow::export_evocations_csv() {
     const QString proposed = project_root + QDir::separator() + QStringLiteral("exportacoes") +
                              QDir::separator() + QStringLiteral("todas_as_evocacoes.csv");
     // Qt's save dialog asks before an existing file is replaced.
-    const QString path = FileDialog::get_save_file_name(this, QStringLiteral("Exportar Evocações para CSV"),
-                                                        proposed, QStringLiteral("Arquivos CSV (*.csv)"));
+    const QString path =
+        FileDialog::get_save_file_name(this, QStringLiteral("Exportar Evocações para CSV"),
+                                       proposed, QStringLiteral("Arquivos CSV (*.csv)"));
     if (path.isEmpty())
         return;
     try {
@@ -40,9 +41,10 @@ void MainWindow::export_gephi_network() {
         return;
     const auto [field_a, field_b] = dialog.get_selected_fields();
     if (field_a == field_b) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, selecione campos diferentes para os Nós A e B "
-                                           "para formar a rede."));
+        MessageBox::warning(
+            this, QStringLiteral("Aviso"),
+            QStringLiteral("Por favor, selecione campos diferentes para os Nós A e B "
+                           "para formar a rede."));
         return;
     }
     const QString folder = project_root + QDir::separator() + QStringLiteral("exportacoes");
@@ -51,7 +53,8 @@ void MainWindow::export_gephi_network() {
     try {
         WaitCursor wait;
         ExportService::export_gephi_network(folder + QDir::separator() + nodes_file,
-                                            folder + QDir::separator() + edges_file, field_a, field_b);
+                                            folder + QDir::separator() + edges_file, field_a,
+                                            field_b);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro na Exportação de Rede"),
                              QStringLiteral("Erro ao exportar rede: %1").arg(error.message()));
@@ -59,6 +62,7 @@ void MainWindow::export_gephi_network() {
     }
     MessageBox::information(
         this, QStringLiteral("Sucesso"),
-        QStringLiteral("Rede (%1 vs %2) exportada com sucesso!\n\nNós: %3\nArestas: %4\n\nNa pasta: %5")
+        QStringLiteral(
+            "Rede (%1 vs %2) exportada com sucesso!\n\nNós: %3\nArestas: %4\n\nNa pasta: %5")
             .arg(field_a, field_b, nodes_file, edges_file, folder));
 }

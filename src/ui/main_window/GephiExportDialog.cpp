@@ -1,4 +1,5 @@
 #include "ui/main_window/GephiExportDialog.h"
+#include "ui/common/DialogButtons.h"
 
 #include "exporters/ExportService.h"
 
@@ -15,7 +16,8 @@ GephiExportDialog::GephiExportDialog(QWidget* parent)
     resize(450, 220);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Selecione os dois campos que deseja cruzar no Grafo:")));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Selecione os dois campos que deseja cruzar no Grafo:")));
     auto* form = new QFormLayout;
     combo_a = new QComboBox;
     combo_b = new QComboBox;
@@ -30,18 +32,11 @@ GephiExportDialog::GephiExportDialog(QWidget* parent)
     layout->addLayout(form);
     layout->addSpacing(15);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_btn = new QPushButton(QStringLiteral("Cancelar"));
-    cancel_btn->setAutoDefault(false);
-    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel_btn);
-    ok_btn = new QPushButton(QStringLiteral("Exportar Rede"));
-    ok_btn->setObjectName(QStringLiteral("primaryBtn"));
-    ok_btn->setDefault(true);
+    const DialogButtons buttons = add_dialog_buttons(this, layout, QStringLiteral("Exportar Rede"),
+                                                     QStringLiteral("primaryBtn"));
+    cancel_btn = buttons.cancel;
+    ok_btn = buttons.main;
     connect(ok_btn, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(ok_btn);
-    layout->addLayout(buttons);
 }
 
 QPair<QString, QString> GephiExportDialog::get_selected_fields() const {

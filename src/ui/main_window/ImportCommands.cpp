@@ -32,9 +32,9 @@ void MainWindow::import_interview() {
                                            "existente antes de importar entrevistas."));
         return;
     }
-    const QStringList paths = FileDialog::get_open_file_names(
-        this, QStringLiteral("Importar Entrevistas"), QString(),
-        QStringLiteral("Documentos Suportados (*.txt *.docx)"));
+    const QStringList paths =
+        FileDialog::get_open_file_names(this, QStringLiteral("Importar Entrevistas"), QString(),
+                                        QStringLiteral("Documentos Suportados (*.txt *.docx)"));
     if (paths.isEmpty())
         return;
     if (!DatabaseManager::get_instance().is_open())
@@ -52,10 +52,8 @@ void MainWindow::import_interview() {
     QStringList not_tried;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString file_name = QFileInfo(paths.at(i)).fileName();
-        progress.setLabelText(QStringLiteral("Lendo %1 (%2 de %3)...")
-                                  .arg(file_name)
-                                  .arg(i + 1)
-                                  .arg(paths.size()));
+        progress.setLabelText(
+            QStringLiteral("Lendo %1 (%2 de %3)...").arg(file_name).arg(i + 1).arg(paths.size()));
         progress.setValue(static_cast<int>(i));
         // Let the dialog repaint and its cancel button answer between files.
         QCoreApplication::processEvents();
@@ -70,7 +68,8 @@ void MainWindow::import_interview() {
         } catch (const AppError& error) {
             failures << QStringLiteral("%1: %2").arg(file_name, error.message());
         } catch (const std::exception& error) {
-            failures << QStringLiteral("%1: %2").arg(file_name, QString::fromLocal8Bit(error.what()));
+            failures << QStringLiteral("%1: %2").arg(file_name,
+                                                     QString::fromLocal8Bit(error.what()));
         }
     }
     progress.setValue(static_cast<int>(paths.size()));

@@ -54,7 +54,8 @@ void MainWindow::init_menu() {
         analysis_menu->addAction(QStringLiteral("Exportar Rede para Gephi (CSV)..."));
     connect(export_gephi_action, &QAction::triggered, this, &MainWindow::export_gephi_network);
     analysis_menu->addSeparator();
-    generate_reports_action = analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));
+    generate_reports_action =
+        analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));
     connect(generate_reports_action, &QAction::triggered, this,
             &MainWindow::generate_project_reports);
 

@@ -57,16 +57,17 @@ void MainWindow::new_project() {
 }
 
 void MainWindow::open_project_dialog() {
-    const QString file = FileDialog::get_open_file_name(
-        this, QStringLiteral("Abrir Projeto Corvelo"), QString(),
-        QStringLiteral("Projeto Corvelo (projeto.tavessa)"));
+    const QString file =
+        FileDialog::get_open_file_name(this, QStringLiteral("Abrir Projeto Corvelo"), QString(),
+                                       QStringLiteral("Projeto Corvelo (projeto.tavessa)"));
     if (file.isEmpty())
         return;
     switch_to_project(QFileInfo(file).path(),
                       [&file] { DatabaseManager::get_instance().initialize_db(file); });
 }
 
-void MainWindow::switch_to_project(const QString& root, const std::function<void()>& open_database) {
+void MainWindow::switch_to_project(const QString& root,
+                                   const std::function<void()>& open_database) {
     const QString previous_root = project_root;
     const std::optional<Projeto> previous_project = active_project;
     project_root = root;
@@ -77,15 +78,17 @@ void MainWindow::switch_to_project(const QString& root, const std::function<void
         // No project row: the window was not touched; only the database goes back.
         restore_database_to_shown_project(previous_root, false);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro ao abrir projeto"),
-                             QStringLiteral("Não foi possível abrir o projeto:\n%1")
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, QStringLiteral("Erro ao abrir projeto"),
+            QStringLiteral("Não foi possível abrir o projeto:\n%1").arg(error.message()));
         active_project = previous_project;
         restore_database_to_shown_project(previous_root, true);
     }
 }
 
-void MainWindow::load_project_data() { take_project_row(); }
+void MainWindow::load_project_data() {
+    take_project_row();
+}
 
 bool MainWindow::take_project_row() {
     auto session = DatabaseManager::get_instance().get_session();
@@ -116,9 +119,9 @@ void MainWindow::restore_database_to_shown_project(const QString& shown_root, bo
             }
             return;
         } catch (const AppError& error) {
-            MessageBox::critical(this, QStringLiteral("Erro ao abrir projeto"),
-                                 QStringLiteral("Não foi possível abrir o projeto:\n%1")
-                                     .arg(error.message()));
+            MessageBox::critical(
+                this, QStringLiteral("Erro ao abrir projeto"),
+                QStringLiteral("Não foi possível abrir o projeto:\n%1").arg(error.message()));
         }
     }
     // No project was shown, or its file could not be reopened: show no project at all.

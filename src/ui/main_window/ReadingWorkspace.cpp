@@ -67,7 +67,8 @@ void MainWindow::refresh_evocations_list() {
     session->commit();
     const auto rows = EvocacaoRepository::of_interview(*session, selected_interview->id);
     std::printf("[DEBUG] Evocações para entrevista %lld: %lld\n",
-                static_cast<long long>(selected_interview->id), static_cast<long long>(rows.size()));
+                static_cast<long long>(selected_interview->id),
+                static_cast<long long>(rows.size()));
     std::fflush(stdout);
     for (const auto& row : rows) {
         auto* item = new QListWidgetItem(evocation_label(row));
@@ -189,9 +190,9 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
     } catch (const AppError& error) {
         if (session)
             session->rollback();
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             QStringLiteral("Não foi possível excluir a evocação: %1")
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, QStringLiteral("Erro"),
+            QStringLiteral("Não foi possível excluir a evocação: %1").arg(error.message()));
         return;
     }
     try {

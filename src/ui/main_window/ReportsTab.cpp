@@ -69,7 +69,8 @@ void MainWindow::init_reports_ui() {
     connect(btn_open_exp_dir, &QPushButton::clicked, this, &MainWindow::open_exportations_dir);
     actions_layout->addWidget(btn_open_exp_dir);
     actions_layout->addSpacing(15);
-    actions_layout->addWidget(new QLabel(QStringLiteral("Métricas da Rede (Categorias × Espacialidades):")));
+    actions_layout->addWidget(
+        new QLabel(QStringLiteral("Métricas da Rede (Categorias × Espacialidades):")));
 
     metrics_form = new QWidget;
     auto* form = new QFormLayout(metrics_form);
@@ -92,8 +93,8 @@ void MainWindow::init_reports_ui() {
     results_tabs = new QTabWidget;
     matrix_tab = new QWidget;
     auto* matrix_layout = new QVBoxLayout(matrix_tab);
-    auto* matrix_caption = new QLabel(
-        QStringLiteral("Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas"));
+    auto* matrix_caption = new QLabel(QStringLiteral(
+        "Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas"));
     matrix_layout->addWidget(matrix_caption);
     matrix_table = new QTableWidget;
     matrix_table->setAccessibleName(QStringLiteral("Matriz de Cruzamento"));
@@ -101,9 +102,10 @@ void MainWindow::init_reports_ui() {
     matrix_layout->addWidget(matrix_table);
     results_tabs->addTab(matrix_tab, QStringLiteral("Matriz de Cruzamento"));
 
-    cat_chart_lbl = chart_label(chart_placeholder, QStringLiteral("Gráfico de frequência das categorias"));
-    esp_chart_lbl = chart_label(chart_placeholder,
-                                QStringLiteral("Gráfico de frequência das espacialidades"));
+    cat_chart_lbl =
+        chart_label(chart_placeholder, QStringLiteral("Gráfico de frequência das categorias"));
+    esp_chart_lbl =
+        chart_label(chart_placeholder, QStringLiteral("Gráfico de frequência das espacialidades"));
     heatmap_lbl = chart_label(heatmap_placeholder, QStringLiteral("Mapa de calor do cruzamento"));
     cat_chart_tab = page_with(cat_chart_lbl);
     esp_chart_tab = page_with(esp_chart_lbl);
@@ -163,10 +165,11 @@ void MainWindow::generate_project_reports() {
                                  .arg(error.message()));
         return;
     }
-    MessageBox::information(this, QStringLiteral("Sucesso"),
-                            QStringLiteral("Relatórios, gráficos e matriz gerados e atualizados com "
-                                           "sucesso!\nSalvos em: ") +
-                                project_root + QDir::separator() + QStringLiteral("graficos"));
+    MessageBox::information(
+        this, QStringLiteral("Sucesso"),
+        QStringLiteral("Relatórios, gráficos e matriz gerados e atualizados com "
+                       "sucesso!\nSalvos em: ") +
+            project_root + QDir::separator() + QStringLiteral("graficos"));
     central_tab_widget->setCurrentIndex(1);
 }
 
@@ -187,7 +190,8 @@ void MainWindow::load_matrix_table(const CrossoverMatrix& matrix) {
     if (matrix.is_empty()) {
         matrix_table->setColumnCount(1);
         matrix_table->setRowCount(1);
-        matrix_table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Nenhum dado disponível ainda.")));
+        matrix_table->setItem(
+            0, 0, new QTableWidgetItem(QStringLiteral("Nenhum dado disponível ainda.")));
         return;
     }
     matrix_table->setColumnCount(static_cast<int>(matrix.column_labels.size()));

@@ -1,4 +1,5 @@
 #include "ui/project_dialog/NewProjectDialog.h"
+#include "ui/common/DialogButtons.h"
 
 #include "common/AppError.h"
 #include "common/FileOps.h"
@@ -23,8 +24,9 @@ NewProjectDialog::NewProjectDialog(QWidget* parent) : QDialog(parent) {
 }
 
 const QStringList& NewProjectDialog::sub_folders() {
-    static const QStringList folders = {QStringLiteral("entrevistas"), QStringLiteral("exportacoes"),
-                                        QStringLiteral("graficos"), QStringLiteral("backups")};
+    static const QStringList folders = {QStringLiteral("entrevistas"),
+                                        QStringLiteral("exportacoes"), QStringLiteral("graficos"),
+                                        QStringLiteral("backups")};
     return folders;
 }
 
@@ -72,8 +74,8 @@ void NewProjectDialog::init_ui() {
     method_input = new QTextEdit;
     method_label->setBuddy(method_input);
     method_input->setTabChangesFocus(true);
-    method_input->setPlaceholderText(
-        QStringLiteral("Notas sobre a abordagem de análise de conteúdo, corpus de análise, etc..."));
+    method_input->setPlaceholderText(QStringLiteral(
+        "Notas sobre a abordagem de análise de conteúdo, corpus de análise, etc..."));
     method_input->setMaximumHeight(80);
     method_input->setAcceptRichText(false);
     layout->addWidget(method_input);
@@ -94,18 +96,11 @@ void NewProjectDialog::init_ui() {
     layout->addLayout(path_row);
 
     layout->addSpacing(15);
-    auto* button_row = new QHBoxLayout;
-    button_row->addStretch();
-    cancel_btn = new QPushButton(QStringLiteral("Cancelar"));
-    cancel_btn->setAutoDefault(false);
-    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
-    button_row->addWidget(cancel_btn);
-    create_btn = new QPushButton(QStringLiteral("Criar Projeto"));
-    create_btn->setObjectName(QStringLiteral("primaryBtn"));
-    create_btn->setDefault(true);
+    const DialogButtons buttons = add_dialog_buttons(this, layout, QStringLiteral("Criar Projeto"),
+                                                     QStringLiteral("primaryBtn"));
+    cancel_btn = buttons.cancel;
+    create_btn = buttons.main;
     connect(create_btn, &QPushButton::clicked, this, &NewProjectDialog::create_project);
-    button_row->addWidget(create_btn);
-    layout->addLayout(button_row);
 }
 
 void NewProjectDialog::browse_folder() {
@@ -142,9 +137,9 @@ void NewProjectDialog::create_project() {
     try {
         create_on_disk(folder, nome);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             QStringLiteral("Não foi possível criar o projeto: %1")
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, QStringLiteral("Erro"),
+            QStringLiteral("Não foi possível criar o projeto: %1").arg(error.message()));
         return;
     }
     project_path = folder;

@@ -230,7 +230,6 @@ const QList<Rule>& rules() {
 }
 // clang-format on
 
-
 } // namespace
 
 // clang-format off
@@ -453,6 +452,10 @@ QString Styles::get_theme_qss(const QString& theme_name) {
     return sheet;
 }
 
-QString Styles::stored_theme() { return ThemeSettings::stored_theme(); }
+QString Styles::stored_theme() {
+    return ThemeSettings::stored_theme();
+}
 
-void Styles::store_theme(const QString& theme_name) { ThemeSettings::store_theme(theme_name); }
+void Styles::store_theme(const QString& theme_name) {
+    ThemeSettings::store_theme(theme_name);
+}

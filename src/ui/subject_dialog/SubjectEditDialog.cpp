@@ -1,4 +1,5 @@
 #include "ui/subject_dialog/SubjectEditDialog.h"
+#include "ui/common/DialogButtons.h"
 
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
@@ -46,7 +47,7 @@ const QStringList SubjectEditDialog::RENDA_OPTIONS = {
     QStringLiteral("Mais de 20 salários mínimos")};
 
 const QStringList SubjectEditDialog::ESTADO_CIVIL_OPTIONS = {
-    QStringLiteral("Não informado"), QStringLiteral("Solteiro(a)"),  QStringLiteral("Casado(a)"),
+    QStringLiteral("Não informado"), QStringLiteral("Solteiro(a)"), QStringLiteral("Casado(a)"),
     QStringLiteral("Divorciado(a)"), QStringLiteral("Separado(a)"), QStringLiteral("Viúvo(a)"),
     QStringLiteral("União estável")};
 
@@ -170,18 +171,11 @@ void SubjectEditDialog::init_ui() {
     context_form->addRow(QStringLiteral("Ano"), ano_spin);
     tabs->addTab(context, QStringLiteral("Contexto / Autor"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_btn = new QPushButton(QStringLiteral("Cancelar"));
-    cancel_btn->setAutoDefault(false);
-    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel_btn);
-    save_btn = new QPushButton(QStringLiteral("Salvar"));
-    save_btn->setObjectName(QStringLiteral("primaryBtn"));
-    save_btn->setDefault(true);
+    const DialogButtons buttons =
+        add_dialog_buttons(this, layout, QStringLiteral("Salvar"), QStringLiteral("primaryBtn"));
+    cancel_btn = buttons.cancel;
+    save_btn = buttons.main;
     connect(save_btn, &QPushButton::clicked, this, &SubjectEditDialog::save_data);
-    buttons->addWidget(save_btn);
-    layout->addLayout(buttons);
 }
 
 void SubjectEditDialog::select_combo_text(QComboBox* combo, const std::optional<QString>& value) {
@@ -267,7 +261,8 @@ void SubjectEditDialog::save_data() {
             if (SujeitoRepository::find_by_code(*session, codigo)) {
                 MessageBox::warning(
                     this, QStringLiteral("Aviso"),
-                    QStringLiteral("Já existe um sujeito cadastrado com o código '%1'.").arg(codigo));
+                    QStringLiteral("Já existe um sujeito cadastrado com o código '%1'.")
+                        .arg(codigo));
                 return;
             }
         } else {
@@ -294,8 +289,9 @@ void SubjectEditDialog::save_data() {
     } catch (const AppError& error) {
         if (session)
             session->rollback();
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             QStringLiteral("Não foi possível salvar o sujeito: %1").arg(error.message()));
+        MessageBox::critical(
+            this, QStringLiteral("Erro"),
+            QStringLiteral("Não foi possível salvar o sujeito: %1").arg(error.message()));
         return;
     }
     MessageBox::information(this, QStringLiteral("Sucesso"),

@@ -100,8 +100,9 @@ void SubjectManagerDialog::add_subject() {
 void SubjectManagerDialog::edit_subject() {
     const int row = table->currentRow();
     if (row < 0) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, selecione um sujeito na tabela para editar."));
+        MessageBox::warning(
+            this, QStringLiteral("Aviso"),
+            QStringLiteral("Por favor, selecione um sujeito na tabela para editar."));
         return;
     }
     try {
@@ -121,8 +122,9 @@ void SubjectManagerDialog::edit_subject() {
 void SubjectManagerDialog::delete_subject() {
     const int row = table->currentRow();
     if (row < 0) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, selecione um sujeito na tabela para excluir."));
+        MessageBox::warning(
+            this, QStringLiteral("Aviso"),
+            QStringLiteral("Por favor, selecione um sujeito na tabela para excluir."));
         return;
     }
     const qint64 id = table->item(row, 0)->data(Qt::UserRole).toLongLong();
@@ -145,8 +147,9 @@ void SubjectManagerDialog::delete_subject() {
     } catch (const AppError& error) {
         if (session)
             session->rollback();
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             QStringLiteral("Não foi possível excluir o sujeito: %1").arg(error.message()));
+        MessageBox::critical(
+            this, QStringLiteral("Erro"),
+            QStringLiteral("Não foi possível excluir o sujeito: %1").arg(error.message()));
         return;
     }
     try {
