@@ -18,9 +18,9 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
-struct CrossoverMatrix;
 class QTextEdit;
 class QWidget;
+struct CrossoverMatrix;
 
 // The program's only top-level window. Its implementation is split by area:
 // MainWindow.cpp (frame and menus), ProjectCommands.cpp, ImportCommands.cpp,
