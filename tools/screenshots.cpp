@@ -1,5 +1,7 @@
 // Renders the program's windows with a small demo project into PNG files, for the README and
-// for looking at the screens without a display. Usage: corvelo_screenshots OUTPUT_DIR
+// for looking at the screens without a display.
+// Usage: corvelo_screenshots OUTPUT_DIR [PROJECT_PARENT_DIR]
+// With a second argument the demo project is kept there, to be opened in the program.
 #include "common/ThemeSettings.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -59,7 +61,7 @@ void save(QWidget& widget, const QString& path) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [PROJECT_PARENT_DIR]\n", argv[0]);
         return 2;
     }
     QStandardPaths::setTestModeEnabled(true); // never touch the user's stored theme
@@ -69,7 +71,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out);
 
     QTemporaryDir work;
-    const QString root = work.filePath("Corvelo Espacialidades Urbanas");
+    const QString parent = argc > 2 ? QString::fromLocal8Bit(argv[2]) : work.path();
+    const QString root = parent + "/Corvelo Espacialidades Urbanas";
     for (const QString& sub : NewProjectDialog::sub_folders())
         QDir().mkpath(root + "/" + sub);
     DatabaseManager::get_instance().initialize_db(root + "/projeto.tavessa");
