@@ -62,6 +62,16 @@ void DbSession::commit() {
     in_transaction_ = false;
 }
 
+void DbSession::commit_work(const std::function<void(DbSession&)>& work) {
+    try {
+        work(*this);
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
 void DbSession::rollback() {
     if (released_ || !in_transaction_)
         return;

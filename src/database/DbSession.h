@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 // The shared handle on the open project's database. A transaction begins by itself
 // with the first statement and ends at commit() or rollback(); uncommitted writes are
@@ -23,6 +24,8 @@ public:
 
     void commit(); // a failed commit rolls back before it throws
     void rollback();
+    // Runs work, then commits; on any failure rolls the whole transaction back and rethrows.
+    void commit_work(const std::function<void(DbSession&)>& work);
     bool in_transaction() const { return in_transaction_; }
 
     // Rolls back what is pending and closes the connection; every later use fails.

@@ -81,20 +81,19 @@ Entrevista ImportService::import_interview(const QString& filepath,
     FileOps::copy_preserving(filepath, folder + QDir::separator() + copy_name);
 
     auto session = DatabaseManager::get_instance().get_session();
-    try {
-        Entrevista entrevista;
+    Entrevista entrevista;
+    // A failure rolls back, so the next file of the same command finds the handle clean.
+    session->commit_work([&](DbSession& db) {
         entrevista.titulo = title_from_stem(parts.stem);
         entrevista.nome_arquivo_original = file_name;
         entrevista.caminho_relativo_arquivo = folder_name + QDir::separator() + copy_name;
         entrevista.texto_extraido = text;
-        if (sujeito_id && SujeitoRepository::find(*session, *sujeito_id))
+        if (sujeito_id && SujeitoRepository::find(db, *sujeito_id))
             entrevista.sujeito_id = sujeito_id;
-        const qint64 id = EntrevistaRepository::insert(*session, entrevista);
-        session->commit();
-        return EntrevistaRepository::find(*session, id).value();
-    } catch (...) {
-        // Keep the handle clean for the next file of the same command.
-        session->rollback();
-        throw;
-    }
+        EntrevistaRepository::insert(db, entrevista);
+    });
+    const auto stored = EntrevistaRepository::find(*session, entrevista.id);
+    if (!stored)
+        throw AppError(QStringLiteral("a entrevista gravada não foi encontrada."));
+    return *stored;
 }

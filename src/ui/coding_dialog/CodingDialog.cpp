@@ -232,7 +232,6 @@ void CodingDialog::save_evocation() {
     try {
         write_evocation(categoria, espacialidade);
     } catch (const AppError& error) {
-        session->rollback();
         MessageBox::critical(
             this, QStringLiteral("Erro"),
             QStringLiteral("Não foi possível salvar a evocação: %1").arg(error.message()));
@@ -242,23 +241,25 @@ void CodingDialog::save_evocation() {
 }
 
 void CodingDialog::write_evocation(const QString& categoria, const QString& espacialidade) {
-    Evocacao row = evocacao.value_or(Evocacao{});
-    const QVariant subject = sujeito_combo->currentData();
-    row.sujeito_id = subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
-    row.categoria_id = find_or_create<CategoriaDiscursiva>(*session, categoria);
-    row.espacialidade_id = find_or_create<EspacialidadeDiscursiva>(*session, espacialidade);
-    row.elementos = null_if_empty(elements_input->get_value());
-    row.sujeito_relacao = null_if_empty(suj_rel_input->get_value());
-    row.periodo = null_if_empty(periodo_input->get_value());
-    row.observacoes_analiticas = null_if_empty(TextRules::trimmed(notes_input->toPlainText()));
-    if (evocacao) {
-        EvocacaoRepository::update_coding(*session, row);
-    } else {
-        row.entrevista_id = entrevista_id;
-        row.trecho_literal = trecho_literal;
-        row.posicao_inicial = posicao_inicial;
-        row.posicao_final = posicao_final;
-        EvocacaoRepository::insert(*session, row);
-    }
-    session->commit();
+    session->commit_work([&](DbSession& db) {
+        Evocacao row = evocacao.value_or(Evocacao{});
+        const QVariant subject = sujeito_combo->currentData();
+        row.sujeito_id =
+            subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
+        row.categoria_id = find_or_create<CategoriaDiscursiva>(db, categoria);
+        row.espacialidade_id = find_or_create<EspacialidadeDiscursiva>(db, espacialidade);
+        row.elementos = null_if_empty(elements_input->get_value());
+        row.sujeito_relacao = null_if_empty(suj_rel_input->get_value());
+        row.periodo = null_if_empty(periodo_input->get_value());
+        row.observacoes_analiticas = null_if_empty(TextRules::trimmed(notes_input->toPlainText()));
+        if (evocacao) {
+            EvocacaoRepository::update_coding(db, row);
+        } else {
+            row.entrevista_id = entrevista_id;
+            row.trecho_literal = trecho_literal;
+            row.posicao_inicial = posicao_inicial;
+            row.posicao_final = posicao_final;
+            EvocacaoRepository::insert(db, row);
+        }
+    });
 }

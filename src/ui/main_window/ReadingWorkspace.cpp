@@ -180,21 +180,22 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
                              QStringLiteral("Tem certeza que deseja excluir esta evocação?"));
     if (answer != QMessageBox::Yes)
         return;
-    std::shared_ptr<DbSession> session;
+    bool removed = false;
     try {
-        session = DatabaseManager::get_instance().get_session();
-        if (!EvocacaoRepository::find(*session, evocacao_id))
-            return;
-        EvocacaoRepository::remove(*session, evocacao_id);
-        session->commit();
+        DatabaseManager::get_instance().get_session()->commit_work([&](DbSession& db) {
+            if (EvocacaoRepository::find(db, evocacao_id)) {
+                EvocacaoRepository::remove(db, evocacao_id);
+                removed = true;
+            }
+        });
     } catch (const AppError& error) {
-        if (session)
-            session->rollback();
         MessageBox::critical(
             this, QStringLiteral("Erro"),
             QStringLiteral("Não foi possível excluir a evocação: %1").arg(error.message()));
         return;
     }
+    if (!removed)
+        return;
     try {
         refresh_evocations_list();
     } catch (const AppError& error) {

@@ -159,16 +159,15 @@ void NewProjectDialog::create_on_disk(const QString& folder, const QString& nome
     const QString previous_db = manager.db_path();
     manager.initialize_db(db_filepath);
     try {
-        auto session = manager.get_session();
-        Projeto projeto;
-        projeto.nome = nome;
-        projeto.descricao = TextRules::trimmed(desc_input->toPlainText());
-        projeto.observacoes_metodologicas = TextRules::trimmed(method_input->toPlainText());
-        ProjetoRepository::insert(*session, projeto);
-        session->commit();
+        manager.get_session()->commit_work([&](DbSession& db) {
+            Projeto projeto;
+            projeto.nome = nome;
+            projeto.descricao = TextRules::trimmed(desc_input->toPlainText());
+            projeto.observacoes_metodologicas = TextRules::trimmed(method_input->toPlainText());
+            ProjetoRepository::insert(db, projeto);
+        });
     } catch (const AppError&) {
         // Leave the manager on the database the window still shows, not on the half-made one.
-        manager.get_session()->rollback();
         try {
             if (had_database)
                 manager.initialize_db(previous_db);

@@ -253,45 +253,44 @@ void SubjectEditDialog::save_data() {
                             QStringLiteral("O campo Código/Pseudônimo é obrigatório."));
         return;
     }
-    std::shared_ptr<DbSession> session;
+    QString code_taken; // the warning shown instead of saving
     try {
-        session = DatabaseManager::get_instance().get_session();
-        Sujeito row;
-        if (!sujeito) {
-            if (SujeitoRepository::find_by_code(*session, codigo)) {
-                MessageBox::warning(
-                    this, QStringLiteral("Aviso"),
-                    QStringLiteral("Já existe um sujeito cadastrado com o código '%1'.")
-                        .arg(codigo));
-                return;
+        DatabaseManager::get_instance().get_session()->commit_work([&](DbSession& db) {
+            Sujeito row;
+            if (!sujeito) {
+                if (SujeitoRepository::find_by_code(db, codigo)) {
+                    code_taken =
+                        QStringLiteral("Já existe um sujeito cadastrado com o código '%1'.");
+                    return;
+                }
+            } else {
+                const auto stored = SujeitoRepository::find(db, sujeito->id);
+                if (!stored)
+                    throw AppError(QStringLiteral("o sujeito não existe mais no projeto."));
+                row = *stored;
+                // A code left unchanged is not looked up.
+                if (stored->codigo_pseudonimo != codigo &&
+                    SujeitoRepository::find_by_code(db, codigo)) {
+                    code_taken =
+                        QStringLiteral("Já existe outro sujeito cadastrado com o código '%1'.");
+                    return;
+                }
             }
-        } else {
-            const auto stored = SujeitoRepository::find(*session, sujeito->id);
-            if (!stored)
-                throw AppError(QStringLiteral("o sujeito não existe mais no projeto."));
-            row = *stored;
-            if (stored->codigo_pseudonimo != codigo &&
-                SujeitoRepository::find_by_code(*session, codigo)) {
-                MessageBox::warning(
-                    this, QStringLiteral("Aviso"),
-                    QStringLiteral("Já existe outro sujeito cadastrado com o código '%1'.")
-                        .arg(codigo));
-                return;
-            }
-        }
-        fill_row(row, codigo);
-        if (sujeito)
-            SujeitoRepository::update(*session, row);
-        else
-            SujeitoRepository::insert(*session, row);
-        session->commit();
-        saved_id = row.id;
+            fill_row(row, codigo);
+            if (sujeito)
+                SujeitoRepository::update(db, row);
+            else
+                SujeitoRepository::insert(db, row);
+            saved_id = row.id;
+        });
     } catch (const AppError& error) {
-        if (session)
-            session->rollback();
         MessageBox::critical(
             this, QStringLiteral("Erro"),
             QStringLiteral("Não foi possível salvar o sujeito: %1").arg(error.message()));
+        return;
+    }
+    if (!code_taken.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"), code_taken.arg(codigo));
         return;
     }
     MessageBox::information(this, QStringLiteral("Sucesso"),

@@ -137,21 +137,22 @@ void SubjectManagerDialog::delete_subject() {
     if (answer != QMessageBox::Yes)
         return;
 
-    std::shared_ptr<DbSession> session;
+    bool removed = false;
     try {
-        session = DatabaseManager::get_instance().get_session();
-        if (!SujeitoRepository::find(*session, id))
-            return;
-        SujeitoRepository::remove(*session, id);
-        session->commit();
+        DatabaseManager::get_instance().get_session()->commit_work([&](DbSession& db) {
+            if (SujeitoRepository::find(db, id)) {
+                SujeitoRepository::remove(db, id);
+                removed = true;
+            }
+        });
     } catch (const AppError& error) {
-        if (session)
-            session->rollback();
         MessageBox::critical(
             this, QStringLiteral("Erro"),
             QStringLiteral("Não foi possível excluir o sujeito: %1").arg(error.message()));
         return;
     }
+    if (!removed)
+        return;
     try {
         load_subjects();
     } catch (const AppError& error) {
