@@ -91,7 +91,24 @@ QSharedPointer<QCPAxisTickerText> name_ticker(const QStringList& names, const QL
     return ticker;
 }
 
+// Lays the chart out at its final size and centres the title over the plot area, which the
+// tick labels on the left (and a colour bar on the right) push off the image's centre.
+void centre_title(QCustomPlot& plot, int width, int height) {
+    plot.setViewport(QRect(0, 0, width, height));
+    for (const auto step : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins,
+                            QCPLayoutElement::upLayout})
+        plot.plotLayout()->update(step);
+    auto* title = qobject_cast<QCPTextElement*>(plot.plotLayout()->element(0, 0));
+    if (!title)
+        return;
+    const int shift = 2 * (plot.axisRect()->center().x() - width / 2);
+    const QMargins margins = title->margins();
+    title->setMargins(QMargins(std::max(0, shift), margins.top(), std::max(0, -shift),
+                               margins.bottom()));
+}
+
 void save(QCustomPlot& plot, const QString& path, int width, int height) {
+    centre_title(plot, width, height);
     const QString folder = QFileInfo(path).absolutePath();
     FileOps::make_path(folder);
     if (!plot.savePng(path, width, height, 1.0, -1, static_cast<int>(dots_per_inch)))
