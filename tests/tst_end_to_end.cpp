@@ -70,12 +70,6 @@ QStringList items(QListWidget* list) {
     return out;
 }
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -110,8 +104,9 @@ private slots:
 
         // Import a TXT and a DOCX transcript.
         const QString txt = home.filePath("entrevista_maria_01.txt");
-        write(txt, "Entrevistador: e a praça?\r\nMaria: A praça é onde a gente se encontra.\r\n"
-                   "Depois do rio fica a ponte.\r\n");
+        TestSupport::write_file(
+            txt, "Entrevistador: e a praça?\r\nMaria: A praça é onde a gente se encontra.\r\n"
+                 "Depois do rio fica a ponte.\r\n");
         const QString docx = home.filePath("JOÃO-SILVA.docx");
         QVERIFY(DocxFactory::write_docx(docx, DocxFactory::p("João: a avenida virou passagem.") +
                                                   DocxFactory::p("À noite a rua fica escura.")));

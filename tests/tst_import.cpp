@@ -35,12 +35,6 @@ std::shared_ptr<DbSession> session() {
     return DatabaseManager::get_instance().get_session();
 }
 
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 int interview_rows() {
     QSqlQuery q = session()->run("SELECT count(*) FROM entrevista");
     q.next();
@@ -76,7 +70,7 @@ struct Project {
     }
     QString source(const QString& name, const QByteArray& bytes) {
         const QString path = sources.filePath(name);
-        write_file(path, bytes);
+        TestSupport::write_file(path, bytes);
         return path;
     }
 };
@@ -225,7 +219,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         const QString path = dir.filePath("t.txt");
-        write_file(path, bytes);
+        TestSupport::write_file(path, bytes);
         if (text.isNull()) {
             try {
                 ImportService::extract_text_from_txt(path);
@@ -254,7 +248,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
         struct timespec times[2] = {{1000000000, 123456789}, {1100000000, 987654321}};
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
-        write_file(project.root + "/entrevistas/y", "a file that is not in the way");
+        TestSupport::write_file(project.root + "/entrevistas/y", "a file that is not in the way");
 
         QList<qint64> ids;
         for (int i = 0; i < 3; ++i)
@@ -442,9 +436,9 @@ private slots:
         const QByteArray rels = DocxFactory::package_rels();
         DocxReader::Limits limits;
         if (kind == "not_zip") {
-            write_file(path, "PK? not really a zip archive, just text");
+            TestSupport::write_file(path, "PK? not really a zip archive, just text");
         } else if (kind == "empty") {
-            write_file(path, "");
+            TestSupport::write_file(path, "");
         } else if (kind == "truncated") {
             QVERIFY(DocxFactory::write_docx(path, p(QString(5000, 'a'))));
             QFile f(path);

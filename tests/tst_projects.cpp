@@ -30,12 +30,6 @@ std::shared_ptr<DbSession> session() {
     return DatabaseManager::get_instance().get_session();
 }
 
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // Runs the next modal NewProjectDialog with these entries and presses "Criar Projeto".
 void answer_next_project_dialog(const QString& nome, const QString& base) {
     QTimer::singleShot(0, [nome, base] {
@@ -154,7 +148,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath("Corvelo Bairros");
         QDir().mkpath(folder);
-        write_file(folder + "/notas.txt", "minhas notas");
+        TestSupport::write_file(folder + "/notas.txt", "minhas notas");
 
         NewProjectDialog refused;
         refused.name_input->setText("Bairros");
@@ -196,7 +190,7 @@ private slots:
 
     void failed_folder_creation_keeps_dialog_open() {
         QTemporaryDir dir;
-        write_file(dir.filePath("arquivo"), "x"); // a file where a folder must go
+        TestSupport::write_file(dir.filePath("arquivo"), "x"); // a file where a folder must go
         NewProjectDialog dialog;
         dialog.name_input->setText("P");
         dialog.path_input->setText(dir.filePath("arquivo"));
@@ -317,7 +311,7 @@ private slots:
         QTemporaryDir dir;
         const QString other = dir.filePath("outro");
         QDir().mkpath(other);
-        write_file(other + "/projeto.tavessa", content);
+        TestSupport::write_file(other + "/projeto.tavessa", content);
 
         for (bool with_previous : {true, false}) {
             TestSupport::reset_seams();

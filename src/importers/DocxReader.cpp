@@ -145,6 +145,17 @@ private:
         }
     }
 
+    // Advances to the next child element of the current one; false at the current one's end.
+    bool next_child() {
+        while (true) {
+            const auto token = next();
+            if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
+                return false;
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+        }
+    }
+
     // Content controls and custom XML wrap block content that counts as if it stood in place.
     bool is_block_wrapper() const {
         return is_w(u"sdt") || is_w(u"sdtContent") || is_w(u"customXml");
@@ -153,12 +164,7 @@ private:
     // Reads block children (paragraphs, tables, wrappers) until the current element ends.
     // Paragraph texts are appended to paragraphs; each table's cell texts to tables.
     void read_block_container(QStringList& paragraphs, QStringList& tables) {
-        while (true) {
-            const auto token = next();
-            if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
-                return;
-            if (token != QXmlStreamReader::StartElement)
-                continue;
+        while (next_child()) {
             if (is_w(u"p"))
                 paragraphs << read_paragraph();
             else if (is_w(u"tbl"))
@@ -171,12 +177,7 @@ private:
     }
 
     void read_table(QStringList& out) {
-        while (true) {
-            const auto token = next();
-            if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
-                return;
-            if (token != QXmlStreamReader::StartElement)
-                continue;
+        while (next_child()) {
             if (is_w(u"tr") || is_block_wrapper())
                 read_table(out); // rows, and wrappers around rows or cells
             else if (is_w(u"tc"))
@@ -190,12 +191,7 @@ private:
         QStringList paragraphs;
         QStringList nested_tables; // a cell's own text is its paragraphs only
         bool continues_merge = false;
-        while (true) {
-            const auto token = next();
-            if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
-                break;
-            if (token != QXmlStreamReader::StartElement)
-                continue;
+        while (next_child()) {
             if (is_w(u"tcPr")) {
                 continues_merge = read_cell_properties();
             } else if (is_w(u"p")) {
@@ -217,12 +213,7 @@ private:
     // True when the cell continues a vertical merge (w:vMerge without val="restart").
     bool read_cell_properties() {
         bool continues = false;
-        while (true) {
-            const auto token = next();
-            if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
-                return continues;
-            if (token != QXmlStreamReader::StartElement)
-                continue;
+        while (next_child()) {
             if (is_w(u"vMerge")) {
                 const auto attrs = xml_.attributes();
                 QStringView val;
@@ -233,6 +224,7 @@ private:
             }
             skip_element();
         }
+        return continues;
     }
 
     QString read_paragraph() {

@@ -4,7 +4,9 @@
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
+#include <QFile>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -24,6 +26,12 @@ QString open_database_in(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("projeto.tavessa"));
     DatabaseManager::get_instance().initialize_db(path);
     return path;
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QString last_box_text() {

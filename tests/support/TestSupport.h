@@ -12,6 +12,9 @@ void reset_seams();
 // Opens (creating) a project database at dir/projeto.tavessa and returns its path.
 QString open_database_in(const QTemporaryDir& dir);
 
+// Writes the bytes to a new file at path (the test fails when it cannot).
+void write_file(const QString& path, const QByteArray& bytes);
+
 // Text of the last box shown, or empty.
 QString last_box_text();
 QString last_box_title();
