@@ -7,7 +7,6 @@
 #include "database/DatabaseManager.h"
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
-#include "text/TextRules.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -57,6 +56,20 @@ QSharedPointer<QCPAxisTickerFixed> integer_ticker(double range) {
     return ticker;
 }
 
+// Axis line, ticks and texts of every axis, the colour bar's included.
+void style_axis(QCPAxis* axis, const ChartPalette& palette) {
+    const QColor text(palette.text);
+    axis->setBasePen(QPen(QColor(palette.border), 1.5));
+    axis->setTickPen(QPen(text, 1.5));
+    axis->setSubTicks(false);
+    axis->setTickLengthIn(0);
+    axis->setTickLengthOut(px(3.5));
+    axis->setTickLabelColor(text);
+    axis->setLabelColor(text);
+    axis->setTickLabelFont(chart_font(px(9)));
+    axis->setLabelFont(chart_font(px(10)));
+}
+
 void set_title(QCustomPlot& plot, const QString& title, const ChartPalette& palette) {
     plot.plotLayout()->insertRow(0);
     auto* element = new QCPTextElement(&plot, title, chart_font(px(14), true));
@@ -95,16 +108,16 @@ QSharedPointer<QCPAxisTickerText> name_ticker(const QStringList& names, const QL
 // tick labels on the left (and a colour bar on the right) push off the image's centre.
 void centre_title(QCustomPlot& plot, int width, int height) {
     plot.setViewport(QRect(0, 0, width, height));
-    for (const auto step : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins,
-                            QCPLayoutElement::upLayout})
+    for (const auto step :
+         {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
         plot.plotLayout()->update(step);
     auto* title = qobject_cast<QCPTextElement*>(plot.plotLayout()->element(0, 0));
     if (!title)
         return;
     const int shift = 2 * (plot.axisRect()->center().x() - width / 2);
     const QMargins margins = title->margins();
-    title->setMargins(QMargins(std::max(0, shift), margins.top(), std::max(0, -shift),
-                               margins.bottom()));
+    title->setMargins(
+        QMargins(std::max(0, shift), margins.top(), std::max(0, -shift), margins.bottom()));
 }
 
 void save(QCustomPlot& plot, const QString& path, int width, int height) {
@@ -263,15 +276,7 @@ void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartP
     QCPAxis* scale_axis = scale->axis();
     scale_axis->setLabel(QStringLiteral("Frequência de Evocações"));
     scale_axis->setTicker(integer_ticker(high - low));
-    for (QCPAxis* axis : {scale_axis}) {
-        axis->setBasePen(QPen(QColor(palette.border)));
-        axis->setTickPen(QPen(QColor(palette.text)));
-        axis->setSubTicks(false);
-        axis->setTickLabelColor(QColor(palette.text));
-        axis->setLabelColor(QColor(palette.text));
-        axis->setTickLabelFont(chart_font(px(9)));
-        axis->setLabelFont(chart_font(px(10)));
-    }
+    style_axis(scale_axis, palette);
     auto* margins = new QCPMarginGroup(&plot);
     plot.axisRect()->setMarginGroup(QCP::msTop | QCP::msBottom, margins);
     scale->setMarginGroup(QCP::msTop | QCP::msBottom, margins);
@@ -319,15 +324,7 @@ void ChartService::_apply_style(QCustomPlot& plot, const ChartPalette& palette) 
     QColor grid = text;
     grid.setAlphaF(palette.is_dark ? 0.1 : 0.3);
     for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
-        axis->setBasePen(QPen(QColor(palette.border), 1.5));
-        axis->setTickPen(QPen(text, 1.5));
-        axis->setSubTicks(false);
-        axis->setTickLengthIn(0);
-        axis->setTickLengthOut(px(3.5));
-        axis->setTickLabelColor(text);
-        axis->setLabelColor(text);
-        axis->setTickLabelFont(chart_font(px(9)));
-        axis->setLabelFont(chart_font(px(10)));
+        style_axis(axis, palette);
         axis->grid()->setLayer(grid_layer);
         axis->grid()->setPen(QPen(grid, 1, Qt::DashLine));
         axis->grid()->setZeroLinePen(Qt::NoPen);
@@ -369,10 +366,9 @@ QString ChartService::generate_spatiality_frequency_chart(const QString& path) {
 CrossoverMatrix ChartService::get_crossover_matrix() {
     auto session = DatabaseManager::get_instance().get_session();
     CrossoverMatrix matrix;
+    // SQLite's own text order is code-point order: the names arrive sorted.
     matrix.row_labels = CategoriaRepository::all_names(*session);
     matrix.column_labels = EspacialidadeRepository::all_names(*session);
-    std::sort(matrix.row_labels.begin(), matrix.row_labels.end(), TextRules::code_point_less);
-    std::sort(matrix.column_labels.begin(), matrix.column_labels.end(), TextRules::code_point_less);
     QHash<QString, int> row_of, column_of;
     for (int i = 0; i < matrix.row_labels.size(); ++i)
         row_of.insert(matrix.row_labels[i], i);

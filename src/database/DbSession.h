@@ -30,7 +30,6 @@ public:
 
     // Rolls back what is pending and closes the connection; every later use fails.
     void release();
-    bool is_released() const { return released_; }
 
 private:
     void ensure_open() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DbSession.h"
+#include "database/SqlValues.h"
 #include "models/CategoriaDiscursiva.h"
 #include "models/EspacialidadeDiscursiva.h"
 
@@ -44,8 +45,8 @@ public:
     static qint64 insert(DbSession& session, Entity& entity) {
         session.run(QStringLiteral("INSERT INTO %1 (nome, descricao, observacoes) VALUES (?, ?, ?)")
                         .arg(NameTable<Entity>::name()),
-                    {entity.nome, entity.descricao ? QVariant(*entity.descricao) : QVariant(),
-                     entity.observacoes ? QVariant(*entity.observacoes) : QVariant()});
+                    {entity.nome, SqlValues::to_sql(entity.descricao),
+                     SqlValues::to_sql(entity.observacoes)});
         entity.id = session.last_insert_id();
         return entity.id;
     }
@@ -65,10 +66,8 @@ private:
         Entity entity;
         entity.id = query.value(0).toLongLong();
         entity.nome = query.value(1).toString();
-        if (!query.value(2).isNull())
-            entity.descricao = query.value(2).toString();
-        if (!query.value(3).isNull())
-            entity.observacoes = query.value(3).toString();
+        entity.descricao = SqlValues::opt_text(query.value(2));
+        entity.observacoes = SqlValues::opt_text(query.value(3));
         return entity;
     }
 };

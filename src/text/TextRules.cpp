@@ -67,10 +67,6 @@ QString trimmed(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-bool is_blank(const QString& text) {
-    return trimmed(text).isEmpty();
-}
-
 QString title_case(const QString& text) {
     QString result;
     result.reserve(text.size());

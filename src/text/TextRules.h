@@ -9,7 +9,6 @@ namespace TextRules {
 bool is_white_space(char32_t c);
 // Removes white space (as above) at both ends.
 QString trimmed(const QString& text);
-bool is_blank(const QString& text);
 
 // Title rule of interview titles: a character that follows a cased character takes its
 // full lower-case mapping; every other character takes its full title-case mapping.
