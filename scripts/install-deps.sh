@@ -8,10 +8,13 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
   libquazip1-qt6-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
-  libicu-dev
+  libicu-dev libsqlite3-dev
+  qt6-translations-l10n
   libbenchmark-dev
   libgl-dev
   xvfb xauth python3
+  libxml2-utils unzip
+  clang libclang-rt-14-dev
   dpkg-dev file
   fonts-dejavu-core
 )

@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -35,7 +34,7 @@ std::shared_ptr<DbSession> session() {
 }
 
 int count(const QString& sql) {
-    QSqlQuery q = session()->run(sql);
+    Statement q = session()->run(sql);
     q.next();
     return q.value(0).toInt();
 }
@@ -262,7 +261,7 @@ private slots:
         Workspace ws;
         ws.code(3, 7, "Conflito", "Água");
         ws.code(8, 13, "CONFLITO", "água");
-        QSqlQuery q = session()->run("SELECT nome, descricao FROM categoria_discursiva");
+        Statement q = session()->run("SELECT nome, descricao FROM categoria_discursiva");
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QString("Conflito"));
         QCOMPARE(q.value(1).toString(), QString("Criada automaticamente durante codificação."));
@@ -360,6 +359,10 @@ private slots:
         QTest::newRow("break at the edges trimmed") << "a\n\nb c\n\nd" << 1 << 7 << "b c";
         QTest::newRow("astral before shifts by two")
             << QString::fromUcs4(U"\U0001F600 rua da praça") << 3 << 6 << "rua";
+        QTest::newRow("byte-order mark first counts one")
+            << QChar(0xFEFF) + QString("Praça da vila") << 1 << 6 << "Praça";
+        QTest::newRow("excerpt from the byte-order mark on")
+            << QChar(0xFEFF) + QString("Praça da vila") << 0 << 6 << QChar(0xFEFF) + QString("Praça");
     }
     void excerpt_and_positions() {
         QFETCH(QString, text);

@@ -5,6 +5,7 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
+#include "models/Projeto.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -247,17 +248,17 @@ private slots:
 
     void failed_open_keeps_previous_handle_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("options");
+        QTest::addColumn<bool>("read_only");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a database")
             << QByteArray("this is plain text, not a database at all, long enough to matter.")
-            << QString() << QString("file is not a database");
-        QTest::newRow("read-only old schema") << QByteArray() << QString("QSQLITE_OPEN_READONLY")
+            << false << QString("file is not a database");
+        QTest::newRow("read-only old schema") << QByteArray() << true
                                               << QString("attempt to write a readonly database");
     }
     void failed_open_keeps_previous_handle() {
         QFETCH(QByteArray, content);
-        QFETCH(QString, options);
+        QFETCH(bool, read_only);
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString bad = dir.filePath("bad.tavessa");
@@ -277,7 +278,7 @@ private slots:
                 previous = session();
             }
             try {
-                DatabaseManager::get_instance().initialize_db(bad, options);
+                DatabaseManager::get_instance().initialize_db(bad, read_only ? DbAccess::ReadOnly : DbAccess::ReadWrite);
                 QFAIL("initialize_db should have failed");
             } catch (const AppError& e) {
                 QCOMPARE(e.message(), message);
@@ -309,7 +310,7 @@ private slots:
         session()->rollback();
         DatabaseManager::get_instance().close();
         DatabaseManager::get_instance().initialize_db(path);
-        QSqlQuery q = session()->run("SELECT nome FROM projeto ORDER BY id");
+        Statement q = session()->run("SELECT nome FROM projeto ORDER BY id");
         QStringList names;
         while (q.next())
             names << q.value(0).toString();
@@ -352,7 +353,7 @@ private slots:
         // The handle works at once and the failed row is gone.
         add_evocation(*session(), f);
         session()->commit();
-        QSqlQuery q = session()->run("SELECT count(*), max(categoria_id) FROM evocacao");
+        Statement q = session()->run("SELECT count(*), max(categoria_id) FROM evocacao");
         q.next();
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toLongLong(), f.categoria);
@@ -373,7 +374,7 @@ private slots:
         // Deleting an interview takes its evocations along.
         add_evocation(*session(), f);
         session()->run("DELETE FROM entrevista WHERE id = ?", {f.entrevista});
-        QSqlQuery q = session()->run("SELECT count(*) FROM evocacao");
+        Statement q = session()->run("SELECT count(*) FROM evocacao");
         q.next();
         QCOMPARE(q.value(0).toInt(), 0);
         session()->rollback();
@@ -447,7 +448,7 @@ private slots:
 
         SujeitoRepository::remove(s, gone.id);
         s.commit();
-        QSqlQuery q = s.run("SELECT id FROM evocacao ORDER BY id");
+        Statement q = s.run("SELECT id FROM evocacao ORDER BY id");
         QList<qint64> left;
         while (q.next())
             left << q.value(0).toLongLong();
@@ -496,6 +497,75 @@ private slots:
         QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}$")
                     .match(Timestamp::now().to_text())
                     .hasMatch());
+    }
+
+    void text_columns_store_exactly_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("leading U+FEFF") << QChar(0xFEFF) + QString("Início");
+        QTest::newRow("only U+FEFF") << QString(QChar(0xFEFF));
+        QTest::newRow("control characters") << QString::fromUtf8("\x01a\tb\x1F\x7F\r\n");
+    }
+    // Every text column of every table keeps the value byte for byte: no NULL for an empty
+    // string, no lost byte-order mark, no control character dropped.
+    void text_columns_store_exactly() {
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = TestSupport::open_database_in(dir);
+        auto s = session();
+        s->commit_work([&](DbSession& w) {
+            Projeto p;
+            p.nome = value;
+            p.descricao = value;
+            p.observacoes_metodologicas = value;
+            ProjetoRepository::insert(w, p);
+            Sujeito u;
+            u.codigo_pseudonimo = value;
+            for (auto* field : {&u.nome_opcional, &u.genero, &u.sexualidade, &u.raca_cor,
+                                &u.estado_civil, &u.escolaridade, &u.renda, &u.municipio,
+                                &u.bairro, &u.vila, &u.rua, &u.numero, &u.autor,
+                                &u.bairro_autor, &u.reincidencia_autor, &u.reincidencia_vitima,
+                                &u.registro, &u.sexo_autor, &u.escolaridade_autor})
+                *field = value;
+            SujeitoRepository::insert(w, u);
+            Entrevista e;
+            e.titulo = e.nome_arquivo_original = e.caminho_relativo_arquivo = e.texto_extraido =
+                value;
+            const qint64 entrevista = EntrevistaRepository::insert(w, e);
+            CategoriaDiscursiva c;
+            c.nome = value;
+            c.descricao = c.observacoes = value;
+            const qint64 categoria = CategoriaRepository::insert(w, c);
+            EspacialidadeDiscursiva sp;
+            sp.nome = value;
+            sp.descricao = sp.observacoes = value;
+            const qint64 espacialidade = EspacialidadeRepository::insert(w, sp);
+            Evocacao ev;
+            ev.entrevista_id = entrevista;
+            ev.categoria_id = categoria;
+            ev.espacialidade_id = espacialidade;
+            ev.trecho_literal = value;
+            ev.elementos = ev.sujeito_relacao = ev.periodo = ev.observacoes_analiticas = value;
+            EvocacaoRepository::insert(w, ev);
+        });
+        QCOMPARE(EntrevistaRepository::find(*s, 1)->texto_extraido, value);
+        QCOMPARE(EvocacaoRepository::find(*s, 1)->trecho_literal, value);
+        QCOMPARE(SujeitoRepository::find(*s, 1)->bairro, std::optional<QString>(value));
+
+        RawDb raw(path);
+        const QString hex = QString::fromLatin1(value.toUtf8().toHex().toUpper());
+        int checked = 0;
+        for (const QString& table : raw.rows("SELECT name FROM sqlite_master WHERE type='table'")) {
+            for (const QString& column :
+                 raw.rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type LIKE "
+                                  "'%CHAR%' OR type = 'TEXT'")
+                              .arg(table))) {
+                const QString sql = QString("SELECT typeof(%1) || '|' || hex(%1) FROM %2");
+                QCOMPARE(raw.rows(sql.arg(column, table)), QStringList({"text|" + hex}));
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 38);
     }
 };
 

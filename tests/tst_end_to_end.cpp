@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,11 +45,11 @@ template <typename Dialog> void when_open(const std::function<void(Dialog*)>& ac
 }
 
 QStringList query(const QString& sql) {
-    QSqlQuery q = DatabaseManager::get_instance().get_session()->run(sql);
+    Statement q = DatabaseManager::get_instance().get_session()->run(sql);
     QStringList rows;
     while (q.next()) {
         QStringList cells;
-        for (int i = 0; q.isValid() && i < 8 && q.value(i).isValid(); ++i)
+        for (int i = 0; i < q.column_count(); ++i)
             cells << q.value(i).toString();
         rows << cells.join('|');
     }

@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,7 +35,7 @@ std::shared_ptr<DbSession> session() {
 }
 
 int interview_rows() {
-    QSqlQuery q = session()->run("SELECT count(*) FROM entrevista");
+    Statement q = session()->run("SELECT count(*) FROM entrevista");
     q.next();
     return q.value(0).toInt();
 }
@@ -254,7 +253,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             ids << ImportService::import_interview(path, project.root).id;
         QCOMPARE(copies_in(project.root), QStringList({"x.txt", "x_1.txt", "x_2.txt", "y"}));
-        QSqlQuery q = session()->run(
+        Statement q = session()->run(
             "SELECT titulo, nome_arquivo_original, caminho_relativo_arquivo FROM entrevista "
             "ORDER BY id");
         QStringList rows;
@@ -277,6 +276,36 @@ private slots:
         QFile f(project.root + "/entrevistas/x_1.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("conteúdo"));
+    }
+
+    void stored_text_is_exactly_the_extracted_text_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("stored_utf8");
+        QTest::newRow("empty txt") << "vazia.txt" << QByteArray() << QByteArray();
+        QTest::newRow("txt with UTF-8 BOM")
+            << "bom.txt" << QByteArray("\xEF\xBB\xBFPra\xC3\xA7" "a") << QByteArray("\xEF\xBB\xBFPra\xC3\xA7" "a");
+        QTest::newRow("only a BOM") << "so_bom.txt" << QByteArray("\xEF\xBB\xBF")
+                                    << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("docx with one empty paragraph") << "vazia.docx" << QByteArray("docx:<w:p/>")
+                                                       << QByteArray();
+    }
+    // Through the real import: the row holds the text byte for byte, never NULL.
+    void stored_text_is_exactly_the_extracted_text() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, stored_utf8);
+        Project project;
+        QString path = project.sources.filePath(name);
+        if (bytes.startsWith("docx:"))
+            QVERIFY(DocxFactory::write_docx(path, QString::fromUtf8(bytes.mid(5))));
+        else
+            path = project.source(name, bytes);
+        ImportService::import_interview(path, project.root);
+        Statement q = session()->run("SELECT typeof(texto_extraido), hex(texto_extraido) FROM entrevista");
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0), QString("text"));
+        QCOMPARE(q.text(1).toLatin1(), stored_utf8.toHex().toUpper());
     }
 
     void subject_is_linked_only_when_it_exists() {

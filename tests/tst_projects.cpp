@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,7 +125,7 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + "/projeto.tavessa"));
         QCOMPARE(DatabaseManager::get_instance().db_path(), folder + "/projeto.tavessa");
 
-        QSqlQuery q = session()->run("SELECT nome, descricao, descricao IS NULL, "
+        Statement q = session()->run("SELECT nome, descricao, descricao IS NULL, "
                                      "observacoes_metodologicas, data_criacao FROM projeto");
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QString("Vila: Norte/Sul"));
@@ -178,7 +177,7 @@ private slots:
         QCOMPARE(MessageBox::pending_answers(), 0);
         QVERIFY(QFileInfo::exists(folder + "/notas.txt"));
         QVERIFY(QFileInfo(folder + "/backups").isDir());
-        QSqlQuery q = session()->run("SELECT nome FROM projeto ORDER BY id");
+        Statement q = session()->run("SELECT nome FROM projeto ORDER BY id");
         QStringList names;
         while (q.next())
             names << q.value(0).toString();

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,7 +58,7 @@ QStringList table_column(QTableWidget* table, int column) {
 }
 
 int count(const QString& sql) {
-    QSqlQuery q = session()->run(sql);
+    Statement q = session()->run(sql);
     q.next();
     return q.value(0).toInt();
 }
@@ -165,11 +164,11 @@ private slots:
         dialog.save_data();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
-        QSqlQuery q = session()->run("SELECT * FROM sujeito");
+        Statement q = session()->run("SELECT * FROM sujeito");
         QVERIFY(q.next());
         QStringList got;
-        for (int i = 1; i < q.record().count(); ++i)
-            got << q.record().fieldName(i) + "=" +
+        for (int i = 1; i < q.column_count(); ++i)
+            got << q.column_name(i) + "=" +
                        (q.value(i).isNull() ? QString("NULL") : q.value(i).toString());
         QCOMPARE(got, QStringList({"codigo_pseudonimo=S1",
                                    "nome_opcional=Maria da Silva",

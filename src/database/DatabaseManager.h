@@ -3,6 +3,7 @@
 #include "database/DbSession.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The one object through which everything reaches the open project's database.
@@ -12,13 +13,17 @@ public:
 
     // Opens or creates the file, brings its schema up to date and only then replaces the
     // shared handle. On failure the previous handle (or none) stays in place.
-    // connect_options are Qt SQLite connect options (e.g. QSQLITE_OPEN_READONLY).
-    void initialize_db(const QString& db_path, const QString& connect_options = {});
+    void initialize_db(const QString& db_path, DbAccess access = DbAccess::ReadWrite);
     std::shared_ptr<DbSession> get_session() const;
     void close();
 
     const QString& db_path() const { return db_path_; }
     bool is_open() const { return session_ != nullptr; }
+
+    // Called with the fresh handle right before an older schema is changed, so a copy of
+    // the database as it was can be kept. Failing it stops the upgrade.
+    using BeforeUpgrade = std::function<void(DbSession&)>;
+    void set_before_upgrade(BeforeUpgrade hook) { before_upgrade_ = std::move(hook); }
 
     static QString not_initialized_message();
 
@@ -31,5 +36,5 @@ private:
 
     std::shared_ptr<DbSession> session_;
     QString db_path_;
-    int connection_counter_ = 0;
+    BeforeUpgrade before_upgrade_;
 };

@@ -2,64 +2,90 @@
 
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
-#include "database/SqlError.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
+#include <QFile>
+#include <sqlite3.h>
 
-DbSession::DbSession(QString connection_name) : connection_name_(std::move(connection_name)) {}
+namespace {
+
+// Pages kept in memory per connection (negative: KiB). A project of tens of thousands of
+// evocations fits, so repeated reads of the same tables do not go back to the disk.
+constexpr const char* cache_pragma = "PRAGMA cache_size=-65536";
+
+} // namespace
+
+std::shared_ptr<DbSession> DbSession::open(const QString& path, DbAccess access) {
+    const int flags = access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) !=
+        SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                                   : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        throw AppError(message);
+    }
+    sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, busy_timeout_ms);
+    std::shared_ptr<DbSession> session(new DbSession(db, path, access));
+    // Must run outside any transaction, where SQLite would ignore it.
+    session->exec_plain("PRAGMA foreign_keys=ON");
+    session->exec_plain(cache_pragma);
+    return session;
+}
+
+DbSession::DbSession(sqlite3* db, QString path, DbAccess access)
+    : db_(db), path_(std::move(path)), access_(access) {}
 
 DbSession::~DbSession() {
     release();
 }
 
-void DbSession::ensure_open() const {
-    if (released_)
+sqlite3* DbSession::native_handle() const {
+    if (!db_)
         throw AppError(DatabaseManager::not_initialized_message());
+    return db_;
 }
 
-void DbSession::ensure_transaction() {
-    if (in_transaction_)
-        return;
-    QSqlDatabase db = QSqlDatabase::database(connection_name_, false);
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN")))
-        throw AppError(sql_error_text(begin.lastError()));
-    in_transaction_ = true;
+void DbSession::exec_plain(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(native_handle(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        throw AppError(message);
+    }
 }
 
-QSqlQuery DbSession::run(const QString& sql, const QVariantList& values) {
-    ensure_open();
-    ensure_transaction();
-    QSqlQuery query(QSqlDatabase::database(connection_name_, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw AppError(sql_error_text(query.lastError()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw AppError(sql_error_text(query.lastError()));
-    return query;
+bool DbSession::in_transaction() const {
+    return db_ && !sqlite3_get_autocommit(db_);
+}
+
+Statement DbSession::run(const QString& sql, const QVariantList& values) {
+    Statement statement(native_handle(), sql, values);
+    // IMMEDIATE takes the write lock up front, so a writer elsewhere is waited for here
+    // rather than failing half-way through the command.
+    if (!statement.read_only() && !in_transaction())
+        exec_plain("BEGIN IMMEDIATE");
+    statement.execute();
+    return statement;
 }
 
 qint64 DbSession::last_insert_id() {
-    QSqlQuery query = run(QStringLiteral("SELECT last_insert_rowid()"));
-    query.next();
-    return query.value(0).toLongLong();
+    return sqlite3_last_insert_rowid(native_handle());
 }
 
 void DbSession::commit() {
-    ensure_open();
-    if (!in_transaction_)
+    native_handle();
+    if (!in_transaction())
         return;
-    QSqlQuery query(QSqlDatabase::database(connection_name_, false));
-    if (!query.exec(QStringLiteral("COMMIT"))) {
-        const QString message = sql_error_text(query.lastError());
+    try {
+        exec_plain("COMMIT");
+    } catch (...) {
         // Leave the handle usable at once: nothing of the failed transaction survives.
         rollback();
-        throw AppError(message);
+        throw;
     }
-    in_transaction_ = false;
 }
 
 void DbSession::commit_work(const std::function<void(DbSession&)>& work) {
@@ -73,23 +99,17 @@ void DbSession::commit_work(const std::function<void(DbSession&)>& work) {
 }
 
 void DbSession::rollback() {
-    if (released_ || !in_transaction_)
+    if (!in_transaction())
         return;
-    QSqlQuery query(QSqlDatabase::database(connection_name_, false));
-    // A statement error (for instance SQLite having rolled back by itself already)
-    // still leaves no transaction open.
-    query.exec(QStringLiteral("ROLLBACK"));
-    in_transaction_ = false;
+    // An error here (SQLite having rolled back by itself already) still leaves no
+    // transaction open.
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void DbSession::release() {
-    if (released_)
+    if (!db_)
         return;
     rollback();
-    {
-        QSqlDatabase db = QSqlDatabase::database(connection_name_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection_name_);
-    released_ = true;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
 }

@@ -1,24 +1,31 @@
 #pragma once
 
-#include <QSqlQuery>
+#include "database/Statement.h"
+
 #include <QString>
-#include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
-// The shared handle on the open project's database. A transaction begins by itself
-// with the first statement and ends at commit() or rollback(); uncommitted writes are
-// visible to later reads through the same handle. Every failure throws AppError with
-// SQLite's own message.
+struct sqlite3;
+
+enum class DbAccess { ReadWrite, ReadOnly };
+
+// The handle on one open project database. Reads run on their own and hold no lock once
+// their rows are read; the first writing statement begins a transaction that lasts until
+// commit() or rollback(), and uncommitted writes are visible to later reads through the
+// same handle. A lock held elsewhere is waited for a few seconds before a statement fails.
+// Every failure throws AppError with SQLite's own message.
 class DbSession {
 public:
-    explicit DbSession(QString connection_name);
+    // Opens the file (creating it when writable and missing) with foreign keys enforced.
+    static std::shared_ptr<DbSession> open(const QString& path, DbAccess access);
     ~DbSession();
     DbSession(const DbSession&) = delete;
     DbSession& operator=(const DbSession&) = delete;
 
     // Prepares, binds the values positionally and executes one statement.
-    QSqlQuery run(const QString& sql, const QVariantList& values = {});
+    Statement run(const QString& sql, const QVariantList& values = {});
     // Key of the row inserted by the last statement run on this handle.
     qint64 last_insert_id();
 
@@ -26,16 +33,23 @@ public:
     void rollback();
     // Runs work, then commits; on any failure rolls the whole transaction back and rethrows.
     void commit_work(const std::function<void(DbSession&)>& work);
-    bool in_transaction() const { return in_transaction_; }
+    bool in_transaction() const;
 
     // Rolls back what is pending and closes the connection; every later use fails.
     void release();
 
-private:
-    void ensure_open() const;
-    void ensure_transaction();
+    const QString& path() const { return path_; }
+    DbAccess access() const { return access_; }
+    // SQLite's own handle, for what only the C API offers (online backup).
+    sqlite3* native_handle() const;
 
-    QString connection_name_;
-    bool in_transaction_ = false;
-    bool released_ = false;
+    static constexpr int busy_timeout_ms = 5000;
+
+private:
+    DbSession(sqlite3* db, QString path, DbAccess access);
+    void exec_plain(const char* sql);
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    DbAccess access_;
 };

@@ -17,28 +17,28 @@ qint64 EntrevistaRepository::insert(DbSession& session, Entrevista& entrevista) 
 }
 
 std::optional<Entrevista> EntrevistaRepository::find(DbSession& session, qint64 id) {
-    QSqlQuery query = session.run(
+    Statement query = session.run(
         QStringLiteral("SELECT id, titulo, nome_arquivo_original, caminho_relativo_arquivo, "
                        "texto_extraido, data_importacao, sujeito_id FROM entrevista WHERE id = ?"),
         {id});
     if (!query.next())
         return std::nullopt;
     Entrevista entrevista;
-    entrevista.id = query.value(0).toLongLong();
-    entrevista.titulo = query.value(1).toString();
-    entrevista.nome_arquivo_original = query.value(2).toString();
-    entrevista.caminho_relativo_arquivo = query.value(3).toString();
-    entrevista.texto_extraido = query.value(4).toString();
-    entrevista.data_importacao = opt_time(query.value(5));
-    entrevista.sujeito_id = opt_int(query.value(6));
+    entrevista.id = query.int64(0);
+    entrevista.titulo = query.text(1);
+    entrevista.nome_arquivo_original = query.text(2);
+    entrevista.caminho_relativo_arquivo = query.text(3);
+    entrevista.texto_extraido = query.text(4);
+    entrevista.data_importacao = opt_time(query, 5);
+    entrevista.sujeito_id = opt_int(query, 6);
     return entrevista;
 }
 
 QList<EntrevistaRepository::ListEntry> EntrevistaRepository::list_by_title(DbSession& session) {
-    QSqlQuery query =
+    Statement query =
         session.run(QStringLiteral("SELECT id, titulo FROM entrevista ORDER BY titulo, id"));
     QList<ListEntry> entries;
     while (query.next())
-        entries.append({query.value(0).toLongLong(), query.value(1).toString()});
+        entries.append({query.int64(0), query.text(1)});
     return entries;
 }

@@ -11,30 +11,30 @@ const QString select_columns = QStringLiteral(
     "e.posicao_inicial, e.posicao_final, e.elementos, e.sujeito_relacao, e.periodo, "
     "e.observacoes_analiticas, e.data_criacao, e.data_edicao");
 
-Evocacao read_row(const QSqlQuery& q) {
+Evocacao read_row(const Statement& q) {
     Evocacao e;
-    e.id = q.value(0).toLongLong();
-    e.entrevista_id = q.value(1).toLongLong();
-    e.sujeito_id = opt_int(q.value(2));
-    e.categoria_id = q.value(3).toLongLong();
-    e.espacialidade_id = q.value(4).toLongLong();
-    e.trecho_literal = q.value(5).toString();
-    e.posicao_inicial = q.value(6).toLongLong();
-    e.posicao_final = q.value(7).toLongLong();
-    e.elementos = opt_text(q.value(8));
-    e.sujeito_relacao = opt_text(q.value(9));
-    e.periodo = opt_text(q.value(10));
-    e.observacoes_analiticas = opt_text(q.value(11));
-    e.data_criacao = opt_time(q.value(12));
-    e.data_edicao = opt_time(q.value(13));
+    e.id = q.int64(0);
+    e.entrevista_id = q.int64(1);
+    e.sujeito_id = opt_int(q, 2);
+    e.categoria_id = q.int64(3);
+    e.espacialidade_id = q.int64(4);
+    e.trecho_literal = q.text(5);
+    e.posicao_inicial = q.int64(6);
+    e.posicao_final = q.int64(7);
+    e.elementos = opt_text(q, 8);
+    e.sujeito_relacao = opt_text(q, 9);
+    e.periodo = opt_text(q, 10);
+    e.observacoes_analiticas = opt_text(q, 11);
+    e.data_criacao = opt_time(q, 12);
+    e.data_edicao = opt_time(q, 13);
     return e;
 }
 
 QList<EvocacaoRepository::NameCount> count_by(DbSession& session, const QString& sql) {
-    QSqlQuery query = session.run(sql);
+    Statement query = session.run(sql);
     QList<EvocacaoRepository::NameCount> counts;
     while (query.next())
-        counts.append({query.value(0).toString(), query.value(1).toLongLong()});
+        counts.append({query.text(0), query.int64(1)});
     return counts;
 }
 
@@ -68,7 +68,7 @@ bool EvocacaoRepository::update_coding(DbSession& session, const Evocacao& e) {
     values << to_sql(std::optional<Timestamp>(Timestamp::now())) << e.id;
     values += coding;
     // "IS" compares nulls as equal, so an unchanged row matches the NOT (...) and is skipped.
-    QSqlQuery query = session.run(
+    Statement query = session.run(
         QStringLiteral("UPDATE evocacao SET sujeito_id = ?, categoria_id = ?, "
                        "espacialidade_id = ?, elementos = ?, sujeito_relacao = ?, periodo = ?, "
                        "observacoes_analiticas = ?, data_edicao = ? WHERE id = ? AND NOT ("
@@ -76,11 +76,11 @@ bool EvocacaoRepository::update_coding(DbSession& session, const Evocacao& e) {
                        "elementos IS ? AND sujeito_relacao IS ? AND periodo IS ? AND "
                        "observacoes_analiticas IS ?)"),
         values);
-    return query.numRowsAffected() > 0;
+    return query.rows_affected() > 0;
 }
 
 std::optional<Evocacao> EvocacaoRepository::find(DbSession& session, qint64 id) {
-    QSqlQuery query = session.run(QStringLiteral("SELECT ") + select_columns +
+    Statement query = session.run(QStringLiteral("SELECT ") + select_columns +
                                       QStringLiteral(" FROM evocacao e WHERE e.id = ?"),
                                   {id});
     if (!query.next())
@@ -90,7 +90,7 @@ std::optional<Evocacao> EvocacaoRepository::find(DbSession& session, qint64 id) 
 
 QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& session,
                                                                    qint64 entrevista_id) {
-    QSqlQuery query = session.run(
+    Statement query = session.run(
         QStringLiteral("SELECT ") + select_columns +
             QStringLiteral(", c.nome, s.nome FROM evocacao e "
                            "JOIN categoria_discursiva c ON c.id = e.categoria_id "
@@ -99,7 +99,7 @@ QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& se
         {entrevista_id});
     QList<Listed> rows;
     while (query.next())
-        rows.append({read_row(query), query.value(14).toString(), query.value(15).toString()});
+        rows.append({read_row(query), query.text(14), query.text(15)});
     return rows;
 }
 
@@ -135,15 +135,15 @@ QStringList EvocacaoRepository::distinct_values(DbSession& session, SuggestionCo
         name = QStringLiteral("periodo");
         break;
     }
-    QSqlQuery query = session.run(sql.arg(name));
+    Statement query = session.run(sql.arg(name));
     QStringList values;
     while (query.next())
-        values << query.value(0).toString();
+        values << query.text(0);
     return values;
 }
 
 QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession& session) {
-    QSqlQuery query = session.run(QStringLiteral(
+    Statement query = session.run(QStringLiteral(
         "SELECT e.categoria_id, c.nome, e.espacialidade_id, s.nome, COUNT(*), MIN(e.id) AS first "
         "FROM evocacao e "
         "JOIN categoria_discursiva c ON c.id = e.categoria_id "
@@ -151,15 +151,15 @@ QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession
         "GROUP BY e.categoria_id, e.espacialidade_id ORDER BY first"));
     QList<PairCount> pairs;
     while (query.next())
-        pairs.append({query.value(0).toLongLong(), query.value(1).toString(),
-                      query.value(2).toLongLong(), query.value(3).toString(),
-                      query.value(4).toLongLong(), query.value(5).toLongLong()});
+        pairs.append({query.int64(0), query.text(1),
+                      query.int64(2), query.text(3),
+                      query.int64(4), query.int64(5)});
     return pairs;
 }
 
 void EvocacaoRepository::for_each_export_row(DbSession& session,
                                              const std::function<void(const ExportRow&)>& visit) {
-    QSqlQuery query = session.run(
+    Statement query = session.run(
         QStringLiteral("SELECT ") + select_columns +
         QStringLiteral(", i.id IS NOT NULL, i.titulo, i.nome_arquivo_original, "
                        "u.id IS NOT NULL, u.codigo_pseudonimo, c.id IS NOT NULL, c.nome, "
@@ -172,15 +172,15 @@ void EvocacaoRepository::for_each_export_row(DbSession& session,
     ExportRow row;
     while (query.next()) {
         row.evocacao = read_row(query);
-        row.has_entrevista = query.value(14).toBool();
-        row.entrevista_titulo = query.value(15).toString();
-        row.entrevista_arquivo = query.value(16).toString();
-        row.has_sujeito = query.value(17).toBool();
-        row.sujeito_codigo = query.value(18).toString();
-        row.has_categoria = query.value(19).toBool();
-        row.categoria_nome = query.value(20).toString();
-        row.has_espacialidade = query.value(21).toBool();
-        row.espacialidade_nome = query.value(22).toString();
+        row.has_entrevista = (query.int64(14) != 0);
+        row.entrevista_titulo = query.text(15);
+        row.entrevista_arquivo = query.text(16);
+        row.has_sujeito = (query.int64(17) != 0);
+        row.sujeito_codigo = query.text(18);
+        row.has_categoria = (query.int64(19) != 0);
+        row.categoria_nome = query.text(20);
+        row.has_espacialidade = (query.int64(21) != 0);
+        row.espacialidade_nome = query.text(22);
         visit(row);
     }
 }

@@ -21,7 +21,7 @@ template <typename Entity> class NameRepository {
 public:
     // First row whose nome equals the given one under SQLite's NOCASE (ASCII-only folding).
     static std::optional<Entity> find_nocase(DbSession& session, const QString& nome) {
-        QSqlQuery query =
+        Statement query =
             session.run(QStringLiteral("SELECT id, nome, descricao, observacoes FROM %1 "
                                        "WHERE nome = ? COLLATE NOCASE ORDER BY id LIMIT 1")
                             .arg(NameTable<Entity>::name()),
@@ -32,7 +32,7 @@ public:
     }
 
     static std::optional<Entity> find(DbSession& session, qint64 id) {
-        QSqlQuery query = session.run(
+        Statement query = session.run(
             QStringLiteral("SELECT id, nome, descricao, observacoes FROM %1 WHERE id = ?")
                 .arg(NameTable<Entity>::name()),
             {id});
@@ -53,21 +53,21 @@ public:
 
     // All names in code-point order.
     static QStringList all_names(DbSession& session) {
-        QSqlQuery query = session.run(
+        Statement query = session.run(
             QStringLiteral("SELECT nome FROM %1 ORDER BY nome, id").arg(NameTable<Entity>::name()));
         QStringList names;
         while (query.next())
-            names << query.value(0).toString();
+            names << query.text(0);
         return names;
     }
 
 private:
-    static Entity read_row(const QSqlQuery& query) {
+    static Entity read_row(const Statement& query) {
         Entity entity;
-        entity.id = query.value(0).toLongLong();
-        entity.nome = query.value(1).toString();
-        entity.descricao = SqlValues::opt_text(query.value(2));
-        entity.observacoes = SqlValues::opt_text(query.value(3));
+        entity.id = query.int64(0);
+        entity.nome = query.text(1);
+        entity.descricao = SqlValues::opt_text(query, 2);
+        entity.observacoes = SqlValues::opt_text(query, 3);
         return entity;
     }
 };

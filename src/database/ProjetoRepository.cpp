@@ -15,16 +15,16 @@ qint64 ProjetoRepository::insert(DbSession& session, Projeto& projeto) {
 }
 
 std::optional<Projeto> ProjetoRepository::first(DbSession& session) {
-    QSqlQuery query = session.run(
+    Statement query = session.run(
         QStringLiteral("SELECT id, nome, descricao, data_criacao, observacoes_metodologicas "
                        "FROM projeto ORDER BY id LIMIT 1"));
     if (!query.next())
         return std::nullopt;
     Projeto projeto;
-    projeto.id = query.value(0).toLongLong();
-    projeto.nome = query.value(1).toString();
-    projeto.descricao = opt_text(query.value(2));
-    projeto.data_criacao = opt_time(query.value(3));
-    projeto.observacoes_metodologicas = opt_text(query.value(4));
+    projeto.id = query.int64(0);
+    projeto.nome = query.text(1);
+    projeto.descricao = opt_text(query, 2);
+    projeto.data_criacao = opt_time(query, 3);
+    projeto.observacoes_metodologicas = opt_text(query, 4);
     return projeto;
 }

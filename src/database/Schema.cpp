@@ -1,36 +1,19 @@
 #include "database/Schema.h"
 
 #include "common/AppError.h"
-#include "database/SqlError.h"
-
-#include <QSqlQuery>
 
 namespace Schema {
 namespace {
 
-void exec_or_throw(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql))
-        throw AppError(sql_error_text(query.lastError()));
+bool lacks_column(DbSession& session, const QString& table, const QString& column) {
+    const QStringList columns = column_names(session, table);
+    return !columns.isEmpty() && !columns.contains(column);
 }
 
-// Runs the statements in one transaction; on failure nothing of it stays.
-void run_in_transaction(QSqlDatabase& db, const QStringList& statements) {
-    QSqlQuery query(db);
-    exec_or_throw(query, QStringLiteral("BEGIN"));
-    try {
-        for (const QString& sql : statements)
-            exec_or_throw(query, sql);
-        exec_or_throw(query, QStringLiteral("COMMIT"));
-    } catch (...) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-}
-
-void add_column_if_missing(QSqlDatabase& db, const QString& table, const QString& column,
+void add_column_if_missing(DbSession& session, const QString& table, const QString& column,
                            const QString& alter_sql) {
-    if (!column_names(db, table).contains(column))
-        run_in_transaction(db, {alter_sql});
+    if (lacks_column(session, table, column))
+        session.commit_work([&](DbSession& s) { s.run(alter_sql); });
 }
 
 } // namespace
@@ -120,28 +103,32 @@ const QStringList& create_statements() {
     return statements;
 }
 
-void create_missing_tables(QSqlDatabase& db) {
-    run_in_transaction(db, create_statements());
+void create_missing_tables(DbSession& session) {
+    session.commit_work([](DbSession& s) {
+        for (const QString& sql : create_statements())
+            s.run(sql);
+    });
 }
 
-void upgrade_columns(QSqlDatabase& db) {
-    add_column_if_missing(db, QStringLiteral("evocacao"), QStringLiteral("periodo"),
+bool needs_upgrade(DbSession& session) {
+    return lacks_column(session, QStringLiteral("evocacao"), QStringLiteral("periodo")) ||
+           lacks_column(session, QStringLiteral("sujeito"), QStringLiteral("estado_civil"));
+}
+
+void upgrade_columns(DbSession& session) {
+    add_column_if_missing(session, QStringLiteral("evocacao"), QStringLiteral("periodo"),
                           QStringLiteral("ALTER TABLE evocacao ADD COLUMN periodo VARCHAR(255)"));
     add_column_if_missing(
-        db, QStringLiteral("sujeito"), QStringLiteral("estado_civil"),
+        session, QStringLiteral("sujeito"), QStringLiteral("estado_civil"),
         QStringLiteral("ALTER TABLE sujeito ADD COLUMN estado_civil VARCHAR(100)"));
 }
 
-QStringList column_names(QSqlDatabase& db, const QString& table) {
+QStringList column_names(DbSession& session, const QString& table) {
     // table is one of our own fixed names, never outside input; pragma_table_info takes it bound.
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    query.addBindValue(table);
-    if (!query.exec())
-        throw AppError(sql_error_text(query.lastError()));
+    Statement query = session.run(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
     QStringList names;
     while (query.next())
-        names << query.value(0).toString();
+        names << query.text(0);
     return names;
 }
 

@@ -1,22 +1,26 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include "database/DbSession.h"
+
 #include <QStringList>
 
 // The project database's tables. Creation and upgrade run on a fresh connection
-// before it becomes the shared handle, so they speak to QSqlDatabase directly.
+// before it becomes the shared handle.
 namespace Schema {
 
 // CREATE TABLE statements in dependency order (referenced tables first).
 const QStringList& create_statements();
 
 // Creates the tables the file lacks, all in one transaction. Existing tables are not touched.
-void create_missing_tables(QSqlDatabase& db);
+void create_missing_tables(DbSession& session);
 
 // Adds evocacao.periodo and sujeito.estado_civil to databases of the earlier schema,
 // each in a transaction of its own.
-void upgrade_columns(QSqlDatabase& db);
+void upgrade_columns(DbSession& session);
 
-QStringList column_names(QSqlDatabase& db, const QString& table);
+// Whether an existing table lacks a column that upgrade_columns would add.
+bool needs_upgrade(DbSession& session);
+
+QStringList column_names(DbSession& session, const QString& table);
 
 } // namespace Schema

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/Statement.h"
 #include "models/Timestamp.h"
 
 #include <QVariant>
@@ -18,20 +19,20 @@ inline QVariant to_sql(const std::optional<Timestamp>& value) {
     return value ? QVariant(value->to_text()) : QVariant();
 }
 
-inline std::optional<QString> opt_text(const QVariant& value) {
-    if (value.isNull())
+inline std::optional<QString> opt_text(const Statement& q, int column) {
+    if (q.is_null(column))
         return std::nullopt;
-    return value.toString();
+    return q.text(column);
 }
-inline std::optional<qint64> opt_int(const QVariant& value) {
-    if (value.isNull())
+inline std::optional<qint64> opt_int(const Statement& q, int column) {
+    if (q.is_null(column))
         return std::nullopt;
-    return value.toLongLong();
+    return q.int64(column);
 }
-inline std::optional<Timestamp> opt_time(const QVariant& value) {
-    if (value.isNull())
+inline std::optional<Timestamp> opt_time(const Statement& q, int column) {
+    if (q.is_null(column))
         return std::nullopt;
-    return Timestamp::from_text(value.toString());
+    return Timestamp::from_text(q.text(column));
 }
 
 } // namespace SqlValues

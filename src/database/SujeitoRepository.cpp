@@ -69,38 +69,38 @@ QString select_sql(const QString& tail) {
            QStringLiteral(" FROM sujeito ") + tail;
 }
 
-Sujeito read_row(const QSqlQuery& q) {
+Sujeito read_row(const Statement& q) {
     Sujeito s;
     int i = 0;
-    s.id = q.value(i++).toLongLong();
-    s.codigo_pseudonimo = q.value(i++).toString();
-    s.nome_opcional = opt_text(q.value(i++));
-    s.idade = opt_int(q.value(i++));
-    s.genero = opt_text(q.value(i++));
-    s.sexualidade = opt_text(q.value(i++));
-    s.raca_cor = opt_text(q.value(i++));
-    s.estado_civil = opt_text(q.value(i++));
-    s.escolaridade = opt_text(q.value(i++));
-    s.renda = opt_text(q.value(i++));
-    s.filhos = opt_int(q.value(i++));
-    s.municipio = opt_text(q.value(i++));
-    s.bairro = opt_text(q.value(i++));
-    s.vila = opt_text(q.value(i++));
-    s.rua = opt_text(q.value(i++));
-    s.numero = opt_text(q.value(i++));
-    s.autor = opt_text(q.value(i++));
-    s.idade_autor = opt_int(q.value(i++));
-    s.bairro_autor = opt_text(q.value(i++));
-    s.reincidencia_autor = opt_text(q.value(i++));
-    s.reincidencia_vitima = opt_text(q.value(i++));
-    s.registro = opt_text(q.value(i++));
-    s.ano = opt_int(q.value(i++));
-    s.sexo_autor = opt_text(q.value(i++));
-    s.escolaridade_autor = opt_text(q.value(i++));
+    s.id = q.int64(i++);
+    s.codigo_pseudonimo = q.text(i++);
+    s.nome_opcional = opt_text(q, i++);
+    s.idade = opt_int(q, i++);
+    s.genero = opt_text(q, i++);
+    s.sexualidade = opt_text(q, i++);
+    s.raca_cor = opt_text(q, i++);
+    s.estado_civil = opt_text(q, i++);
+    s.escolaridade = opt_text(q, i++);
+    s.renda = opt_text(q, i++);
+    s.filhos = opt_int(q, i++);
+    s.municipio = opt_text(q, i++);
+    s.bairro = opt_text(q, i++);
+    s.vila = opt_text(q, i++);
+    s.rua = opt_text(q, i++);
+    s.numero = opt_text(q, i++);
+    s.autor = opt_text(q, i++);
+    s.idade_autor = opt_int(q, i++);
+    s.bairro_autor = opt_text(q, i++);
+    s.reincidencia_autor = opt_text(q, i++);
+    s.reincidencia_vitima = opt_text(q, i++);
+    s.registro = opt_text(q, i++);
+    s.ano = opt_int(q, i++);
+    s.sexo_autor = opt_text(q, i++);
+    s.escolaridade_autor = opt_text(q, i++);
     return s;
 }
 
-std::optional<Sujeito> first_row(QSqlQuery query) {
+std::optional<Sujeito> first_row(Statement query) {
     if (!query.next())
         return std::nullopt;
     return read_row(query);
@@ -140,7 +140,7 @@ std::optional<Sujeito> SujeitoRepository::find_by_code(DbSession& session, const
 }
 
 QList<Sujeito> SujeitoRepository::all_by_code(DbSession& session) {
-    QSqlQuery query = session.run(select_sql(QStringLiteral("ORDER BY codigo_pseudonimo, id")));
+    Statement query = session.run(select_sql(QStringLiteral("ORDER BY codigo_pseudonimo, id")));
     QList<Sujeito> rows;
     while (query.next())
         rows.append(read_row(query));

@@ -14,7 +14,7 @@ using EvocacaoRepository::ExportRow;
 
 QString seconds_only(const std::optional<Timestamp>& stamp) {
     // The fraction is dropped, never rounded.
-    return stamp ? stamp->date_time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    return stamp ? stamp->to_text_seconds() : QString();
 }
 
 QStringList evocation_columns() {

@@ -1,12 +1,13 @@
 #include "models/Timestamp.h"
 
 #include <chrono>
+#include <cstdio>
 
 Timestamp::Timestamp(const QDateTime& local, int microsecond)
-    : date_time_(local), microsecond_(microsecond) {
-    QTime t = date_time_.time();
-    date_time_.setTime(QTime(t.hour(), t.minute(), t.second()));
-}
+    : Timestamp(local.date(), local.time(), microsecond) {}
+
+Timestamp::Timestamp(QDate date, QTime time, int microsecond)
+    : date_(date), time_(time.hour(), time.minute(), time.second()), microsecond_(microsecond) {}
 
 Timestamp Timestamp::now() {
     using namespace std::chrono;
@@ -17,16 +18,16 @@ Timestamp Timestamp::now() {
     return Timestamp(local, static_cast<int>(usec % 1000000));
 }
 
-std::optional<Timestamp> Timestamp::from_text(const QString& text) {
+std::optional<Timestamp> Timestamp::from_text(QStringView text) {
     // "YYYY-MM-DD HH:MM:SS" with an optional ".f" to ".ffffff"; read by position, as this runs
     // once per stored row.
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     auto number = [&t](qsizetype at, qsizetype length, int& out) {
         out = 0;
         for (qsizetype i = at; i < at + length; ++i) {
-            if (i >= t.size() || !t[i].isDigit())
+            if (i >= t.size() || t[i] < u'0' || t[i] > u'9')
                 return false;
-            out = out * 10 + t[i].digitValue();
+            out = out * 10 + (t[i].unicode() - u'0');
         }
         return true;
     };
@@ -48,10 +49,17 @@ std::optional<Timestamp> Timestamp::from_text(const QString& text) {
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return Timestamp(QDateTime(date, time), microsecond);
+    return Timestamp(date, time, microsecond);
+}
+
+QString Timestamp::to_text_seconds() const {
+    char buffer[32];
+    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d",
+                                date_.year(), date_.month(), date_.day(), time_.hour(),
+                                time_.minute(), time_.second());
+    return QString::fromLatin1(buffer, n);
 }
 
 QString Timestamp::to_text() const {
-    return date_time_.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(microsecond_, 6, 10, QLatin1Char('0'));
+    return to_text_seconds() + QStringLiteral(".%1").arg(microsecond_, 6, 10, QLatin1Char('0'));
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 #include <optional>
 
 // Local date and time without zone, with microsecond precision, stored as
-// "YYYY-MM-DD HH:MM:SS.ffffff". QDateTime alone keeps only milliseconds, so the
-// microseconds below the millisecond are carried next to it.
+// "YYYY-MM-DD HH:MM:SS.ffffff". The fields are kept as read: no time-zone rule ever
+// touches a stored value (a time in a daylight-saving gap stays what it says), and a
+// QDateTime is built only when one is asked for.
 class Timestamp {
 public:
     Timestamp() = default;
@@ -14,15 +17,22 @@ public:
 
     static Timestamp now();
     // Accepts stored values with or without a fraction (1 to 6 digits); empty on anything else.
-    static std::optional<Timestamp> from_text(const QString& text);
+    static std::optional<Timestamp> from_text(QStringView text);
 
     QString to_text() const;
-    QDateTime date_time() const { return date_time_; }
+    // "YYYY-MM-DD HH:MM:SS", the fraction dropped.
+    QString to_text_seconds() const;
+    QDateTime date_time() const { return QDateTime(date_, time_); }
+    QDate date() const { return date_; }
+    QTime time() const { return time_; }
     int microsecond() const { return microsecond_; }
 
     bool operator==(const Timestamp& other) const = default;
 
 private:
-    QDateTime date_time_; // seconds resolution; the fraction lives in microsecond_
+    Timestamp(QDate date, QTime time, int microsecond);
+
+    QDate date_;
+    QTime time_; // whole seconds; the fraction lives in microsecond_
     int microsecond_ = 0;
 };

@@ -1,0 +1,159 @@
+#include "database/Statement.h"
+
+#include "common/AppError.h"
+
+#include <QStringDecoder>
+#include <sqlite3.h>
+
+namespace {
+
+[[noreturn]] void throw_sqlite_error(sqlite3* db) {
+    throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void bind_value(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (!value.isValid()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(stmt, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), quint64(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            // A null QString is still a text: required columns never receive NULL by accident.
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), quint64(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw_sqlite_error(db);
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& values) : db_(db) {
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK)
+        throw_sqlite_error(db_);
+    if (!stmt_) // only a comment or white space
+        return;
+    try {
+        for (int i = 0; i < values.size(); ++i)
+            bind_value(db_, stmt_, i + 1, values[i]);
+    } catch (...) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw;
+    }
+}
+
+void Statement::execute() {
+    if (!stmt_)
+        return;
+    step();
+    first_row_pending_ = has_row_;
+    if (!sqlite3_stmt_readonly(stmt_))
+        rows_affected_ = sqlite3_changes64(db_);
+}
+
+bool Statement::read_only() const {
+    return !stmt_ || sqlite3_stmt_readonly(stmt_);
+}
+
+Statement::~Statement() {
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), has_row_(other.has_row_),
+      first_row_pending_(other.first_row_pending_), rows_affected_(other.rows_affected_) {
+    other.stmt_ = nullptr;
+    other.has_row_ = false;
+}
+
+void Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        has_row_ = true;
+        return;
+    }
+    has_row_ = false;
+    if (rc != SQLITE_DONE)
+        throw_sqlite_error(db_);
+    // Done: let go of the read lock at once, not when the object dies.
+    sqlite3_reset(stmt_);
+}
+
+bool Statement::next() {
+    if (first_row_pending_) {
+        first_row_pending_ = false;
+        return true;
+    }
+    if (!has_row_)
+        return false;
+    step();
+    return has_row_;
+}
+
+QVariant Statement::value(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(stmt_, column);
+        return QVariant(QByteArray(static_cast<const char*>(data),
+                                   sqlite3_column_bytes(stmt_, column)));
+    }
+    default:
+        return QVariant(text(column));
+    }
+}
+
+QString Statement::text(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    const QByteArrayView bytes(data, sqlite3_column_bytes(stmt_, column));
+    // QString::fromUtf8 drops a leading byte-order mark; a stored text keeps it.
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder(bytes);
+    }
+    return QString::fromUtf8(bytes);
+}
+
+qint64 Statement::int64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+bool Statement::is_null(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+int Statement::column_count() const {
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
+
+QString Statement::column_name(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
