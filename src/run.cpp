@@ -1,4 +1,5 @@
 #include "database/DatabaseManager.h"
+#include "ui/common/Translations.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("TavessaCorp"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvelo.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvelo.Corvelo"));
+    Translations::install_qt_portuguese(app);
 
     MainWindow window;
     window.show();

@@ -362,7 +362,8 @@ private slots:
         QTest::newRow("byte-order mark first counts one")
             << QChar(0xFEFF) + QString("Praça da vila") << 1 << 6 << "Praça";
         QTest::newRow("excerpt from the byte-order mark on")
-            << QChar(0xFEFF) + QString("Praça da vila") << 0 << 6 << QChar(0xFEFF) + QString("Praça");
+            << QChar(0xFEFF) + QString("Praça da vila") << 0 << 6
+            << QChar(0xFEFF) + QString("Praça");
     }
     void excerpt_and_positions() {
         QFETCH(QString, text);

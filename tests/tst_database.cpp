@@ -253,8 +253,8 @@ private slots:
         QTest::newRow("not a database")
             << QByteArray("this is plain text, not a database at all, long enough to matter.")
             << false << QString("file is not a database");
-        QTest::newRow("read-only old schema") << QByteArray() << true
-                                              << QString("attempt to write a readonly database");
+        QTest::newRow("read-only old schema")
+            << QByteArray() << true << QString("attempt to write a readonly database");
     }
     void failed_open_keeps_previous_handle() {
         QFETCH(QByteArray, content);
@@ -278,7 +278,8 @@ private slots:
                 previous = session();
             }
             try {
-                DatabaseManager::get_instance().initialize_db(bad, read_only ? DbAccess::ReadOnly : DbAccess::ReadWrite);
+                DatabaseManager::get_instance().initialize_db(bad, read_only ? DbAccess::ReadOnly
+                                                                             : DbAccess::ReadWrite);
                 QFAIL("initialize_db should have failed");
             } catch (const AppError& e) {
                 QCOMPARE(e.message(), message);
@@ -521,11 +522,11 @@ private slots:
             ProjetoRepository::insert(w, p);
             Sujeito u;
             u.codigo_pseudonimo = value;
-            for (auto* field : {&u.nome_opcional, &u.genero, &u.sexualidade, &u.raca_cor,
-                                &u.estado_civil, &u.escolaridade, &u.renda, &u.municipio,
-                                &u.bairro, &u.vila, &u.rua, &u.numero, &u.autor,
-                                &u.bairro_autor, &u.reincidencia_autor, &u.reincidencia_vitima,
-                                &u.registro, &u.sexo_autor, &u.escolaridade_autor})
+            for (auto* field :
+                 {&u.nome_opcional, &u.genero, &u.sexualidade, &u.raca_cor, &u.estado_civil,
+                  &u.escolaridade, &u.renda, &u.municipio, &u.bairro, &u.vila, &u.rua, &u.numero,
+                  &u.autor, &u.bairro_autor, &u.reincidencia_autor, &u.reincidencia_vitima,
+                  &u.registro, &u.sexo_autor, &u.escolaridade_autor})
                 *field = value;
             SujeitoRepository::insert(w, u);
             Entrevista e;

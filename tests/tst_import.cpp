@@ -283,12 +283,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("stored_utf8");
         QTest::newRow("empty txt") << "vazia.txt" << QByteArray() << QByteArray();
-        QTest::newRow("txt with UTF-8 BOM")
-            << "bom.txt" << QByteArray("\xEF\xBB\xBFPra\xC3\xA7" "a") << QByteArray("\xEF\xBB\xBFPra\xC3\xA7" "a");
-        QTest::newRow("only a BOM") << "so_bom.txt" << QByteArray("\xEF\xBB\xBF")
-                                    << QByteArray("\xEF\xBB\xBF");
-        QTest::newRow("docx with one empty paragraph") << "vazia.docx" << QByteArray("docx:<w:p/>")
-                                                       << QByteArray();
+        QTest::newRow("txt with UTF-8 BOM") << "bom.txt"
+                                            << QByteArray("\xEF\xBB\xBFPra\xC3\xA7"
+                                                          "a")
+                                            << QByteArray("\xEF\xBB\xBFPra\xC3\xA7"
+                                                          "a");
+        QTest::newRow("only a BOM")
+            << "so_bom.txt" << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("docx with one empty paragraph")
+            << "vazia.docx" << QByteArray("docx:<w:p/>") << QByteArray();
     }
     // Through the real import: the row holds the text byte for byte, never NULL.
     void stored_text_is_exactly_the_extracted_text() {
@@ -302,7 +305,8 @@ private slots:
         else
             path = project.source(name, bytes);
         ImportService::import_interview(path, project.root);
-        Statement q = session()->run("SELECT typeof(texto_extraido), hex(texto_extraido) FROM entrevista");
+        Statement q =
+            session()->run("SELECT typeof(texto_extraido), hex(texto_extraido) FROM entrevista");
         QVERIFY(q.next());
         QCOMPARE(q.text(0), QString("text"));
         QCOMPARE(q.text(1).toLatin1(), stored_utf8.toHex().toUpper());

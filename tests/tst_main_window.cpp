@@ -1,9 +1,14 @@
 #include "database/DatabaseManager.h"
 #include "support/TestSupport.h"
+#include "ui/common/Translations.h"
+#include "ui/components/AutocompleteLineEdit.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -75,6 +80,33 @@ private slots:
         QTest::mouseClick(dialog.close_btn, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
+    }
+
+    void qt_texts_are_portuguese() {
+        QVERIFY(Translations::install_qt_portuguese(*QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Sim"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
+    }
+
+    // Suggestion pop-ups are windows of their own: they get the theme of the window they serve.
+    void suggestion_popup_follows_the_theme() {
+        MainWindow window;
+        auto* dialog = new QDialog(&window);
+        auto* field = new AutocompleteLineEdit({"Praça", "Rua"}, dialog);
+        dialog->show();
+        field->setFocus();
+        QTRY_VERIFY(field->completer->popup()->isVisible());
+        QCOMPARE(field->completer->popup()->styleSheet(), window.styleSheet());
+        QCOMPARE(field->completer->popup()->objectName(), QString("suggestionPopup"));
+        QVERIFY(window.styleSheet().contains("QListView#suggestionPopup"));
+        QVERIFY(window.styleSheet().contains("QTableCornerButton::section"));
+        field->completer->popup()->hide();
+    }
+
+    // The reader's own colours stay on its text area, so its scroll bars follow the theme.
+    void reader_style_leaves_scroll_bars_to_the_theme() {
+        MainWindow window;
+        QVERIFY(window.text_reader->styleSheet().trimmed().startsWith("QTextEdit {"));
     }
 };
 

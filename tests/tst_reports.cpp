@@ -350,7 +350,7 @@ private slots:
         QVERIFY(
             light.startsWith("QMainWindow {\n    background-color: #eff1f5;\n    color: #4c4f69;"));
         QCOMPARE(Styles::get_theme_qss("nao-existe"), Styles::get_theme_qss("dark"));
-        QCOMPARE(Styles::get_theme_qss("dark").count('{'), 52);
+        QCOMPARE(Styles::get_theme_qss("dark").count('{'), 63);
         for (const auto& [id, palette] : Styles::THEMES)
             QCOMPARE(palette.size(), 20);
         QCOMPARE(Styles::THEMES.size(), 8);

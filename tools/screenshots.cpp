@@ -12,16 +12,20 @@
 #include "importers/ImportService.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/Translations.h"
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/project_dialog/NewProjectDialog.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 #include "ui/subject_dialog/SubjectManagerDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,6 +35,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -56,10 +61,33 @@ void save(QWidget& widget, const QString& path) {
         std::printf("%s\n", qPrintable(path));
 }
 
+// The dialog with the suggestion pop-up of field open over it: the pop-up is a window of its
+// own, so it is grabbed apart and painted where it stands.
+void save_with_suggestions(QWidget& dialog, AutocompleteLineEdit* field, const QString& path) {
+    dialog.show();
+    QApplication::processEvents();
+    field->setFocus(Qt::OtherFocusReason);
+    field->show_all_suggestions();
+    QApplication::processEvents();
+    QWidget* popup = field->completer->popup();
+    QPixmap shot = dialog.grab();
+    if (popup->isVisible()) {
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->mapToGlobal(QPoint()) - dialog.mapToGlobal(QPoint()),
+                           popup->grab());
+    }
+    popup->hide();
+    if (!shot.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    Translations::install_qt_portuguese(app);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIR [PROJECT_PARENT_DIR]\n", argv[0]);
         return 2;
@@ -210,17 +238,34 @@ int main(int argc, char* argv[]) {
     window.text_reader->moveCursor(QTextCursor::End); // leave the fixed highlight visible
     save(window, out + "/main_window.png");
 
-    CodingDialog coding(maria.id, QStringLiteral("A praça é onde a gente se encontra"), 62, 96,
-                        std::nullopt, &window);
-    coding.cat_input->setText(QStringLiteral("Sociabilidade"));
-    coding.esp_input->setText(QStringLiteral("Praça"));
-    coding.elements_input->setText(QStringLiteral("praça, bancos"));
-    save(coding, out + "/coding_dialog.png");
-
+    // The dialogs and the reports in a dark and a light theme.
+    for (const char* theme : {"dark", "light"}) {
+        window.change_theme(QString::fromUtf8(theme));
+        const QString suffix =
+            theme == std::string_view("dark") ? QString() : "_" + QString::fromUtf8(theme);
+        CodingDialog coding(maria.id, QStringLiteral("A praça é onde a gente se encontra"), 62, 96,
+                            std::nullopt, &window);
+        coding.cat_input->setText(QStringLiteral("Sociabilidade"));
+        coding.esp_input->setText(QStringLiteral("Praça"));
+        coding.elements_input->setText(QStringLiteral("praça, bancos"));
+        save(coding, out + "/coding_dialog" + suffix + ".png");
+        coding.esp_input->clear();
+        save_with_suggestions(coding, coding.esp_input,
+                              out + "/coding_dialog_suggestions" + suffix + ".png");
+        coding.hide();
+        SubjectEditDialog subject(SujeitoRepository::find(*session, 1), &window);
+        save(subject, out + "/subject_dialog" + suffix + ".png");
+        subject.hide();
+        window.generate_project_reports_silent();
+        window.central_tab_widget->setCurrentIndex(1);
+        window.results_tabs->setCurrentIndex(2);
+        save(window, out + "/reports_tab" + suffix + ".png");
+        window.results_tabs->setCurrentIndex(0);
+        save(window, out + "/reports_matrix" + suffix + ".png");
+        window.central_tab_widget->setCurrentIndex(0);
+    }
+    window.change_theme(QStringLiteral("dark"));
     window.generate_project_reports_silent();
-    window.central_tab_widget->setCurrentIndex(1);
-    window.results_tabs->setCurrentIndex(2);
-    save(window, out + "/reports_tab.png");
     for (const char* chart :
          {"frequencia_categorias.png", "frequencia_espacialidades.png", "heatmap_cruzamento.png"}) {
         const QString target = out + "/" + QString::fromUtf8(chart);
@@ -237,8 +282,6 @@ int main(int argc, char* argv[]) {
 
     NewProjectDialog new_project(&window);
     save(new_project, out + "/new_project_dialog.png");
-    SubjectEditDialog subject(SujeitoRepository::find(*session, 1), &window);
-    save(subject, out + "/subject_dialog.png");
     SubjectManagerDialog manager(&window);
     save(manager, out + "/subject_manager.png");
 

@@ -151,9 +151,8 @@ QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession
         "GROUP BY e.categoria_id, e.espacialidade_id ORDER BY first"));
     QList<PairCount> pairs;
     while (query.next())
-        pairs.append({query.int64(0), query.text(1),
-                      query.int64(2), query.text(3),
-                      query.int64(4), query.int64(5)});
+        pairs.append({query.int64(0), query.text(1), query.int64(2), query.text(3), query.int64(4),
+                      query.int64(5)});
     return pairs;
 }
 

@@ -123,8 +123,8 @@ QVariant Statement::value(int column) const {
         return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_BLOB: {
         const void* data = sqlite3_column_blob(stmt_, column);
-        return QVariant(QByteArray(static_cast<const char*>(data),
-                                   sqlite3_column_bytes(stmt_, column)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(stmt_, column)));
     }
     default:
         return QVariant(text(column));

@@ -54,9 +54,9 @@ std::optional<Timestamp> Timestamp::from_text(QStringView text) {
 
 QString Timestamp::to_text_seconds() const {
     char buffer[32];
-    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d",
-                                date_.year(), date_.month(), date_.day(), time_.hour(),
-                                time_.minute(), time_.second());
+    const int n =
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", date_.year(),
+                      date_.month(), date_.day(), time_.hour(), time_.minute(), time_.second());
     return QString::fromLatin1(buffer, n);
 }
 

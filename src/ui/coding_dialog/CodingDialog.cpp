@@ -11,7 +11,10 @@
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 
+#include "ui/styles/Styles.h"
 #include <QComboBox>
+
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,6 +195,7 @@ void CodingDialog::refresh_subjects() {
     sujeito_combo->setInsertPolicy(QComboBox::NoInsert);
     sujeito_combo->completer()->setFilterMode(Qt::MatchContains);
     sujeito_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    Styles::theme_popup(sujeito_combo->completer()->popup(), this);
     sujeito_combo->setCurrentIndex(0);
 }
 

@@ -1,7 +1,9 @@
 #include "ui/components/AutocompleteLineEdit.h"
 
 #include "text/TextRules.h"
+#include "ui/styles/Styles.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QStringListModel>
@@ -37,6 +39,7 @@ void AutocompleteLineEdit::show_all_suggestions() {
 
 void AutocompleteLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    Styles::theme_popup(completer->popup(), this);
     // The pop-up hands the focus back when it closes (choice, Escape, click outside):
     // reopening it then would trap the user in the field.
     if (event->reason() != Qt::PopupFocusReason)

@@ -127,8 +127,10 @@ QWidget* MainWindow::build_reader_pane() {
     text_reader->setReadOnly(true);
     // The reader keeps its dark page in every theme; its text colour is fixed with it, or the
     // light themes' dark text would vanish on the dark page.
-    text_reader->setStyleSheet(QStringLiteral("background-color: #11111b; color: #cdd6f4; "
-                                              "padding: 15px; font-size: 14px; line-height: 1.6;"));
+    // Scoped to the text area: the scroll bars keep the theme's look and show the position.
+    text_reader->setStyleSheet(
+        QStringLiteral("QTextEdit { background-color: #11111b; color: #cdd6f4; padding: 15px; "
+                       "font-size: 14px; line-height: 1.6; }"));
     layout->addWidget(text_reader);
 
     analyze_btn = new QPushButton(QStringLiteral("Analisar trecho"));

@@ -2,6 +2,9 @@
 
 #include "common/ThemeSettings.h"
 
+#include <QAbstractItemView>
+#include <QColor>
+
 namespace {
 
 struct Rule {
@@ -76,6 +79,50 @@ const QList<Rule>& rules() {
           {QStringLiteral("padding: 6px"), {}},
           {QStringLiteral("border: 1px solid"), QStringLiteral("BORDER")},
           {QStringLiteral("font-weight: bold"), {}}}},
+        {QStringLiteral("QHeaderView, QTableCornerButton::section"),
+         {{QStringLiteral("background-color:"), QStringLiteral("BG_PANEL")},
+          {QStringLiteral("border: 1px solid"), QStringLiteral("BORDER")}}},
+        {QStringLiteral("QListView#suggestionPopup"),
+         {{QStringLiteral("background-color:"), QStringLiteral("BG_PANEL")},
+          {QStringLiteral("color:"), QStringLiteral("TEXT_MAIN")},
+          {QStringLiteral("border: 1px solid"), QStringLiteral("BORDER_FOCUS")},
+          {QStringLiteral("padding: 2px"), {}},
+          {QStringLiteral("selection-background-color:"), QStringLiteral("PRIMARY")},
+          {QStringLiteral("selection-color:"), QStringLiteral("TEXT_DARK")}}},
+        {QStringLiteral("QSpinBox"),
+         {{QStringLiteral("padding-right: 24px"), {}}}},
+        {QStringLiteral("QSpinBox::up-button, QSpinBox::down-button"),
+         {{QStringLiteral("subcontrol-origin: border"), {}},
+          {QStringLiteral("width: 22px"), {}},
+          {QStringLiteral("border-left: 1px solid"), QStringLiteral("BORDER")},
+          {QStringLiteral("background-color:"), QStringLiteral("BG_CARD")}}},
+        {QStringLiteral("QSpinBox::up-button"),
+         {{QStringLiteral("subcontrol-position: top right"), {}},
+          {QStringLiteral("border-top-right-radius: 6px"), {}}}},
+        {QStringLiteral("QSpinBox::down-button"),
+         {{QStringLiteral("subcontrol-position: bottom right"), {}},
+          {QStringLiteral("border-bottom-right-radius: 6px"), {}}}},
+        {QStringLiteral("QSpinBox::up-button:hover, QSpinBox::down-button:hover, QComboBox::drop-down:hover"),
+         {{QStringLiteral("background-color:"), QStringLiteral("BORDER")}}},
+        // Arrow images come in a light and a dark shade, chosen to stand out on the theme's fields.
+        {QStringLiteral("QSpinBox::up-arrow"),
+         {{QStringLiteral("image: url(:/styles/icons/arrow-up-%1.svg)"), QStringLiteral("ARROW_SHADE")},
+          {QStringLiteral("width: 10px"), {}},
+          {QStringLiteral("height: 6px"), {}}}},
+        {QStringLiteral("QSpinBox::down-arrow, QComboBox::down-arrow"),
+         {{QStringLiteral("image: url(:/styles/icons/arrow-down-%1.svg)"), QStringLiteral("ARROW_SHADE")},
+          {QStringLiteral("width: 10px"), {}},
+          {QStringLiteral("height: 6px"), {}}}},
+        {QStringLiteral("QComboBox"),
+         {{QStringLiteral("padding-right: 30px"), {}}}},
+        {QStringLiteral("QComboBox::drop-down"),
+         {{QStringLiteral("subcontrol-origin: border"), {}},
+          {QStringLiteral("subcontrol-position: top right"), {}},
+          {QStringLiteral("width: 26px"), {}},
+          {QStringLiteral("border-left: 1px solid"), QStringLiteral("BORDER")},
+          {QStringLiteral("border-top-right-radius: 6px"), {}},
+          {QStringLiteral("border-bottom-right-radius: 6px"), {}},
+          {QStringLiteral("background-color:"), QStringLiteral("BG_CARD")}}},
         {QStringLiteral("QTableWidget::item:selected"),
          {{QStringLiteral("background-color:"), QStringLiteral("PRIMARY")},
           {QStringLiteral("color:"), QStringLiteral("TEXT_DARK")}}},
@@ -112,7 +159,8 @@ const QList<Rule>& rules() {
          {{QStringLiteral("background-color:"), QStringLiteral("SUCCESS_HOVER")}}},
         {QStringLiteral("QPushButton#dangerBtn"),
          {{QStringLiteral("background-color:"), QStringLiteral("DANGER")},
-          {QStringLiteral("color:"), QStringLiteral("TEXT_MAIN")},
+          {QStringLiteral("color:"), QStringLiteral("TEXT_DARK")},
+          {QStringLiteral("font-weight: bold"), {}},
           {QStringLiteral("border: none"), {}}}},
         {QStringLiteral("QPushButton#dangerBtn:hover"),
          {{QStringLiteral("background-color:"), QStringLiteral("DANGER_HOVER")}}},
@@ -436,15 +484,30 @@ QString Styles::color(const Palette& palette, const QString& key) {
     return {};
 }
 
+namespace {
+
+// "light" arrows for themes whose text is light (dark fields), "dark" ones otherwise.
+QString arrow_shade(const Styles::Palette& colours) {
+    return QColor(Styles::color(colours, QStringLiteral("TEXT_MAIN"))).lightness() > 128
+               ? QStringLiteral("light")
+               : QStringLiteral("dark");
+}
+
+} // namespace
+
 QString Styles::get_theme_qss(const QString& theme_name) {
     const Palette& colours = palette(theme_name);
     QString sheet;
     for (const Rule& rule : rules()) {
         sheet += rule.selector + QStringLiteral(" {\n");
         for (const auto& [text, key] : rule.declarations) {
-            sheet += QStringLiteral("    ") + text;
-            if (!key.isEmpty())
-                sheet += QLatin1Char(' ') + color(colours, key);
+            sheet += QStringLiteral("    ");
+            if (key == QLatin1String("ARROW_SHADE"))
+                sheet += text.arg(arrow_shade(colours));
+            else if (!key.isEmpty())
+                sheet += text + QLatin1Char(' ') + color(colours, key);
+            else
+                sheet += text;
             sheet += QStringLiteral(";\n");
         }
         sheet += QStringLiteral("}\n");
@@ -458,4 +521,15 @@ QString Styles::stored_theme() {
 
 void Styles::store_theme(const QString& theme_name) {
     ThemeSettings::store_theme(theme_name);
+}
+
+void Styles::theme_popup(QAbstractItemView* popup, const QWidget* owner) {
+    popup->setObjectName(QStringLiteral("suggestionPopup"));
+    for (const QWidget* w = owner; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty()) {
+            if (popup->styleSheet() != w->styleSheet())
+                popup->setStyleSheet(w->styleSheet());
+            return;
+        }
+    }
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
+class QWidget;
+
 // Colour themes and the application style sheet.
 class Styles {
 public:
@@ -26,6 +29,10 @@ public:
     static const Palette& palette(const QString& theme_name);
     static QString color(const Palette& palette, const QString& key);
     static QString get_theme_qss(const QString& theme_name);
+
+    // A suggestion pop-up is a window of its own, out of reach of the style sheet set on the
+    // window it serves: gives it the nearest style sheet above owner.
+    static void theme_popup(QAbstractItemView* popup, const QWidget* owner);
 
     // The stored theme id ("dark" when nothing is stored) and its writer.
     static QString stored_theme();
