@@ -15,6 +15,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -567,6 +570,44 @@ private slots:
             }
         }
         QCOMPARE(checked, 38);
+    }
+
+    // Reads leave no transaction behind: another process can write while a project is
+    // merely open, and a brief lock held elsewhere is waited for instead of failing.
+    void reads_hold_no_lock_and_writes_wait_for_one() {
+        QTemporaryDir dir;
+        const QString path = TestSupport::open_database_in(dir);
+        const Fixture f = [] {
+            Fixture made;
+            session()->commit_work([&](DbSession& s) { made = seed(s); });
+            return made;
+        }();
+        EvocacaoRepository::of_interview(*session(), f.entrevista);
+        EntrevistaRepository::list_by_title(*session());
+        QVERIFY(!session()->in_transaction());
+
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+        sqlite3_busy_timeout(other, 0); // would fail at once on a lock we kept
+        QCOMPARE(sqlite3_exec(other, "INSERT INTO projeto (nome) VALUES ('de fora')", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+
+        // Another process holds the write lock for a moment; our write waits for it.
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread holder([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        qint64 added = 0;
+        session()->commit_work([&](DbSession& s) { added = add_evocation(s, f); });
+        holder.join();
+        sqlite3_close(other);
+        QVERIFY(added > 0);
+        Statement q = session()->run("SELECT count(*) FROM projeto WHERE nome = 'de fora'");
+        QVERIFY(q.next());
+        QCOMPARE(q.int64(0), 1);
+        QVERIFY(!session()->in_transaction());
     }
 };
 

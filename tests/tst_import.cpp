@@ -460,6 +460,10 @@ private slots:
                                           << "documento principal";
         QTest::newRow("not a word document") << "no_body"
                                              << "corpo não encontrado";
+        QTest::newRow("deeply nested content controls") << "nested_sdt"
+                                                        << "aninhados em mais de 1000 níveis";
+        QTest::newRow("deeply nested tables") << "nested_tables"
+                                              << "aninhados em mais de 1000 níveis";
     }
     void hostile_docx() {
         QFETCH(QString, kind);
@@ -512,6 +516,15 @@ private slots:
                   "</w:p></w:body></w:document>"}}));
         } else if (kind == "no_main") {
             QVERIFY(DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"outro.xml", "<a/>"}}));
+        } else if (kind == "nested_sdt" || kind == "nested_tables") {
+            // A small file whose nesting would exhaust a reader that recurses per level.
+            const QString open =
+                kind == "nested_sdt" ? "<w:sdt><w:sdtContent>" : "<w:tbl><w:tr><w:tc>";
+            const QString close =
+                kind == "nested_sdt" ? "</w:sdtContent></w:sdt>" : "</w:tc></w:tr></w:tbl>";
+            QVERIFY(DocxFactory::write_docx(path, open.repeated(31000) + p("fundo") +
+                                                      close.repeated(31000)));
+            QVERIFY(QFileInfo(path).size() < 64 * 1024);
         } else if (kind == "no_body") {
             QVERIFY(DocxFactory::write_zip(
                 path, {{"_rels/.rels", rels}, {"word/document.xml", "<planilha/>"}}));

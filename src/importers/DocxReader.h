@@ -10,6 +10,8 @@ namespace DocxReader {
 struct Limits {
     // Bytes inflated from any one part, whatever the archive's headers claim.
     qint64 max_part_bytes = 128LL * 1024 * 1024;
+    // Elements open at once in the main document; real documents stay far below.
+    int max_depth = 1000;
 };
 
 QString read_text(const QString& path, const Limits& limits = {});
