@@ -417,6 +417,44 @@ private slots:
         QCOMPARE(TestSupport::last_box_title(), QString("Erro na Exportação de Rede"));
         QVERIFY(TestSupport::last_box_text().startsWith("Erro ao exportar rede: "));
     }
+
+    // A full disk: the system's reason is reported and the earlier file stays whole.
+    void full_disk_keeps_the_earlier_file_and_says_why() {
+        TestSupport::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP("needs a small file system of its own (root)");
+        Project p;
+        Evo long_excerpt;
+        long_excerpt.trecho = QString(200, QChar(u'á'));
+        for (int i = 0; i < 50; ++i)
+            p.add(long_excerpt);
+        const QString target = disk.path() + "/todas.csv";
+        TestSupport::write_file(target, "antigo");
+        disk.fill();
+        try {
+            ExportService::export_evocations_to_csv(target);
+            QFAIL("the export should fail on a full disk");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().contains("No space left on device"), qPrintable(e.message()));
+        }
+        QCOMPARE(read_all(target), QByteArray("antigo"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"filler", "todas.csv"}));
+    }
+
+    // The edge file cannot be written: neither file is replaced.
+    void gephi_failure_replaces_neither_file() {
+        Project p;
+        p.add(Evo{});
+        const QString nodes = p.file("nos.csv");
+        TestSupport::write_file(nodes, "nós antigos");
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, ExportService::export_gephi_network(nodes, p.dir.filePath("nao/existe/a.csv"),
+                                                          "categoria", "espacialidade"));
+        QCOMPARE(read_all(nodes), QByteArray("nós antigos"));
+        QCOMPARE(QDir(p.dir.filePath("exportacoes")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"nos.csv"}));
+    }
 };
 
 QTEST_MAIN(TestExport)

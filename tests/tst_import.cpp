@@ -79,6 +79,8 @@ struct Project {
 class TestImport : public QObject {
     Q_OBJECT
 
+    QTemporaryDir project_db_dir;
+
 private slots:
     void initTestCase() { TestSupport::enter_test_mode(); }
     void init() {
@@ -310,6 +312,59 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.text(0), QString("text"));
         QCOMPARE(q.text(1).toLatin1(), stored_utf8.toHex().toUpper());
+    }
+
+    void txt_refused_before_reading_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to an endless device") << "device"
+                                                   << "'sem_fim.txt' não é um arquivo comum.";
+        QTest::newRow("over the size limit")
+            << "large"
+            << "O arquivo tem 300 MB, acima do limite de 256 MB para arquivos de texto.";
+    }
+    void txt_refused_before_reading() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Project project;
+        QString path;
+        if (kind == "device") {
+            path = project.sources.filePath("sem_fim.txt");
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else {
+            path = project.source("grande.txt", "");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(300LL * 1024 * 1024)); // sparse: no data is written
+        }
+        try {
+            ImportService::import_interview(path, project.root);
+            QFAIL("import should fail");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), reason);
+        }
+        QVERIFY(copies_in(project.root).isEmpty());
+        QCOMPARE(interview_rows(), 0);
+    }
+
+    // A copy that cannot be completed leaves nothing under any name, and says why.
+    void copy_on_full_disk_leaves_no_partial_file() {
+        TestSupport::SmallDisk disk(512 * 1024);
+        if (!disk.mounted())
+            QSKIP("needs a small file system of its own (root)");
+        QVERIFY(QDir().mkpath(disk.path() + "/entrevistas"));
+        TestSupport::open_database_in(project_db_dir);
+        const QString source = project_db_dir.filePath("longa.txt");
+        TestSupport::write_file(source, QByteArray(200 * 1024, 'a'));
+        disk.fill();
+        try {
+            ImportService::import_interview(source, disk.path());
+            QFAIL("import should fail");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().contains("No space left on device"), qPrintable(e.message()));
+        }
+        QVERIFY(QDir(disk.path() + "/entrevistas").entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(interview_rows(), 0);
     }
 
     void subject_is_linked_only_when_it_exists() {

@@ -3,6 +3,7 @@
 #include "charts/ColorMaps.h"
 #include "common/AppError.h"
 #include "common/FileOps.h"
+#include "common/SafeFile.h"
 #include "common/ThemeSettings.h"
 #include "database/DatabaseManager.h"
 #include "database/EvocacaoRepository.h"
@@ -124,8 +125,22 @@ void save(QCustomPlot& plot, const QString& path, int width, int height) {
     centre_title(plot, width, height);
     const QString folder = QFileInfo(path).absolutePath();
     FileOps::make_path(folder);
-    if (!plot.savePng(path, width, height, 1.0, -1, static_cast<int>(dots_per_inch)))
-        throw AppError(QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path));
+    // As QCustomPlot's own savePng, but through a SafeFile: a failed write (a full disk)
+    // leaves the earlier image in place.
+    QImage image = plot.toPixmap(width, height, 1.0).toImage();
+    const int dots_per_meter = static_cast<int>(dots_per_inch / 0.0254);
+    image.setDotsPerMeterX(dots_per_meter);
+    image.setDotsPerMeterY(dots_per_meter);
+    SafeFile file(path);
+    file.open_for_writing();
+    if (image.isNull() || !image.save(&file, "PNG")) {
+        const QString reason = file.errorString();
+        file.cancel();
+        throw AppError(reason.isEmpty()
+                           ? QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path)
+                           : reason);
+    }
+    file.commit();
 }
 
 struct FrequencyChart {

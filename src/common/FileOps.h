@@ -16,4 +16,11 @@ void copy_preserving(const QString& source, const QString& destination);
 // True when anything (file, folder, even a dangling link) stands at the path.
 bool exists(const QString& path);
 
+// Writes the whole buffer to fd, retrying interrupted and partial writes; returns errno on
+// failure, 0 on success.
+int write_all(int fd, const char* data, qint64 size);
+
+// Syncs the folder holding path, so a rename in it survives a power cut.
+void sync_folder_of(const QString& path);
+
 } // namespace FileOps

@@ -183,3 +183,18 @@ void EvocacaoRepository::for_each_export_row(DbSession& session,
         visit(row);
     }
 }
+
+void EvocacaoRepository::for_each_table_row(DbSession& session,
+                                            const std::function<void(const Statement&)>& visit) {
+    Statement query = session.run(QStringLiteral(
+        "SELECT e.id, i.titulo, i.nome_arquivo_original, u.codigo_pseudonimo, c.nome, s.nome, "
+        "e.trecho_literal, e.posicao_inicial, e.posicao_final, e.elementos, e.sujeito_relacao, "
+        "e.periodo, e.observacoes_analiticas, e.data_criacao, e.data_edicao FROM evocacao e "
+        "LEFT JOIN entrevista i ON i.id = e.entrevista_id "
+        "LEFT JOIN sujeito u ON u.id = e.sujeito_id "
+        "LEFT JOIN categoria_discursiva c ON c.id = e.categoria_id "
+        "LEFT JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
+        "ORDER BY e.id"));
+    while (query.next())
+        visit(query);
+}

@@ -64,6 +64,12 @@ struct ExportRow {
 // Streams every evocation of the project in id order, one joined query, one row at a time.
 void for_each_export_row(DbSession& session, const std::function<void(const ExportRow&)>& visit);
 
+// Streams the evocation table in id order, one joined query, with just the columns the
+// table export writes, in its order: id, interview title, interview file, subject code,
+// category, spatiality, excerpt, start, end, elements, relation subject, period, notes,
+// created, edited (texts of missing rows and absent values are NULL).
+void for_each_table_row(DbSession& session, const std::function<void(const Statement&)>& visit);
+
 // Free-text columns that the coding dialog offers as suggestions.
 enum class SuggestionColumn { Elementos, SujeitoRelacao, Periodo };
 // Distinct non-empty values of the column over all evocations, in code-point order.

@@ -11,7 +11,10 @@ namespace {
     throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-void bind_value(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value) {
+// Text and blobs are bound without a copy by SQLite: their bytes live in kept until the
+// statement is finalized.
+void bind_value(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value,
+                std::vector<QByteArray>& kept) {
     int rc = SQLITE_OK;
     if (!value.isValid()) {
         rc = sqlite3_bind_null(stmt, index);
@@ -28,16 +31,16 @@ void bind_value(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& valu
             rc = sqlite3_bind_double(stmt, index, value.toDouble());
             break;
         case QMetaType::QByteArray: {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), quint64(bytes.size()),
-                                     SQLITE_TRANSIENT);
+            kept.push_back(value.toByteArray());
+            rc = sqlite3_bind_blob64(stmt, index, kept.back().constData(),
+                                     quint64(kept.back().size()), SQLITE_STATIC);
             break;
         }
         default: {
             // A null QString is still a text: required columns never receive NULL by accident.
-            const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), quint64(utf8.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            kept.push_back(value.toString().toUtf8());
+            rc = sqlite3_bind_text64(stmt, index, kept.back().constData(),
+                                     quint64(kept.back().size()), SQLITE_STATIC, SQLITE_UTF8);
             break;
         }
         }
@@ -56,7 +59,7 @@ Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& values
         return;
     try {
         for (int i = 0; i < values.size(); ++i)
-            bind_value(db_, stmt_, i + 1, values[i]);
+            bind_value(db_, stmt_, i + 1, values[i], bound_);
     } catch (...) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
@@ -83,7 +86,7 @@ Statement::~Statement() {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), has_row_(other.has_row_),
+    : db_(other.db_), stmt_(other.stmt_), bound_(std::move(other.bound_)), has_row_(other.has_row_),
       first_row_pending_(other.first_row_pending_), rows_affected_(other.rows_affected_) {
     other.stmt_ = nullptr;
     other.has_row_ = false;
@@ -131,9 +134,13 @@ QVariant Statement::value(int column) const {
     }
 }
 
-QString Statement::text(int column) const {
+QByteArrayView Statement::utf8(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    const QByteArrayView bytes(data, sqlite3_column_bytes(stmt_, column));
+    return QByteArrayView(data, sqlite3_column_bytes(stmt_, column));
+}
+
+QString Statement::text(int column) const {
+    const QByteArrayView bytes = utf8(column);
     // QString::fromUtf8 drops a leading byte-order mark; a stored text keeps it.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,6 +31,8 @@ public:
 
     QVariant value(int column) const;
     QString text(int column) const;
+    // The column's text as SQLite holds it (UTF-8), valid until the next step.
+    QByteArrayView utf8(int column) const;
     qint64 int64(int column) const;
     bool is_null(int column) const;
 
@@ -43,6 +46,7 @@ private:
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<QByteArray> bound_; // bytes SQLite reads in place while the statement lives
     bool has_row_ = false;
     bool first_row_pending_ = false;
     qint64 rows_affected_ = 0;

@@ -12,9 +12,11 @@ namespace {
 
 using EvocacaoRepository::ExportRow;
 
-QString seconds_only(const std::optional<Timestamp>& stamp) {
-    // The fraction is dropped, never rounded.
-    return stamp ? stamp->to_text_seconds() : QString();
+// A stored timestamp to the second, the fraction dropped, never rounded; empty when the
+// stored text is no timestamp.
+QByteArray seconds_only(QByteArrayView stored) {
+    const auto stamp = Timestamp::from_text(QString::fromLatin1(stored.data(), stored.size()));
+    return stamp ? stamp->to_text_seconds().toLatin1() : QByteArray();
 }
 
 QStringList evocation_columns() {
@@ -33,25 +35,6 @@ QStringList evocation_columns() {
             "observacoes_analiticas",
             "data_criacao",
             "data_edicao"};
-}
-
-QStringList evocation_fields(const ExportRow& row) {
-    const Evocacao& e = row.evocacao;
-    return {QString::number(e.id),
-            row.entrevista_titulo,
-            row.entrevista_arquivo,
-            row.sujeito_codigo,
-            row.categoria_nome,
-            row.espacialidade_nome,
-            e.trecho_literal,
-            QString::number(e.posicao_inicial),
-            QString::number(e.posicao_final),
-            e.elementos.value_or(QString()),
-            e.sujeito_relacao.value_or(QString()),
-            e.periodo.value_or(QString()),
-            e.observacoes_analiticas.value_or(QString()),
-            seconds_only(e.data_criacao),
-            seconds_only(e.data_edicao)};
 }
 
 struct NodeEntry {
@@ -161,8 +144,18 @@ QString ExportService::export_evocations_to_csv(const QString& dest_filepath) {
     auto session = DatabaseManager::get_instance().get_session();
     CsvWriter writer(dest_filepath);
     writer.write_row(evocation_columns());
-    EvocacaoRepository::for_each_export_row(
-        *session, [&writer](const ExportRow& row) { writer.write_row(evocation_fields(row)); });
+    EvocacaoRepository::for_each_table_row(*session, [&writer](const Statement& row) {
+        writer.add_number(row.int64(0));
+        for (int column = 1; column <= 6; ++column)
+            writer.add_utf8(row.utf8(column));
+        writer.add_number(row.int64(7));
+        writer.add_number(row.int64(8));
+        for (int column = 9; column <= 12; ++column)
+            writer.add_utf8(row.utf8(column));
+        for (int column = 13; column <= 14; ++column)
+            writer.add_utf8(seconds_only(row.utf8(column)));
+        writer.end_row();
+    });
     writer.commit();
     return dest_filepath;
 }
@@ -191,11 +184,11 @@ QPair<QString, QString> ExportService::export_gephi_network(const QString& nodes
         network.add(entries_of(row, field_a), entries_of(row, field_b));
     });
 
+    // Both files are written whole before either replaces its earlier version.
     CsvWriter nodes(nodes_filepath);
     nodes.write_row({QStringLiteral("Id"), QStringLiteral("Label"), QStringLiteral("Type")});
     for (const NodeEntry& node : network.nodes())
         nodes.write_row({node.id, node.label, node.type});
-    nodes.commit();
 
     CsvWriter edges(edges_filepath);
     edges.write_row({QStringLiteral("Source"), QStringLiteral("Target"), QStringLiteral("Weight"),
@@ -203,6 +196,6 @@ QPair<QString, QString> ExportService::export_gephi_network(const QString& nodes
     for (const auto& [key, weight] : network.edges())
         edges.write_row(
             {key.first, key.second, QString::number(weight), QStringLiteral("Undirected")});
-    edges.commit();
+    CsvWriter::commit_all({&nodes, &edges});
     return {nodes_filepath, edges_filepath};
 }

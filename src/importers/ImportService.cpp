@@ -12,15 +12,50 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+
+namespace {
+
+QString megabytes(qint64 bytes) {
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// The whole content of a regular file of at most limit bytes, read into one buffer of its
+// exact size. Devices, pipes and folders are refused: they may never end.
+QByteArray read_regular_file(const QString& filepath, qint64 limit) {
+    QFile file(filepath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw AppError(file.errorString());
+    struct stat info {};
+    if (::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw AppError(
+            QStringLiteral("'%1' não é um arquivo comum.").arg(QFileInfo(filepath).fileName()));
+    if (info.st_size > limit)
+        throw AppError(QStringLiteral("O arquivo tem %1 MB, acima do limite de %2 MB para "
+                                      "arquivos de texto.")
+                           .arg(megabytes(info.st_size), megabytes(limit)));
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + done, bytes.size() - done);
+        if (n < 0)
+            throw AppError(file.errorString());
+        if (n == 0)
+            break; // shrank while we read
+        done += n;
+    }
+    bytes.truncate(qsizetype(done));
+    return bytes;
+}
+
+} // namespace
 
 QString ImportService::extract_text_from_txt(const QString& filepath) {
-    QFile file(filepath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(file.errorString());
-    const std::optional<QString> text = TextDecoder::decode(bytes);
+    std::optional<QString> text;
+    {
+        const QByteArray bytes = read_regular_file(filepath, max_txt_bytes);
+        text = TextDecoder::decode(bytes);
+    }
     if (!text)
         throw AppError(QStringLiteral("Não foi possível decodificar o arquivo TXT usando "
                                       "codificações comuns (UTF-8, Latin-1, etc.)."));

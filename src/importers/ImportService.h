@@ -9,6 +9,9 @@
 // project's "entrevistas" folder and stores one interview row. Throws AppError.
 class ImportService {
 public:
+    // Plain-text files above this size are refused.
+    static constexpr qint64 max_txt_bytes = 256LL * 1024 * 1024;
+
     static QString extract_text_from_txt(const QString& filepath);
     static QString extract_text_from_docx(const QString& filepath);
     static Entrevista import_interview(const QString& filepath, const QString& project_root_path,

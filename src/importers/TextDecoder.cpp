@@ -15,7 +15,7 @@ constexpr std::array<char16_t, 32> windows_1252_high = {
 
 } // namespace
 
-std::optional<QString> decode_utf8_strict(const QByteArray& bytes) {
+std::optional<QString> decode_utf8_strict(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return QString();
     QString text(bytes.size(), Qt::Uninitialized); // UTF-16 never needs more units than bytes
@@ -23,18 +23,18 @@ std::optional<QString> decode_utf8_strict(const QByteArray& bytes) {
     UErrorCode status = U_ZERO_ERROR;
     // ICU rejects overlong forms, encoded surrogates and values above U+10FFFF.
     u_strFromUTF8(reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), &length,
-                  bytes.constData(), static_cast<int32_t>(bytes.size()), &status);
+                  bytes.data(), static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status))
         return std::nullopt;
     text.truncate(length);
     return text;
 }
 
-std::optional<QString> decode_utf16_strict(const QByteArray& bytes, bool little_endian) {
+std::optional<QString> decode_utf16_strict(QByteArrayView bytes, bool little_endian) {
     if (bytes.size() % 2 != 0)
         return std::nullopt;
     QString text(bytes.size() / 2, Qt::Uninitialized);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const unsigned char a = data[2 * i], b = data[2 * i + 1];
         text[i] = QChar(static_cast<char16_t>(little_endian ? (b << 8 | a) : (a << 8 | b)));
@@ -51,10 +51,10 @@ std::optional<QString> decode_utf16_strict(const QByteArray& bytes, bool little_
     return text;
 }
 
-std::optional<QString> decode_windows_1252(const QByteArray& bytes) {
+std::optional<QString> decode_windows_1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        const auto byte = static_cast<unsigned char>(bytes[i]);
         char16_t unit = byte;
         if (byte >= 0x80 && byte <= 0x9F) {
             unit = windows_1252_high[byte - 0x80];
@@ -66,35 +66,36 @@ std::optional<QString> decode_windows_1252(const QByteArray& bytes) {
     return text;
 }
 
-QString normalise_line_ends(const QString& text) {
-    if (!text.contains(QLatin1Char('\r')))
-        return text;
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            result += QLatin1Char('\n');
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+void normalise_line_ends(QString& text) {
+    const qsizetype first = text.indexOf(QLatin1Char('\r'));
+    if (first < 0)
+        return;
+    QChar* data = text.data();
+    qsizetype out = first;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (data[i] == QLatin1Char('\r')) {
+            data[out++] = QLatin1Char('\n');
+            if (i + 1 < text.size() && data[i + 1] == QLatin1Char('\n'))
                 ++i;
         } else {
-            result += c;
+            data[out++] = data[i];
         }
     }
-    return result;
+    text.truncate(out);
 }
 
-std::optional<QString> decode(const QByteArray& bytes) {
+std::optional<QString> decode(QByteArrayView bytes) {
     std::optional<QString> text;
     if (bytes.startsWith("\xFF\xFE"))
-        text = decode_utf16_strict(bytes.mid(2), true);
+        text = decode_utf16_strict(bytes.sliced(2), true);
     else if (bytes.startsWith("\xFE\xFF"))
-        text = decode_utf16_strict(bytes.mid(2), false);
+        text = decode_utf16_strict(bytes.sliced(2), false);
     else if (!(text = decode_utf8_strict(bytes)) && !(text = decode_windows_1252(bytes)))
         text = QString::fromLatin1(bytes);
     if (!text)
         return std::nullopt;
-    return normalise_line_ends(*text);
+    normalise_line_ends(*text);
+    return text;
 }
 
 } // namespace TextDecoder

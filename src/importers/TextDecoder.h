@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -12,11 +13,12 @@
 // Line ends are normalised: CR LF and a lone CR become LF. Empty when no try decodes.
 namespace TextDecoder {
 
-std::optional<QString> decode(const QByteArray& bytes);
+std::optional<QString> decode(QByteArrayView bytes);
 
-std::optional<QString> decode_utf8_strict(const QByteArray& bytes);
-std::optional<QString> decode_utf16_strict(const QByteArray& bytes, bool little_endian);
-std::optional<QString> decode_windows_1252(const QByteArray& bytes);
-QString normalise_line_ends(const QString& text);
+std::optional<QString> decode_utf8_strict(QByteArrayView bytes);
+std::optional<QString> decode_utf16_strict(QByteArrayView bytes, bool little_endian);
+std::optional<QString> decode_windows_1252(QByteArrayView bytes);
+// In place: the text only ever shrinks.
+void normalise_line_ends(QString& text);
 
 } // namespace TextDecoder

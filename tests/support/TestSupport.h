@@ -20,4 +20,20 @@ QString last_box_text();
 QString last_box_title();
 int box_count();
 
+// A small file system of its own (tmpfs), to see what a full disk does. Mounting needs root;
+// where it cannot be had, mounted() is false and the test skips.
+class SmallDisk {
+public:
+    explicit SmallDisk(qint64 bytes = 256 * 1024);
+    ~SmallDisk();
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+    // Fills what is left of the disk.
+    void fill();
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
 } // namespace TestSupport

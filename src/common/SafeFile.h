@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+// A file that takes the place of an earlier one only when it is whole. Bytes go to a
+// temporary file beside the target; commit() flushes them to the disk and renames the
+// temporary over the target. Until then, and after any failure, the earlier file stays
+// as it was and the temporary is removed. A failed write reports the system's own reason
+// ("No space left on device"), never a short write taken for success.
+class SafeFile : public QIODevice {
+    Q_OBJECT
+
+public:
+    explicit SafeFile(QString path);
+    ~SafeFile() override;
+
+    // Creates the temporary file; throws AppError("{path}: {reason}") on failure.
+    void open_for_writing();
+    // Flushes, syncs and renames over the target; throws AppError on failure.
+    void commit();
+    // Drops what was written; the target is untouched.
+    void cancel();
+
+    const QString& path() const { return path_; }
+    bool isSequential() const override { return true; }
+
+    // Moves temporary files of several SafeFiles into place only when every one is whole:
+    // all are synced first, then renamed one after the other.
+    static void commit_all(const QList<SafeFile*>& files);
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    void sync_to_disk();
+    void move_into_place();
+    [[noreturn]] void fail(int error_number);
+
+    QString path_;
+    QByteArray temporary_;
+    int fd_ = -1;
+};
