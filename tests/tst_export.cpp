@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
 #include <QTimer>
 
 namespace {
@@ -454,6 +455,29 @@ private slots:
         QCOMPARE(read_all(nodes), QByteArray("nós antigos"));
         QCOMPARE(QDir(p.dir.filePath("exportacoes")).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"nos.csv"}));
+    }
+
+    // Stored times are zone-less text: one that falls in a daylight-saving gap of the local
+    // zone is written as stored, not dropped.
+    void time_in_a_daylight_saving_gap_is_kept() {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "America/Sao_Paulo");
+        ::tzset();
+        Project p;
+        p.add(Evo{});
+        session()->commit_work([](DbSession& s) {
+            s.run("UPDATE evocacao SET data_criacao = '2018-11-04 00:30:00.250000', "
+                  "data_edicao = '2018-11-04 00:59:59'");
+        });
+        ExportService::export_evocations_to_csv(p.file("x.csv"));
+        const QStringList lines = lines_of(p.file("x.csv"));
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        ::tzset();
+        QVERIFY2(lines.value(1).endsWith(";2018-11-04 00:30:00;2018-11-04 00:59:59"),
+                 qPrintable(lines.value(1)));
     }
 };
 

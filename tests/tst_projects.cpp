@@ -2,6 +2,7 @@
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/ProjetoRepository.h"
+#include "importers/ImportService.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -48,14 +49,17 @@ void create_through_window(MainWindow& window, const QString& nome, const QStrin
     window.new_project();
 }
 
-void add_interview(const QString& titulo) {
+void add_interview_in(DbSession& s, const QString& titulo) {
     Entrevista e;
     e.titulo = titulo;
     e.nome_arquivo_original = titulo + ".txt";
     e.caminho_relativo_arquivo = "entrevistas/" + titulo + ".txt";
     e.texto_extraido = "texto de " + titulo;
-    EntrevistaRepository::insert(*session(), e);
-    session()->commit();
+    EntrevistaRepository::insert(s, e);
+}
+
+void add_interview(const QString& titulo) {
+    session()->commit_work([&](DbSession& s) { add_interview_in(s, titulo); });
 }
 
 QStringList list_texts(QListWidget* list) {
@@ -371,6 +375,40 @@ private slots:
         window.new_project();
         QVERIFY(window.project_root.isEmpty());
         QCOMPARE(window.windowTitle(), QString("Corvelo - Sem Projeto Aberto"));
+    }
+
+    // The project folder is deleted while the project is open: nothing is recreated or
+    // written, and each command says what happened in its own box.
+    void project_folder_deleted_while_open() {
+        QTemporaryDir base;
+        MainWindow window;
+        create_through_window(window, "Sumida", base.path());
+        const QString root = window.project_root;
+        QVERIFY(QFileInfo(root).isDir());
+        const QString source = base.filePath("fala.txt");
+        TestSupport::write_file(source, "texto");
+        QVERIFY(QDir(root).removeRecursively());
+        const QString missing = "A pasta do projeto não foi encontrada: " + root;
+
+        window.generate_project_reports();
+        QCOMPARE(TestSupport::last_box_title(), QString("Erro ao gerar relatórios"));
+        QVERIFY2(TestSupport::last_box_text().endsWith(missing),
+                 qPrintable(TestSupport::last_box_text()));
+
+        try {
+            ImportService::import_interview(source, root);
+            QFAIL("import should fail");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), missing);
+        }
+        try {
+            session()->commit_work([](DbSession& s) { add_interview_in(s, "Perdida"); });
+            QFAIL("the write should fail");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), missing);
+        }
+        QVERIFY(!QFileInfo::exists(root));
+        window.close_project();
     }
 };
 

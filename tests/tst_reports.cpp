@@ -407,6 +407,31 @@ private slots:
         window.change_theme("dark");
         QVERIFY(!QFileInfo::exists(p.dir.filePath("graficos/frequencia_categorias.png")));
     }
+
+    // A full disk: the earlier image stays whole and the system's reason is given.
+    void chart_on_full_disk_keeps_the_earlier_image() {
+        TestSupport::SmallDisk disk(1024 * 1024);
+        if (!disk.mounted())
+            QSKIP("needs a small file system of its own (root)");
+        Project p;
+        const QString target = disk.path() + "/graficos/c.png";
+        ChartService::generate_category_frequency_chart(target);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray good = f.readAll();
+        f.close();
+        disk.fill();
+        try {
+            ChartService::generate_category_frequency_chart(target);
+            QFAIL("writing the chart should fail on a full disk");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().contains("No space left on device"), qPrintable(e.message()));
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), good);
+        QCOMPARE(QDir(disk.path() + "/graficos").entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"c.png"}));
+    }
 };
 
 QTEST_MAIN(TestReports)

@@ -1,7 +1,10 @@
 #include "database/DbSession.h"
 
 #include "common/AppError.h"
+#include "common/ProjectFolder.h"
 #include "database/DatabaseManager.h"
+
+#include <QFileInfo>
 
 #include <QFile>
 #include <sqlite3.h>
@@ -88,6 +91,8 @@ void DbSession::commit() {
 }
 
 void DbSession::commit_work(const std::function<void(DbSession&)>& work) {
+    // A database whose folder was deleted meanwhile would only say it is read-only.
+    ProjectFolder::ensure_present(QFileInfo(path_).absolutePath());
     try {
         work(*this);
         commit();

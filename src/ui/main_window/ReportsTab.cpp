@@ -4,6 +4,7 @@
 #include "charts/ChartService.h"
 #include "common/AppError.h"
 #include "common/FileOps.h"
+#include "common/ProjectFolder.h"
 #include "network/NetworkService.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/WaitCursor.h"
@@ -132,6 +133,7 @@ void MainWindow::reset_reports() {
 
 void MainWindow::refresh_reports() {
     WaitCursor wait;
+    ProjectFolder::ensure_present(project_root);
     const QString folder = project_root + QDir::separator() + QStringLiteral("graficos");
     const QString sep = QDir::separator();
     const QString categories = ChartService::generate_category_frequency_chart(

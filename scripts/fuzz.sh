@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a while (default 60 s each):
+#   ./scripts/fuzz.sh [SECONDS]
+# Corpora live in build-fuzz/corpus/ and grow from run to run; they start from the test
+# fixtures. A crash leaves its input in build-fuzz/ and makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+seconds="${1:-60}"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCORVELO_BUILD_FUZZ=ON -DCORVELO_BUILD_TESTS=OFF -DCORVELO_BUILD_BENCH=OFF > /dev/null
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_docx_reader fuzz_text_decoder
+
+mkdir -p build-fuzz/corpus/docx build-fuzz/corpus/txt
+cp -n tests/data/*.docx build-fuzz/corpus/docx/ 2>/dev/null || true
+printf 'Entrevistador: Como \xc3\xa9 morar aqui?\r\nMaria: A pra\xc3\xa7a.\r' > build-fuzz/corpus/txt/crlf.txt
+printf '\xef\xbb\xbfUTF-8 com BOM' > build-fuzz/corpus/txt/bom.txt
+printf '\xff\xfeU\x00T\x00F\x00-\x001\x006\x00' > build-fuzz/corpus/txt/utf16.txt
+printf 'Windows-1252: \x93aspas\x94 \x80' > build-fuzz/corpus/txt/cp1252.txt
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0 # Qt keeps some allocations for the process's life
+(cd build-fuzz && ./fuzz/fuzz_docx_reader -max_total_time="$seconds" -rss_limit_mb=2048 \
+  -max_len=262144 -timeout=10 corpus/docx)
+(cd build-fuzz && ./fuzz/fuzz_text_decoder -max_total_time="$seconds" -max_len=65536 corpus/txt)
+echo "fuzzing: no crash in ${seconds} s per target"

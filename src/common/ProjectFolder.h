@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// A project lives in one folder. Commands that write check that it is still there: a folder
+// deleted or unmounted while open must not be silently recreated or written into.
+namespace ProjectFolder {
+
+// Throws AppError("A pasta do projeto não foi encontrada: {root}") when root is no folder.
+void ensure_present(const QString& root);
+
+} // namespace ProjectFolder
