@@ -1,5 +1,6 @@
-// The reading workspace on a large interview: showing a 300,000-character transcript with 2,000
-// evocations, and coding one more excerpt (dialog built with its suggestions, saved, list rebuilt).
+// The reading workspace on a large project: showing a 3,000,000-character transcript with 20,000
+// evocations (text laid out and painted, list built), opening the coding dialog and saving one
+// more excerpt in a project of 50,000 evocations.
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
@@ -11,14 +12,16 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int text_chars = 300000;
-constexpr int evocations = 2000;
+constexpr int text_chars = 3000000;
+constexpr int evocations = 20000;       // in the interview shown
+constexpr int other_evocations = 30000; // in a second interview: 50,000 in the project
 
 struct LargeProject {
     QTemporaryDir dir;
@@ -30,14 +33,19 @@ struct LargeProject {
         Projeto projeto;
         projeto.nome = "Bench";
         ProjetoRepository::insert(*session, projeto);
-        const QString line =
-            QStringLiteral("Entrevistada: a praça do bairro é onde a gente se encontra.\n");
+        const QString line = QStringLiteral(
+            "Entrevistada: a praça do bairro é onde a gente se encontra, à noite \U0001F333 "
+            "é outra coisa; a avenida São João virou só passagem de carro.\n");
         Entrevista e;
         e.titulo = "Grande";
         e.nome_arquivo_original = "grande.txt";
         e.caminho_relativo_arquivo = "entrevistas/grande.txt";
         e.texto_extraido = line.repeated(text_chars / line.size() + 1).left(text_chars);
         EntrevistaRepository::insert(*session, e);
+        Entrevista other = e;
+        other.titulo = "Outra";
+        other.texto_extraido = line.repeated(100);
+        EntrevistaRepository::insert(*session, other);
         QList<qint64> categorias, espacialidades;
         for (int i = 0; i < 40; ++i) {
             CategoriaDiscursiva c;
@@ -47,9 +55,9 @@ struct LargeProject {
             s.nome = QStringLiteral("Espacialidade %1").arg(i);
             espacialidades << EspacialidadeRepository::insert(*session, s);
         }
-        for (int i = 0; i < evocations; ++i) {
+        for (int i = 0; i < evocations + other_evocations; ++i) {
             Evocacao ev;
-            ev.entrevista_id = e.id;
+            ev.entrevista_id = i < evocations ? e.id : other.id;
             ev.categoria_id = categorias[i % 40];
             ev.espacialidade_id = espacialidades[(i * 7) % 40];
             ev.posicao_inicial = (i * 149) % (text_chars - 100);
@@ -57,6 +65,7 @@ struct LargeProject {
             ev.trecho_literal = e.texto_extraido.mid(ev.posicao_inicial, 60);
             ev.elementos = QStringLiteral("praça, rio %1, avenida").arg(i % 90);
             ev.sujeito_relacao = QStringLiteral("vizinho %1").arg(i % 30);
+            ev.periodo = QStringLiteral("anos %1").arg(50 + i % 5 * 10);
             EvocacaoRepository::insert(*session, ev);
         }
         session->commit();
@@ -69,31 +78,56 @@ struct LargeProject {
 
 LargeProject* project = nullptr;
 
+// Selecting the interview until its first frame is painted: the reader's text laid out and
+// drawn, the evocation list built and drawn.
 void BM_ShowLargeInterview(benchmark::State& state) {
+    MainWindow& window = project->window;
+    window.resize(1200, 750);
+    window.show();
+    QPixmap frame(window.size());
     for (auto _ : state) {
-        project->window.interview_list->setCurrentRow(-1);
-        project->window.interview_list->setCurrentRow(0);
-        benchmark::DoNotOptimize(project->window.evocation_list->count());
+        window.interview_list->setCurrentRow(-1);
+        window.interview_list->setCurrentRow(0);
+        window.render(&frame);
+        benchmark::DoNotOptimize(window.evocation_list->count());
     }
     state.counters["text_chars"] = text_chars;
     state.counters["evocations"] = project->window.evocation_list->count();
 }
 BENCHMARK(BM_ShowLargeInterview)->Unit(benchmark::kMillisecond);
 
-void BM_CodeOneMoreExcerpt(benchmark::State& state) {
+// Opening the coding dialog: its five suggestion lists filled.
+void BM_OpenCodingDialog(benchmark::State& state) {
     MainWindow& window = project->window;
     window.interview_list->setCurrentRow(0);
     for (auto _ : state) {
         CodingDialog dialog(window.selected_interview->id, QStringLiteral("praça do bairro"), 100,
                             115, std::nullopt, &window);
-        dialog.cat_input->setText(QStringLiteral("Categoria 3"));
-        dialog.esp_input->setText(QStringLiteral("Espacialidade Nova"));
-        dialog.save_evocation();
-        window.refresh_evocations_list();
-        window.highlight_text(100, 115);
+        benchmark::DoNotOptimize(dialog.elements_input->items().size());
     }
 }
-BENCHMARK(BM_CodeOneMoreExcerpt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCodingDialog)->Unit(benchmark::kMillisecond);
+
+// Save pressed in an open dialog until the list shows the new evocation and its highlight.
+void BM_SaveOneMoreExcerpt(benchmark::State& state) {
+    MainWindow& window = project->window;
+    window.interview_list->setCurrentRow(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* dialog = new CodingDialog(window.selected_interview->id,
+                                        QStringLiteral("praça do bairro"), 100, 115, std::nullopt,
+                                        &window);
+        dialog->cat_input->setText(QStringLiteral("Categoria 3"));
+        dialog->esp_input->setText(QStringLiteral("Espacialidade Nova"));
+        state.ResumeTiming();
+        dialog->save_evocation();
+        window.show_saved_evocation(dialog->saved_evocation_id(), 100, 115);
+        state.PauseTiming();
+        delete dialog;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveOneMoreExcerpt)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

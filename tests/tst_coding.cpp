@@ -4,6 +4,7 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
+#include "coding/SuggestionService.h"
 #include "support/TestSupport.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -524,6 +527,50 @@ private slots:
         MessageBox::queue_answer(QMessageBox::Yes);
         ws.window.delete_evocation(999);
         QCOMPARE(TestSupport::box_count(), 1);
+    }
+
+    // The suggestions kept in memory follow every change: one added here, an edit, and a
+    // write by another connection.
+    void suggestion_lists_follow_changes() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        auto s = session();
+        const auto& lists = [&]() -> const SuggestionService::Lists& {
+            return SuggestionService::lists(*s);
+        };
+        QCOMPARE(lists().categorias, QStringList());
+        qint64 id = 0;
+        s->commit_work([&](DbSession& w) {
+            Entrevista e;
+            e.titulo = e.nome_arquivo_original = e.caminho_relativo_arquivo = "e";
+            e.texto_extraido = "texto";
+            Evocacao ev;
+            ev.entrevista_id = EntrevistaRepository::insert(w, e);
+            CategoriaDiscursiva c;
+            c.nome = "Medo";
+            ev.categoria_id = CategoriaRepository::insert(w, c);
+            EspacialidadeDiscursiva p;
+            p.nome = "Rua";
+            ev.espacialidade_id = EspacialidadeRepository::insert(w, p);
+            ev.trecho_literal = "t";
+            ev.elementos = "rio, praça";
+            id = EvocacaoRepository::insert(w, ev);
+        });
+        SuggestionService::note_added(*s, id);
+        QCOMPARE(lists().categorias, QStringList({"Medo"}));
+        QCOMPARE(lists().elementos, QStringList({"praça", "rio"}));
+
+        s->commit_work([&](DbSession& w) { w.run("UPDATE evocacao SET periodo = 'noite'"); });
+        QCOMPARE(lists().periodos, QStringList({"noite"}));
+
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(dir.filePath("projeto.tavessa"));
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("UPDATE evocacao SET sujeito_relacao = 'vizinho'"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+        QCOMPARE(lists().sujeitos_relacao, QStringList({"vizinho"}));
     }
 };
 

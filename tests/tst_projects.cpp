@@ -2,7 +2,6 @@
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/ProjetoRepository.h"
-#include "importers/ImportService.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -395,12 +394,11 @@ private slots:
         QVERIFY2(TestSupport::last_box_text().endsWith(missing),
                  qPrintable(TestSupport::last_box_text()));
 
-        try {
-            ImportService::import_interview(source, root);
-            QFAIL("import should fail");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), missing);
-        }
+        FileDialog::queue_file_names({source});
+        window.import_interview();
+        QCOMPARE(TestSupport::last_box_title(), QString("Importação Concluída com Alertas"));
+        QVERIFY2(TestSupport::last_box_text().contains("fala.txt: " + missing),
+                 qPrintable(TestSupport::last_box_text()));
         try {
             session()->commit_work([](DbSession& s) { add_interview_in(s, "Perdida"); });
             QFAIL("the write should fail");

@@ -73,6 +73,15 @@ Statement DbSession::run(const QString& sql, const QVariantList& values) {
     return statement;
 }
 
+qint64 DbSession::total_changes() const {
+    return sqlite3_total_changes64(native_handle());
+}
+
+qint64 DbSession::data_version() {
+    Statement query = run(QStringLiteral("PRAGMA data_version"));
+    return query.next() ? query.int64(0) : 0;
+}
+
 qint64 DbSession::last_insert_id() {
     return sqlite3_last_insert_rowid(native_handle());
 }

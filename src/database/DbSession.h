@@ -38,6 +38,11 @@ public:
     // Rolls back what is pending and closes the connection; every later use fails.
     void release();
 
+    // Rows changed through this handle so far (SQLite's count), and the database's version
+    // as changed by other connections: together they tell whether anything changed.
+    qint64 total_changes() const;
+    qint64 data_version();
+
     const QString& path() const { return path_; }
     DbAccess access() const { return access_; }
     // SQLite's own handle, for what only the C API offers (online backup).

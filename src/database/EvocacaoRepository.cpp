@@ -2,6 +2,8 @@
 
 #include "database/SqlValues.h"
 
+#include <QHash>
+
 using namespace SqlValues;
 
 namespace {
@@ -101,6 +103,56 @@ QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& se
     while (query.next())
         rows.append({read_row(query), query.text(14), query.text(15)});
     return rows;
+}
+
+namespace {
+
+const QString list_item_sql = QStringLiteral(
+    "SELECT e.id, e.posicao_inicial, substr(e.trecho_literal, 1, 45), c.nome, s.nome "
+    "FROM evocacao e "
+    "JOIN categoria_discursiva c ON c.id = e.categoria_id "
+    "JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id ");
+
+EvocacaoRepository::ListItem read_list_item(const Statement& q) {
+    return {q.int64(0), q.int64(1), q.text(2), q.text(3), q.text(4)};
+}
+
+} // namespace
+
+QList<EvocacaoRepository::ListItem> EvocacaoRepository::list_items(DbSession& session,
+                                                                   qint64 entrevista_id) {
+    // The code names come from their small tables once, not joined into every row.
+    QHash<qint64, QString> categorias, espacialidades;
+    for (auto [table, names] :
+         {std::pair{QStringLiteral("categoria_discursiva"), &categorias},
+          std::pair{QStringLiteral("espacialidade_discursiva"), &espacialidades}}) {
+        Statement query = session.run(QStringLiteral("SELECT id, nome FROM %1").arg(table));
+        while (query.next())
+            names->insert(query.int64(0), query.text(1));
+    }
+    Statement query = session.run(
+        QStringLiteral("SELECT id, posicao_inicial, substr(trecho_literal, 1, 45), categoria_id, "
+                       "espacialidade_id FROM evocacao WHERE entrevista_id = ? "
+                       "ORDER BY posicao_inicial, id"),
+        {entrevista_id});
+    QList<ListItem> items;
+    while (query.next()) {
+        // An evocation whose code row is missing is not listed, as with a join.
+        const auto categoria = categorias.constFind(query.int64(3));
+        const auto espacialidade = espacialidades.constFind(query.int64(4));
+        if (categoria == categorias.constEnd() || espacialidade == espacialidades.constEnd())
+            continue;
+        items.append({query.int64(0), query.int64(1), query.text(2), *categoria, *espacialidade});
+    }
+    return items;
+}
+
+std::optional<EvocacaoRepository::ListItem> EvocacaoRepository::list_item(DbSession& session,
+                                                                          qint64 id) {
+    Statement query = session.run(list_item_sql + QStringLiteral("WHERE e.id = ?"), {id});
+    if (!query.next())
+        return std::nullopt;
+    return read_list_item(query);
 }
 
 void EvocacaoRepository::remove(DbSession& session, qint64 id) {

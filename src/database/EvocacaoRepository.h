@@ -33,6 +33,19 @@ bool update_coding(DbSession& session, const Evocacao& evocacao);
 std::optional<Evocacao> find(DbSession& session, qint64 id);
 // Evocations of one interview by start position, equal starts by key.
 QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
+// What the evocation list shows of one evocation: its key, start, the excerpt's first
+// 45 code points and the two code names.
+struct ListItem {
+    qint64 id = 0;
+    qint64 posicao_inicial = 0;
+    QString trecho_inicio;
+    QString categoria_nome;
+    QString espacialidade_nome;
+};
+// The list items of one interview in list order (start position, equal starts by key).
+QList<ListItem> list_items(DbSession& session, qint64 entrevista_id);
+std::optional<ListItem> list_item(DbSession& session, qint64 id);
+
 // Deletes one row; its category and spatiality stay.
 void remove(DbSession& session, qint64 id);
 

@@ -2,7 +2,6 @@
 
 #include "common/AppError.h"
 #include "common/FileOps.h"
-#include "common/ProjectFolder.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/SujeitoRepository.h"
@@ -96,7 +95,6 @@ QString ImportService::free_copy_name(const QString& folder, const QString& file
 Entrevista ImportService::import_interview(const QString& filepath,
                                            const QString& project_root_path,
                                            std::optional<qint64> sujeito_id) {
-    ProjectFolder::ensure_present(project_root_path);
     const QString file_name = QFileInfo(filepath).fileName();
     const NameParts parts = split_file_name(file_name);
     const QString extension = parts.extension.toLower();

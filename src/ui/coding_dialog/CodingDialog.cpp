@@ -11,6 +11,7 @@
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 
+#include "coding/SuggestionService.h"
 #include "ui/styles/Styles.h"
 #include <QComboBox>
 
@@ -65,9 +66,8 @@ QStringList CodingDialog::element_suggestions(const QStringList& stored_values) 
     QSet<QString> seen;
     QStringList pieces;
     for (const QString& value : stored_values) {
-        for (const QString& piece : value.split(QLatin1Char(','))) {
-            const QString element = TextRules::trimmed(piece);
-            if (!element.isEmpty() && !seen.contains(element)) {
+        for (const QString& element : SuggestionService::element_pieces(value)) {
+            if (!seen.contains(element)) {
                 seen.insert(element);
                 pieces << element;
             }
@@ -123,28 +123,28 @@ void CodingDialog::init_ui() {
         layout->addWidget(field);
         return field;
     };
+    const SuggestionService::Lists& suggestions = SuggestionService::lists(*session);
     cat_input =
         add_field(QStringLiteral("Categoria Discursiva *"),
                   QStringLiteral("Comece a digitar a categoria... (será criada se não existir)"),
-                  CategoriaRepository::all_names(*session));
+                  suggestions.categorias);
     esp_input = add_field(QStringLiteral("Espacialidade Discursiva *"),
                           QStringLiteral("Comece a digitar a espacialidade... (será criada se não "
                                          "existir)"),
-                          EspacialidadeRepository::all_names(*session));
+                          suggestions.espacialidades);
     elements_input = add_field(
         QStringLiteral("Elementos"),
         QStringLiteral("Elementos presentes na relação espacial (Ex: praça, avenida, rio)..."),
-        element_suggestions(
-            EvocacaoRepository::distinct_values(*session, SuggestionColumn::Elementos)));
+        suggestions.elementos);
     suj_rel_input =
         add_field(QStringLiteral("Sujeito da Relação"),
                   QStringLiteral(
                       "Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)..."),
-                  EvocacaoRepository::distinct_values(*session, SuggestionColumn::SujeitoRelacao));
+                  suggestions.sujeitos_relacao);
     periodo_input = add_field(
         QStringLiteral("Período"),
         QStringLiteral("Período temporal associado (Ex: manhã, noite, anos 90, infância)..."),
-        EvocacaoRepository::distinct_values(*session, SuggestionColumn::Periodo));
+        suggestions.periodos);
 
     auto* notes_label = new QLabel(QStringLiteral("Observações Analíticas"));
     layout->addWidget(notes_label);
@@ -258,12 +258,15 @@ void CodingDialog::write_evocation(const QString& categoria, const QString& espa
         row.observacoes_analiticas = null_if_empty(TextRules::trimmed(notes_input->toPlainText()));
         if (evocacao) {
             EvocacaoRepository::update_coding(db, row);
+            saved_evocation_id_ = row.id;
         } else {
             row.entrevista_id = entrevista_id;
             row.trecho_literal = trecho_literal;
             row.posicao_inicial = posicao_inicial;
             row.posicao_final = posicao_final;
-            EvocacaoRepository::insert(db, row);
+            saved_evocation_id_ = EvocacaoRepository::insert(db, row);
         }
     });
+    if (!evocacao)
+        SuggestionService::note_added(*session, saved_evocation_id_);
 }

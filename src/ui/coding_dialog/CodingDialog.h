@@ -43,6 +43,9 @@ public:
     QPushButton* cancel_btn = nullptr;
     QPushButton* save_btn = nullptr;
 
+    // Key of the evocation written by the last successful save.
+    qint64 saved_evocation_id() const { return saved_evocation_id_; }
+
 public slots:
     void refresh_subjects();
     void quick_add_subject();
@@ -57,4 +60,5 @@ private:
     void write_evocation(const QString& categoria, const QString& espacialidade);
 
     std::shared_ptr<DbSession> session;
+    qint64 saved_evocation_id_ = 0;
 };

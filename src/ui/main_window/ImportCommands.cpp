@@ -2,6 +2,7 @@
 #include "ui/main_window/MainWindow.h"
 
 #include "common/AppError.h"
+#include "common/ProjectFolder.h"
 #include "database/DatabaseManager.h"
 #include "importers/ImportService.h"
 #include "ui/common/FileDialog.h"
@@ -63,6 +64,7 @@ void MainWindow::import_interview() {
             break;
         }
         try {
+            ProjectFolder::ensure_present(project_root);
             ImportService::import_interview(paths.at(i), project_root);
             ++imported;
         } catch (const AppError& error) {

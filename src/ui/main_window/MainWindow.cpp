@@ -153,6 +153,9 @@ QWidget* MainWindow::build_evocation_pane() {
 
     evocation_list = new QListWidget;
     evocation_list->setAccessibleName(QStringLiteral("Evocações na Entrevista"));
+    // Every item is a "[category | spatiality]" line over an excerpt line: measuring one
+    // serves them all, where measuring each would stall on thousands.
+    evocation_list->setUniformItemSizes(true);
     heading->setBuddy(evocation_list);
     evocation_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(evocation_list, &QListWidget::itemClicked, this, &MainWindow::on_evocation_clicked);

@@ -22,15 +22,27 @@
 
 namespace {
 
-QString evocation_label(const EvocacaoRepository::Listed& row) {
+constexpr int start_role = Qt::UserRole + 1;
+
+QListWidgetItem* evocation_item(const EvocacaoRepository::ListItem& row) {
     const QString categoria =
         row.categoria_nome.isEmpty() ? QStringLiteral("Sem Categoria") : row.categoria_nome;
     const QString espacialidade = row.espacialidade_nome.isEmpty()
                                       ? QStringLiteral("Sem Espacialidade")
                                       : row.espacialidade_nome;
-    return QStringLiteral("[%1 | %2]\n\"%3...\"")
-        .arg(categoria, espacialidade,
-             TextRules::left_code_points(row.evocacao.trecho_literal, 45));
+    auto* item = new QListWidgetItem(
+        QStringLiteral("[%1 | %2]\n\"%3...\"")
+            .arg(categoria, espacialidade, TextRules::left_code_points(row.trecho_inicio, 45)));
+    item->setData(Qt::UserRole, row.id);
+    item->setData(start_role, row.posicao_inicial);
+    return item;
+}
+
+// List order: start position, equal starts by key.
+bool comes_before(const QListWidgetItem* item, qint64 start, qint64 id) {
+    const qint64 item_start = item->data(start_role).toLongLong();
+    return item_start < start ||
+           (item_start == start && item->data(Qt::UserRole).toLongLong() < id);
 }
 
 } // namespace
@@ -65,16 +77,36 @@ void MainWindow::refresh_evocations_list() {
         return;
     auto session = DatabaseManager::get_instance().get_session();
     session->commit();
-    const auto rows = EvocacaoRepository::of_interview(*session, selected_interview->id);
+    const auto rows = EvocacaoRepository::list_items(*session, selected_interview->id);
     std::printf("[DEBUG] Evocações para entrevista %lld: %lld\n",
                 static_cast<long long>(selected_interview->id),
                 static_cast<long long>(rows.size()));
     std::fflush(stdout);
-    for (const auto& row : rows) {
-        auto* item = new QListWidgetItem(evocation_label(row));
-        item->setData(Qt::UserRole, row.evocacao.id);
-        evocation_list->addItem(item);
+    // Filled while hidden from the view's updates: one layout pass, not one per item.
+    evocation_list->setUpdatesEnabled(false);
+    for (const auto& row : rows)
+        evocation_list->addItem(evocation_item(row));
+    evocation_list->setUpdatesEnabled(true);
+}
+
+void MainWindow::show_saved_evocation(qint64 evocacao_id, qint64 start, qint64 end) {
+    auto session = DatabaseManager::get_instance().get_session();
+    const auto row = EvocacaoRepository::list_item(*session, evocacao_id);
+    if (!row) {
+        refresh_evocations_list();
+    } else {
+        // One new item, put where the list order wants it.
+        int low = 0, high = evocation_list->count();
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (comes_before(evocation_list->item(middle), row->posicao_inicial, row->id))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        evocation_list->insertItem(low, evocation_item(*row));
     }
+    highlight_text(start, end);
 }
 
 void MainWindow::analyze_selected_text() {
@@ -105,8 +137,7 @@ void MainWindow::analyze_selected_text() {
         CodingDialog dialog(selected_interview->id, excerpt, start, end, std::nullopt, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        refresh_evocations_list();
-        highlight_text(start, end);
+        show_saved_evocation(dialog.saved_evocation_id(), start, end);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
     }
