@@ -1,4 +1,5 @@
 #include "charts/ChartService.h"
+#include "charts/ReportService.h"
 #include "charts/ColorMaps.h"
 #include "common/AppError.h"
 #include "common/ThemeSettings.h"
@@ -431,6 +432,40 @@ private slots:
         QCOMPARE(f.readAll(), good);
         QCOMPARE(QDir(disk.path() + "/graficos").entryList(QDir::Files | QDir::Hidden),
                  QStringList({"c.png"}));
+    }
+
+    // The report read once agrees with each piece read on its own.
+    void one_read_report_matches_the_pieces() {
+        Project p;
+        p.code("Medo", "Rua", 3);
+        p.code("água", "Praça", 2);
+        p.code("Água", "Rua", 2);
+        p.code("Medo", "Praça");
+        p.code("Zelo", "Rio", 2);
+        p.category("Sem uso");
+        auto s = session();
+        const auto report = ReportService::build(*s, ChartService::get_theme_colors());
+        auto as_list = [](const QList<EvocacaoRepository::NameCount>& counts) {
+            QList<QPair<QString, qint64>> list;
+            for (const auto& c : counts)
+                list.append({c.nome, c.count});
+            return list;
+        };
+        QCOMPARE(report.category_counts, as_list(EvocacaoRepository::count_by_category(*s)));
+        QCOMPARE(report.spatiality_counts, as_list(EvocacaoRepository::count_by_spatiality(*s)));
+        const CrossoverMatrix matrix = ChartService::get_crossover_matrix();
+        QCOMPARE(report.matrix.row_labels, matrix.row_labels);
+        QCOMPARE(report.matrix.counts, matrix.counts);
+        const NetworkMetrics metrics = NetworkService::get_network_metrics();
+        QCOMPARE(report.metrics.most_connected, metrics.most_connected);
+        QCOMPARE(report.metrics.density, metrics.density);
+        QCOMPARE(report.category_chart.size(), QSize(1200, 750));
+        QCOMPARE(report.heatmap.size(), QSize(1500, 1200));
+
+        // The files hold the rendered pixels.
+        const QStringList paths = ReportService::save_images(report, p.dir.filePath("graficos"));
+        QCOMPARE(QImage(paths[2]).convertToFormat(QImage::Format_RGB32),
+                 report.heatmap.convertToFormat(QImage::Format_RGB32));
     }
 };
 

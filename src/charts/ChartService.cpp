@@ -121,26 +121,13 @@ void centre_title(QCustomPlot& plot, int width, int height) {
         QMargins(std::max(0, shift), margins.top(), std::max(0, -shift), margins.bottom()));
 }
 
-void save(QCustomPlot& plot, const QString& path, int width, int height) {
+QImage rendered(QCustomPlot& plot, int width, int height) {
     centre_title(plot, width, height);
-    const QString folder = QFileInfo(path).absolutePath();
-    FileOps::make_path(folder);
-    // As QCustomPlot's own savePng, but through a SafeFile: a failed write (a full disk)
-    // leaves the earlier image in place.
     QImage image = plot.toPixmap(width, height, 1.0).toImage();
     const int dots_per_meter = static_cast<int>(dots_per_inch / 0.0254);
     image.setDotsPerMeterX(dots_per_meter);
     image.setDotsPerMeterY(dots_per_meter);
-    SafeFile file(path);
-    file.open_for_writing();
-    if (image.isNull() || !image.save(&file, "PNG")) {
-        const QString reason = file.errorString();
-        file.cancel();
-        throw AppError(reason.isEmpty()
-                           ? QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path)
-                           : reason);
-    }
-    file.commit();
+    return image;
 }
 
 struct FrequencyChart {
@@ -349,41 +336,73 @@ void ChartService::_apply_style(QCustomPlot& plot, const ChartPalette& palette) 
     plot.yAxis2->setVisible(false);
 }
 
-QString ChartService::frequency_chart(const QString& path,
-                                      const QList<QPair<QString, qint64>>& counts,
-                                      const QString& bar_color, const QString& title,
-                                      const QString& empty_title) {
-    const ChartPalette palette = get_theme_colors();
+QImage ChartService::render_frequency_chart(const QList<QPair<QString, qint64>>& counts,
+                                            const QString& bar_color, const QString& title,
+                                            const QString& empty_title,
+                                            const ChartPalette& palette) {
     QCustomPlot plot;
     plot.resize(bar_chart_width, bar_chart_height);
     _apply_style(plot, palette);
     draw_frequency_chart(plot, {counts, bar_color, title, empty_title}, palette);
-    save(plot, path, bar_chart_width, bar_chart_height);
-    return path;
+    return rendered(plot, bar_chart_width, bar_chart_height);
+}
+
+QImage ChartService::render_category_chart(const QList<QPair<QString, qint64>>& counts,
+                                           const ChartPalette& palette) {
+    return render_frequency_chart(counts, palette.primary,
+                                  QStringLiteral("Categorias Discursivas mais Frequentes"),
+                                  QStringLiteral("Frequência de Categorias Discursivas"), palette);
+}
+
+QImage ChartService::render_spatiality_chart(const QList<QPair<QString, qint64>>& counts,
+                                             const ChartPalette& palette) {
+    return render_frequency_chart(
+        counts, palette.secondary, QStringLiteral("Espacialidades Discursivas mais Frequentes"),
+        QStringLiteral("Frequência de Espacialidades Discursivas"), palette);
+}
+
+void ChartService::save_png(const QImage& image, const QString& path) {
+    FileOps::make_path(QFileInfo(path).absolutePath());
+    // Through a SafeFile: a failed write (a full disk) leaves the earlier image in place.
+    SafeFile file(path);
+    file.open_for_writing();
+    if (image.isNull() || !image.save(&file, "PNG", png_quality)) {
+        const QString reason = file.errorString();
+        file.cancel();
+        throw AppError(reason.isEmpty()
+                           ? QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path)
+                           : reason);
+    }
+    file.commit();
 }
 
 QString ChartService::generate_category_frequency_chart(const QString& path) {
     auto session = DatabaseManager::get_instance().get_session();
-    return frequency_chart(path, as_pairs(EvocacaoRepository::count_by_category(*session)),
-                           get_theme_colors().primary,
-                           QStringLiteral("Categorias Discursivas mais Frequentes"),
-                           QStringLiteral("Frequência de Categorias Discursivas"));
+    save_png(render_category_chart(as_pairs(EvocacaoRepository::count_by_category(*session)),
+                                   get_theme_colors()),
+             path);
+    return path;
 }
 
 QString ChartService::generate_spatiality_frequency_chart(const QString& path) {
     auto session = DatabaseManager::get_instance().get_session();
-    return frequency_chart(path, as_pairs(EvocacaoRepository::count_by_spatiality(*session)),
-                           get_theme_colors().secondary,
-                           QStringLiteral("Espacialidades Discursivas mais Frequentes"),
-                           QStringLiteral("Frequência de Espacialidades Discursivas"));
+    save_png(render_spatiality_chart(as_pairs(EvocacaoRepository::count_by_spatiality(*session)),
+                                     get_theme_colors()),
+             path);
+    return path;
 }
 
 CrossoverMatrix ChartService::get_crossover_matrix() {
     auto session = DatabaseManager::get_instance().get_session();
+    return crossover_matrix(*session, EvocacaoRepository::count_by_pair(*session));
+}
+
+CrossoverMatrix ChartService::crossover_matrix(DbSession& session,
+                                               const QList<EvocacaoRepository::PairCount>& pairs) {
     CrossoverMatrix matrix;
     // SQLite's own text order is code-point order: the names arrive sorted.
-    matrix.row_labels = CategoriaRepository::all_names(*session);
-    matrix.column_labels = EspacialidadeRepository::all_names(*session);
+    matrix.row_labels = CategoriaRepository::all_names(session);
+    matrix.column_labels = EspacialidadeRepository::all_names(session);
     QHash<QString, int> row_of, column_of;
     for (int i = 0; i < matrix.row_labels.size(); ++i)
         row_of.insert(matrix.row_labels[i], i);
@@ -391,7 +410,7 @@ CrossoverMatrix ChartService::get_crossover_matrix() {
         column_of.insert(matrix.column_labels[j], j);
     matrix.counts = QList<QList<qint64>>(matrix.row_labels.size(),
                                          QList<qint64>(matrix.column_labels.size(), 0));
-    for (const auto& pair : EvocacaoRepository::count_by_pair(*session))
+    for (const auto& pair : pairs)
         matrix
             .counts[row_of.value(pair.categoria_nome)][column_of.value(pair.espacialidade_nome)] +=
             pair.count;
@@ -399,8 +418,11 @@ CrossoverMatrix ChartService::get_crossover_matrix() {
 }
 
 QString ChartService::generate_crossover_matrix_heatmap(const QString& path) {
-    const CrossoverMatrix matrix = get_crossover_matrix();
-    const ChartPalette palette = get_theme_colors();
+    save_png(render_heatmap(get_crossover_matrix(), get_theme_colors()), path);
+    return path;
+}
+
+QImage ChartService::render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette) {
     QCustomPlot plot;
     plot.resize(heatmap_width, heatmap_height);
     _apply_style(plot, palette);
@@ -412,6 +434,5 @@ QString ChartService::generate_crossover_matrix_heatmap(const QString& path) {
     } else {
         draw_heatmap(plot, matrix, palette);
     }
-    save(plot, path, heatmap_width, heatmap_height);
-    return path;
+    return rendered(plot, heatmap_width, heatmap_height);
 }

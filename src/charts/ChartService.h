@@ -2,6 +2,10 @@
 
 #include "charts/ChartPalette.h"
 #include "charts/CrossoverMatrix.h"
+#include "database/DbSession.h"
+#include "database/EvocacaoRepository.h"
+
+#include <QImage>
 
 #include <QList>
 #include <QPair>
@@ -25,9 +29,22 @@ public:
     static CrossoverMatrix get_crossover_matrix();
     static QString generate_crossover_matrix_heatmap(const QString& path);
 
+    // The same pieces apart, for a report that reads the project once.
+    static CrossoverMatrix crossover_matrix(DbSession& session,
+                                            const QList<EvocacaoRepository::PairCount>& pairs);
+    static QImage render_category_chart(const QList<QPair<QString, qint64>>& counts,
+                                        const ChartPalette& palette);
+    static QImage render_spatiality_chart(const QList<QPair<QString, qint64>>& counts,
+                                          const ChartPalette& palette);
+    static QImage render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette);
+    // Writes the image as PNG, whole or not at all, creating its folder.
+    static void save_png(const QImage& image, const QString& path);
+    // Fast compression: the pixels are the same, written several times faster.
+    static constexpr int png_quality = 80;
+
 private:
     static void _apply_style(QCustomPlot& plot, const ChartPalette& palette);
-    static QString frequency_chart(const QString& path, const QList<QPair<QString, qint64>>& counts,
-                                   const QString& bar_color, const QString& title,
-                                   const QString& empty_title);
+    static QImage render_frequency_chart(const QList<QPair<QString, qint64>>& counts,
+                                         const QString& bar_color, const QString& title,
+                                         const QString& empty_title, const ChartPalette& palette);
 };

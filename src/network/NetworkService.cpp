@@ -7,6 +7,10 @@
 
 Network NetworkService::build_network() {
     auto session = DatabaseManager::get_instance().get_session();
+    return network_of(EvocacaoRepository::count_by_pair(*session));
+}
+
+Network NetworkService::network_of(const QList<EvocacaoRepository::PairCount>& pairs) {
     // One row per (category, spatiality) pair in the order of its first evocation: adding the
     // pairs in that order adds nodes and edges exactly as walking the evocations by id would.
     Network network;
@@ -19,7 +23,7 @@ Network NetworkService::build_network() {
         index_of.insert(id, static_cast<int>(network.nodes.size() - 1));
         return static_cast<int>(network.nodes.size() - 1);
     };
-    for (const auto& pair : EvocacaoRepository::count_by_pair(*session)) {
+    for (const auto& pair : pairs) {
         const int source = node_index(QStringLiteral("cat_%1").arg(pair.categoria_id),
                                       pair.categoria_nome, QStringLiteral("Categoria Discursiva"));
         const int target =
@@ -31,7 +35,10 @@ Network NetworkService::build_network() {
 }
 
 NetworkMetrics NetworkService::get_network_metrics() {
-    const Network network = build_network();
+    return metrics_of(build_network());
+}
+
+NetworkMetrics NetworkService::metrics_of(const Network& network) {
     NetworkMetrics metrics;
     const qint64 n = network.nodes.size();
     if (n == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/EvocacaoRepository.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,4 +36,8 @@ class NetworkService {
 public:
     static Network build_network();
     static NetworkMetrics get_network_metrics();
+
+    // From pair counts already read, in the order of each pair's first evocation.
+    static Network network_of(const QList<EvocacaoRepository::PairCount>& pairs);
+    static NetworkMetrics metrics_of(const Network& network);
 };

@@ -2,9 +2,11 @@
 #include "ui/main_window/MainWindow.h"
 
 #include "charts/ChartService.h"
+#include "charts/ReportService.h"
 #include "common/AppError.h"
 #include "common/FileOps.h"
 #include "common/ProjectFolder.h"
+#include "database/DatabaseManager.h"
 #include "network/NetworkService.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/WaitCursor.h"
@@ -48,11 +50,9 @@ QWidget* page_with(QWidget* content) {
     return page;
 }
 
-void show_image(QLabel* label, const QString& path) {
-    const QPixmap image(path);
-    if (image.isNull())
-        throw AppError(QStringLiteral("Não foi possível carregar a imagem '%1'.").arg(path));
-    label->setPixmap(image.scaled(600, 450, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+void show_image(QLabel* label, const QImage& image) {
+    label->setPixmap(
+        QPixmap::fromImage(image.scaled(600, 450, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 } // namespace
@@ -134,20 +134,18 @@ void MainWindow::reset_reports() {
 void MainWindow::refresh_reports() {
     WaitCursor wait;
     ProjectFolder::ensure_present(project_root);
-    const QString folder = project_root + QDir::separator() + QStringLiteral("graficos");
-    const QString sep = QDir::separator();
-    const QString categories = ChartService::generate_category_frequency_chart(
-        folder + sep + QStringLiteral("frequencia_categorias.png"));
-    const QString spatialities = ChartService::generate_spatiality_frequency_chart(
-        folder + sep + QStringLiteral("frequencia_espacialidades.png"));
-    const QString heatmap = ChartService::generate_crossover_matrix_heatmap(
-        folder + sep + QStringLiteral("heatmap_cruzamento.png"));
-    show_image(cat_chart_lbl, categories);
-    show_image(esp_chart_lbl, spatialities);
-    show_image(heatmap_lbl, heatmap);
-    load_matrix_table(ChartService::get_crossover_matrix());
+    auto session = DatabaseManager::get_instance().get_session();
+    const ReportService::Report report =
+        ReportService::build(*session, ChartService::get_theme_colors());
+    ReportService::save_images(report,
+                               project_root + QDir::separator() + QStringLiteral("graficos"));
+    // Shown as rendered: no need to read the files just written back from the disk.
+    show_image(cat_chart_lbl, report.category_chart);
+    show_image(esp_chart_lbl, report.spatiality_chart);
+    show_image(heatmap_lbl, report.heatmap);
+    load_matrix_table(report.matrix);
 
-    const NetworkMetrics metrics = NetworkService::get_network_metrics();
+    const NetworkMetrics& metrics = report.metrics;
     lbl_net_nodes->setText(QString::number(metrics.nodes_count));
     lbl_net_edges->setText(QString::number(metrics.edges_count));
     // QString::number always writes a point, whatever the locale.
@@ -211,8 +209,17 @@ void MainWindow::load_matrix_table(const CrossoverMatrix& matrix) {
             matrix_table->setItem(i, j, item);
         }
     }
-    matrix_table->resizeColumnsToContents();
-    matrix_table->resizeRowsToContents();
+    // Sized from the font, not by measuring every cell: a 200 x 50 matrix has 10,000 of them.
+    const QFontMetrics header_metrics(matrix_table->horizontalHeader()->font());
+    const QFontMetrics cell_metrics(matrix_table->font());
+    const int number_width =
+        cell_metrics.horizontalAdvance(QString::number(matrix.max_count())) + 24;
+    for (int j = 0; j < matrix.column_labels.size(); ++j)
+        matrix_table->setColumnWidth(
+            j,
+            std::max(number_width, header_metrics.horizontalAdvance(matrix.column_labels[j]) + 28));
+    matrix_table->verticalHeader()->setDefaultSectionSize(
+        std::max(header_metrics.height(), cell_metrics.height()) + 16);
 }
 
 void MainWindow::open_exportations_dir() {

@@ -1,0 +1,102 @@
+#include "charts/ReportService.h"
+
+#include "charts/ChartService.h"
+#include "common/AppError.h"
+#include "common/SafeFile.h"
+#include "database/EvocacaoRepository.h"
+#include "exporters/CsvWriter.h"
+#include "text/TextRules.h"
+
+#include <QDir>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+const QString ReportService::category_chart_file = QStringLiteral("frequencia_categorias.png");
+const QString ReportService::spatiality_chart_file =
+    QStringLiteral("frequencia_espacialidades.png");
+const QString ReportService::heatmap_file = QStringLiteral("heatmap_cruzamento.png");
+
+namespace {
+
+using Counts = QList<QPair<QString, qint64>>;
+
+// Totals per key, largest first, equal counts by name in code-point order (as SQL's
+// "ORDER BY n DESC, nome" would give them).
+Counts totals(const QList<EvocacaoRepository::PairCount>& pairs, bool by_category) {
+    QHash<qint64, int> index_of;
+    Counts counts;
+    for (const auto& pair : pairs) {
+        const qint64 key = by_category ? pair.categoria_id : pair.espacialidade_id;
+        const auto found = index_of.constFind(key);
+        if (found != index_of.constEnd()) {
+            counts[found.value()].second += pair.count;
+        } else {
+            index_of.insert(key, static_cast<int>(counts.size()));
+            counts.append(
+                {by_category ? pair.categoria_nome : pair.espacialidade_nome, pair.count});
+        }
+    }
+    std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second
+                                    : TextRules::code_point_less(a.first, b.first);
+    });
+    return counts;
+}
+
+} // namespace
+
+ReportService::Report ReportService::build(DbSession& session, const ChartPalette& palette) {
+    const auto pairs = EvocacaoRepository::count_by_pair(session);
+    Report report;
+    report.category_counts = totals(pairs, true);
+    report.spatiality_counts = totals(pairs, false);
+    report.matrix = ChartService::crossover_matrix(session, pairs);
+    report.metrics = NetworkService::metrics_of(NetworkService::network_of(pairs));
+    report.category_chart = ChartService::render_category_chart(report.category_counts, palette);
+    report.spatiality_chart =
+        ChartService::render_spatiality_chart(report.spatiality_counts, palette);
+    report.heatmap = ChartService::render_heatmap(report.matrix, palette);
+    return report;
+}
+
+QStringList ReportService::save_images(const Report& report, const QString& folder) {
+    const QStringList paths = {QDir(folder).filePath(category_chart_file),
+                               QDir(folder).filePath(spatiality_chart_file),
+                               QDir(folder).filePath(heatmap_file)};
+    ChartService::save_png(report.category_chart, paths[0]);
+    ChartService::save_png(report.spatiality_chart, paths[1]);
+    ChartService::save_png(report.heatmap, paths[2]);
+    return paths;
+}
+
+void ReportService::write_matrix_csv(const CrossoverMatrix& matrix, const QString& path) {
+    CsvWriter writer(path);
+    writer.write_row(QStringList{QStringLiteral("categoria \\ espacialidade")} +
+                     matrix.column_labels);
+    for (int i = 0; i < matrix.row_labels.size(); ++i) {
+        writer.add_field(matrix.row_labels[i]);
+        for (const qint64 count : matrix.counts[i])
+            writer.add_number(count);
+        writer.end_row();
+    }
+    writer.commit();
+}
+
+void ReportService::write_metrics_json(const NetworkMetrics& metrics, const QString& path) {
+    const QJsonObject object{{QStringLiteral("total_de_nos"), metrics.nodes_count},
+                             {QStringLiteral("total_de_arestas"), metrics.edges_count},
+                             {QStringLiteral("densidade"), metrics.density},
+                             {QStringLiteral("grau_medio"), metrics.avg_degree},
+                             {QStringLiteral("mais_conectado"), metrics.most_connected}};
+    SafeFile file(path);
+    file.open_for_writing();
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancel();
+        throw AppError(reason);
+    }
+    file.commit();
+}

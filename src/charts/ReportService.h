@@ -1,0 +1,44 @@
+#pragma once
+
+#include "charts/ChartPalette.h"
+#include "charts/CrossoverMatrix.h"
+#include "network/NetworkService.h"
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class DbSession;
+
+// A project's report: the two frequency charts, the crossover matrix and its heatmap, and the
+// network metrics, all from one read of the evocations' (category, spatiality) pairs. The
+// window's reports tab and the command line both make and write it here.
+class ReportService {
+public:
+    struct Report {
+        QList<QPair<QString, qint64>> category_counts; // largest first, equal counts by name
+        QList<QPair<QString, qint64>> spatiality_counts;
+        CrossoverMatrix matrix;
+        NetworkMetrics metrics;
+        QImage category_chart;
+        QImage spatiality_chart;
+        QImage heatmap;
+    };
+
+    static Report build(DbSession& session, const ChartPalette& palette);
+
+    // The images' file names in the "graficos" folder.
+    static const QString category_chart_file;
+    static const QString spatiality_chart_file;
+    static const QString heatmap_file;
+    // Writes the three images into folder (created when missing); returns their paths.
+    static QStringList save_images(const Report& report, const QString& folder);
+
+    // The matrix in the program's CSV form: a corner cell, then the spatialities; one row per
+    // category with its counts.
+    static void write_matrix_csv(const CrossoverMatrix& matrix, const QString& path);
+    // The network metrics as a JSON object.
+    static void write_metrics_json(const NetworkMetrics& metrics, const QString& path);
+};
