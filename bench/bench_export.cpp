@@ -1,4 +1,5 @@
-// Exporting a project of 100,000 evocations: the evocation table and a Gephi crossing.
+// Exporting the evocation table of 50,000 and 200,000 evocations, beside the sqlite3 shell
+// writing the same joined table (the reference, same run); and Gephi crossings of 100,000.
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
@@ -7,16 +8,22 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int evocations = 100000;
 QTemporaryDir* project = nullptr;
+int evocations = 0;
 
-void build_project() {
+void build_project(int count) {
+    if (project && evocations == count)
+        return;
+    DatabaseManager::get_instance().close();
+    delete project;
     project = new QTemporaryDir;
+    evocations = count;
     DatabaseManager::get_instance().initialize_db(project->filePath("projeto.tavessa"));
     auto session = DatabaseManager::get_instance().get_session();
     QList<qint64> interviews, cats, esps;
@@ -55,6 +62,7 @@ void build_project() {
 }
 
 void BM_ExportEvocationTable(benchmark::State& state) {
+    build_project(static_cast<int>(state.range(0)));
     const QString path = project->filePath("todas_as_evocacoes.csv");
     for (auto _ : state)
         ExportService::export_evocations_to_csv(path);
@@ -62,9 +70,34 @@ void BM_ExportEvocationTable(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(QFileInfo(path).size());
     state.SetItemsProcessed(state.iterations() * evocations);
 }
-BENCHMARK(BM_ExportEvocationTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportEvocationTable)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The sqlite3 shell writing the same joined table to a file, as a whole process.
+void BM_ExportReferenceSqlite3(benchmark::State& state) {
+    build_project(static_cast<int>(state.range(0)));
+    const QString sql = QStringLiteral(
+        "SELECT e.id, i.titulo, i.nome_arquivo_original, u.codigo_pseudonimo, c.nome, s.nome, "
+        "e.trecho_literal, e.posicao_inicial, e.posicao_final, e.elementos, e.sujeito_relacao, "
+        "e.periodo, e.observacoes_analiticas, substr(e.data_criacao, 1, 19), "
+        "substr(e.data_edicao, 1, 19) FROM evocacao e "
+        "LEFT JOIN entrevista i ON i.id = e.entrevista_id "
+        "LEFT JOIN sujeito u ON u.id = e.sujeito_id "
+        "LEFT JOIN categoria_discursiva c ON c.id = e.categoria_id "
+        "LEFT JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id ORDER BY e.id");
+    QProcess shell;
+    shell.setStandardOutputFile(project->filePath("referencia.csv"));
+    for (auto _ : state) {
+        shell.start(QStringLiteral("sqlite3"),
+                    {QStringLiteral("-csv"), QStringLiteral("-separator"), QStringLiteral(";"),
+                     project->filePath("projeto.tavessa"), sql});
+        if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
+            state.SkipWithError("the sqlite3 shell failed");
+    }
+}
+BENCHMARK(BM_ExportReferenceSqlite3)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void BM_ExportGephi(benchmark::State& state) {
+    build_project(100000);
     const QString field =
         state.range(0) == 0 ? QStringLiteral("espacialidade") : QStringLiteral("elementos");
     for (auto _ : state)
@@ -79,7 +112,6 @@ BENCHMARK(BM_ExportGephi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    build_project();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DatabaseManager::get_instance().close();

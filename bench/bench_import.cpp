@@ -2,12 +2,17 @@
 #include "database/DatabaseManager.h"
 #include "database/ProjetoRepository.h"
 #include "importers/ImportService.h"
+#include "common/AppError.h"
 #include "support/DocxFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <zlib.h>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -74,6 +79,62 @@ void BM_ImportLargeDocx(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * xml_bytes); // throughput of document.xml
 }
 BENCHMARK(BM_ImportLargeDocx)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// DOCX text extraction alone, and its floor: the same part inflated by unzip and read by
+// libxml2's streaming reader (xmllint), two processes in a pipe, in the same run.
+void BM_DocxExtract(benchmark::State& state) {
+    QTemporaryDir sources;
+    qint64 xml_bytes = 0;
+    const QString docx = make_large_docx(sources.path(), 20000, xml_bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImportService::extract_text_from_docx(docx).size());
+    state.SetBytesProcessed(state.iterations() * xml_bytes);
+}
+BENCHMARK(BM_DocxExtract)->Unit(benchmark::kMillisecond);
+
+void BM_DocxReferenceUnzipXmllint(benchmark::State& state) {
+    QTemporaryDir sources;
+    qint64 xml_bytes = 0;
+    const QString docx = make_large_docx(sources.path(), 20000, xml_bytes);
+    const QString command =
+        QStringLiteral("unzip -p '%1' word/document.xml | xmllint --stream --noout -").arg(docx);
+    for (auto _ : state)
+        if (QProcess::execute(QStringLiteral("bash"), {QStringLiteral("-c"), command}) != 0)
+            state.SkipWithError("unzip | xmllint failed");
+    state.SetBytesProcessed(state.iterations() * xml_bytes);
+}
+BENCHMARK(BM_DocxReferenceUnzipXmllint)->Unit(benchmark::kMillisecond);
+
+// A zip bomb: a 1 GiB part in a 1 MB package, refused before it is inflated.
+void BM_RefuseZipBomb(benchmark::State& state) {
+    QTemporaryDir sources;
+    const QString path = sources.filePath("bomba.docx");
+    {
+        QuaZip zip(path);
+        zip.open(QuaZip::mdCreate);
+        QuaZipFile rels(&zip);
+        rels.open(QIODevice::WriteOnly, QuaZipNewInfo("_rels/.rels"));
+        rels.write(DocxFactory::package_rels());
+        rels.close();
+        QuaZipFile part(&zip);
+        part.open(QIODevice::WriteOnly, QuaZipNewInfo("word/document.xml"), nullptr, 0,
+                  Z_DEFLATED, 1);
+        const QByteArray block(1 << 20, ' ');
+        for (int i = 0; i < 1024; ++i)
+            part.write(block);
+        part.close();
+        zip.close();
+    }
+    for (auto _ : state) {
+        try {
+            ImportService::extract_text_from_docx(path);
+            state.SkipWithError("the bomb was not refused");
+        } catch (const AppError&) {
+        }
+    }
+    state.counters["package_bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+BENCHMARK(BM_RefuseZipBomb)->Unit(benchmark::kMillisecond);
 
 void BM_ImportHundredTxt(benchmark::State& state) {
     QTemporaryDir sources;

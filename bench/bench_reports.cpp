@@ -71,8 +71,9 @@ void BM_ReportRefresh(benchmark::State& state) {
     DatabaseManager::get_instance().close();
 }
 BENCHMARK(BM_ReportRefresh)
-    ->Args({20000, 200, 50})
     ->Args({2000, 30, 12})
+    ->Args({50000, 200, 50})
+    ->Args({200000, 200, 50})
     ->Unit(benchmark::kMillisecond);
 
 void BM_CrossoverMatrixAndMetrics(benchmark::State& state) {

@@ -7,19 +7,35 @@ import subprocess
 import sys
 import tempfile
 
-# Benchmark name prefix -> (operation, project size), in the order of the table.
+# (binary, benchmark, operation, project size, goal), in the order of the table.
 CASES = [
-    ("bench_import", "BM_ImportLargeDocx/5000", "Import one DOCX transcript", "2 MB document.xml"),
-    ("bench_import", "BM_ImportLargeDocx/20000", "Import one DOCX transcript", "8 MB document.xml"),
-    ("bench_import", "BM_ImportHundredTxt/30000", "Import 100 TXT transcripts", "100 x 30 KB"),
-    ("bench_coding", "BM_ShowLargeInterview", "Show an interview", "300,000 chars, 2,000 evocations"),
-    ("bench_coding", "BM_CodeOneMoreExcerpt", "Code one more excerpt", "300,000 chars, 2,000 evocations"),
-    ("bench_reports", "BM_ReportRefresh/2000/30/12", "Refresh charts, matrix, metrics", "2,000 evocations, 30 x 12 codes"),
-    ("bench_reports", "BM_ReportRefresh/20000/200/50", "Refresh charts, matrix, metrics", "20,000 evocations, 200 x 50 codes"),
-    ("bench_reports", "BM_CrossoverMatrixAndMetrics", "Crossover matrix + network metrics", "20,000 evocations, 200 x 50 codes"),
-    ("bench_export", "BM_ExportEvocationTable", "Export the evocation CSV", "100,000 evocations"),
-    ("bench_export", "BM_ExportGephi/0", "Export Gephi: category x spatiality", "100,000 evocations"),
-    ("bench_export", "BM_ExportGephi/1", "Export Gephi: category x elements", "100,000 evocations"),
+    ("bench_import", "BM_ImportLargeDocx/5000", "Import one DOCX transcript", "2 MB document.xml", ""),
+    ("bench_import", "BM_ImportLargeDocx/20000", "Import one DOCX transcript", "8 MB document.xml", ""),
+    ("bench_import", "BM_ImportHundredTxt/30000", "Import 100 TXT transcripts", "100 x 30 KB", ""),
+    ("bench_import", "BM_DocxExtract", "DOCX text extraction", "8 MB document.xml", ""),
+    ("bench_import", "BM_DocxReferenceUnzipXmllint", "  reference: unzip -p | xmllint --stream", "8 MB document.xml", ""),
+    ("bench_import", "BM_RefuseZipBomb", "Refuse a zip bomb", "1 GiB part, 1 MB file", "<= 1,000 ms, <= 64 MiB extra"),
+    ("bench_coding", "BM_ShowLargeInterview", "Show an interview (first frame)", "3,000,000 chars, 20,000 evocations", "<= 150 ms"),
+    ("bench_coding", "BM_OpenCodingDialog", "Open the coding dialog", "50,000 evocations", "<= 30 ms"),
+    ("bench_coding", "BM_SaveOneMoreExcerpt", "Save one more excerpt", "50,000 evocations", "<= 30 ms"),
+    ("bench_reports", "BM_ReportRefresh/2000/30/12", "Refresh charts, matrix, metrics", "2,000 evocations, 30 x 12 codes", ""),
+    ("bench_reports", "BM_ReportRefresh/50000/200/50", "Refresh charts, matrix, metrics", "50,000 evocations, 200 x 50 codes", "<= 400 ms"),
+    ("bench_reports", "BM_ReportRefresh/200000/200/50", "Refresh charts, matrix, metrics", "200,000 evocations, 200 x 50 codes", "<= 800 ms"),
+    ("bench_reports", "BM_CrossoverMatrixAndMetrics", "Crossover matrix + network metrics", "20,000 evocations, 200 x 50 codes", ""),
+    ("bench_export", "BM_ExportEvocationTable/50000", "Export the evocation CSV", "50,000 evocations", ""),
+    ("bench_export", "BM_ExportReferenceSqlite3/50000", "  reference: sqlite3 shell, same table", "50,000 evocations", ""),
+    ("bench_export", "BM_ExportEvocationTable/200000", "Export the evocation CSV", "200,000 evocations", ""),
+    ("bench_export", "BM_ExportReferenceSqlite3/200000", "  reference: sqlite3 shell, same table", "200,000 evocations", ""),
+    ("bench_export", "BM_ExportGephi/0", "Export Gephi: category x spatiality", "100,000 evocations", ""),
+    ("bench_export", "BM_ExportGephi/1", "Export Gephi: category x elements", "100,000 evocations", ""),
+]
+
+# Ratios of two medians of the same run: (label, ours, reference, goal, how).
+# "time": ours / reference (lower is better); "throughput": reference / ours (higher is better).
+RATIOS = [
+    ("DOCX extraction throughput vs unzip | xmllint", "BM_DocxExtract", "BM_DocxReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
+    ("Evocation CSV export vs sqlite3 shell, 50,000", "BM_ExportEvocationTable/50000", "BM_ExportReferenceSqlite3/50000", "<= 1.5 x", "time"),
+    ("Evocation CSV export vs sqlite3 shell, 200,000", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),
 ]
 
 
@@ -41,17 +57,29 @@ def run_case(folder, binary, name, extra):
     return median["real_time"] * factor, usage.ru_maxrss / 1024.0  # ms, MiB
 
 
-def main():
-    folder, extra = sys.argv[1], sys.argv[2:]
-    rows = [("Operation", "Project size", "Median time", "Peak memory")]
-    for binary, name, operation, size in CASES:
-        milliseconds, mebibytes = run_case(folder, binary, name, extra)
-        rows.append((operation, size, f"{milliseconds:,.1f} ms", f"{mebibytes:,.0f} MiB"))
-    widths = [max(len(row[i]) for row in rows) for i in range(4)]
+def print_table(rows):
+    widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for index, row in enumerate(rows):
         print("| " + " | ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)) + " |")
         if index == 0:
             print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+
+
+def main():
+    folder, extra = sys.argv[1], sys.argv[2:]
+    rows = [("Operation", "Project size", "Median time", "Peak memory", "Goal")]
+    medians = {}
+    for binary, name, operation, size, goal in CASES:
+        milliseconds, mebibytes = run_case(folder, binary, name, extra)
+        medians[name] = milliseconds
+        rows.append((operation, size, f"{milliseconds:,.1f} ms", f"{mebibytes:,.0f} MiB", goal))
+    print_table(rows)
+    print()
+    ratios = [("Ratio (medians of this run)", "Value", "Goal")]
+    for label, ours, reference, goal, how in RATIOS:
+        value = medians[reference] / medians[ours] if how == "throughput" else medians[ours] / medians[reference]
+        ratios.append((label, f"{value:.2f} x", goal))
+    print_table(ratios)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ PACKAGES=(
   libbenchmark-dev
   libgl-dev
   xvfb xauth python3
-  libxml2-utils unzip
+  libxml2-utils unzip sqlite3
   clang libclang-rt-14-dev
   dpkg-dev file
   fonts-dejavu-core

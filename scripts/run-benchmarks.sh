@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints one table: operation, project size, median time,
-# peak memory. Extra arguments go to every benchmark (for example --benchmark_min_time=0.1).
+# peak memory, goal; then the ratios to the references measured in the same run (the sqlite3
+# shell, unzip | xmllint). Extra arguments go to every benchmark (for example --benchmark_min_time=0.1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh

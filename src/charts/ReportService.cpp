@@ -2,6 +2,7 @@
 
 #include "charts/ChartService.h"
 #include "common/AppError.h"
+#include "common/FileOps.h"
 #include "common/SafeFile.h"
 #include "database/EvocacaoRepository.h"
 #include "exporters/CsvWriter.h"
@@ -12,6 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <exception>
+#include <future>
+#include <vector>
 
 const QString ReportService::category_chart_file = QStringLiteral("frequencia_categorias.png");
 const QString ReportService::spatiality_chart_file =
@@ -65,9 +69,31 @@ QStringList ReportService::save_images(const Report& report, const QString& fold
     const QStringList paths = {QDir(folder).filePath(category_chart_file),
                                QDir(folder).filePath(spatiality_chart_file),
                                QDir(folder).filePath(heatmap_file)};
-    ChartService::save_png(report.category_chart, paths[0]);
-    ChartService::save_png(report.spatiality_chart, paths[1]);
-    ChartService::save_png(report.heatmap, paths[2]);
+    // PNG encoding is most of the cost: the three images are encoded side by side.
+    const QList<const QImage*> images = {&report.category_chart, &report.spatiality_chart,
+                                         &report.heatmap};
+    FileOps::make_path(folder);
+    std::vector<std::future<void>> writes;
+    for (int i = 1; i < images.size(); ++i)
+        writes.push_back(std::async(std::launch::async, [&images, &paths, i] {
+            ChartService::save_png(*images[i], paths[i]);
+        }));
+    std::exception_ptr failure;
+    try {
+        ChartService::save_png(*images[0], paths[0]);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (auto& write : writes) {
+        try {
+            write.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     return paths;
 }
 

@@ -107,6 +107,15 @@ QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& se
 
 namespace {
 
+// table is one of our two fixed code tables, never outside input.
+QHash<qint64, QString> names_by_id(DbSession& session, const QString& table) {
+    QHash<qint64, QString> names;
+    Statement query = session.run(QStringLiteral("SELECT id, nome FROM %1").arg(table));
+    while (query.next())
+        names.insert(query.int64(0), query.text(1));
+    return names;
+}
+
 const QString list_item_sql = QStringLiteral(
     "SELECT e.id, e.posicao_inicial, substr(e.trecho_literal, 1, 45), c.nome, s.nome "
     "FROM evocacao e "
@@ -195,16 +204,24 @@ QStringList EvocacaoRepository::distinct_values(DbSession& session, SuggestionCo
 }
 
 QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession& session) {
+    // Grouped on the two keys alone (no join in the hot loop); the names come from the small
+    // tables, and a pair whose code row is missing is left out, as a join would.
+    const QHash<qint64, QString> categorias =
+        names_by_id(session, QStringLiteral("categoria_discursiva"));
+    const QHash<qint64, QString> espacialidades =
+        names_by_id(session, QStringLiteral("espacialidade_discursiva"));
     Statement query = session.run(QStringLiteral(
-        "SELECT e.categoria_id, c.nome, e.espacialidade_id, s.nome, COUNT(*), MIN(e.id) AS first "
-        "FROM evocacao e "
-        "JOIN categoria_discursiva c ON c.id = e.categoria_id "
-        "JOIN espacialidade_discursiva s ON s.id = e.espacialidade_id "
-        "GROUP BY e.categoria_id, e.espacialidade_id ORDER BY first"));
+        "SELECT categoria_id, espacialidade_id, COUNT(*), MIN(id) AS first FROM evocacao "
+        "GROUP BY categoria_id, espacialidade_id ORDER BY first"));
     QList<PairCount> pairs;
-    while (query.next())
-        pairs.append({query.int64(0), query.text(1), query.int64(2), query.text(3), query.int64(4),
-                      query.int64(5)});
+    while (query.next()) {
+        const auto categoria = categorias.constFind(query.int64(0));
+        const auto espacialidade = espacialidades.constFind(query.int64(1));
+        if (categoria == categorias.constEnd() || espacialidade == espacialidades.constEnd())
+            continue;
+        pairs.append({query.int64(0), *categoria, query.int64(1), *espacialidade, query.int64(2),
+                      query.int64(3)});
+    }
     return pairs;
 }
 
