@@ -3,6 +3,7 @@
 #include "database/SqlValues.h"
 
 #include <QHash>
+#include <algorithm>
 
 using namespace SqlValues;
 
@@ -141,8 +142,7 @@ QList<EvocacaoRepository::ListItem> EvocacaoRepository::list_items(DbSession& se
     }
     Statement query = session.run(
         QStringLiteral("SELECT id, posicao_inicial, substr(trecho_literal, 1, 45), categoria_id, "
-                       "espacialidade_id FROM evocacao WHERE entrevista_id = ? "
-                       "ORDER BY posicao_inicial, id"),
+                       "espacialidade_id FROM evocacao WHERE entrevista_id = ?"),
         {entrevista_id});
     QList<ListItem> items;
     while (query.next()) {
@@ -153,6 +153,11 @@ QList<EvocacaoRepository::ListItem> EvocacaoRepository::list_items(DbSession& se
             continue;
         items.append({query.int64(0), query.int64(1), query.text(2), *categoria, *espacialidade});
     }
+    // Sorted here: SQLite's sorter would carry every row's text through its merge.
+    std::sort(items.begin(), items.end(), [](const ListItem& a, const ListItem& b) {
+        return a.posicao_inicial != b.posicao_inicial ? a.posicao_inicial < b.posicao_inicial
+                                                      : a.id < b.id;
+    });
     return items;
 }
 

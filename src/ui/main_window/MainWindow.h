@@ -101,6 +101,8 @@ public slots:
     // Reading workspace.
     void on_interview_selected(QListWidgetItem* current, QListWidgetItem* previous);
     void refresh_evocations_list();
+    // Puts the text into the reader, running meanwhile on this thread while it is laid in.
+    void show_in_reader(const QString& text, const std::function<void()>& meanwhile);
     // Puts the evocation just saved into the list in its place and highlights its span.
     void show_saved_evocation(qint64 evocacao_id, qint64 start, qint64 end);
     void analyze_selected_text();

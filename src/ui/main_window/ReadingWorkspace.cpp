@@ -15,10 +15,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <future>
 
 namespace {
 
@@ -63,12 +67,42 @@ void MainWindow::on_interview_selected(QListWidgetItem* current, QListWidgetItem
             return;
         selected_interview = entrevista;
         interview_title_label->setText(entrevista->titulo);
-        text_reader->setPlainText(entrevista->texto_extraido);
-        text_reader->setExtraSelections({});
-        refresh_evocations_list();
+        show_in_reader(entrevista->texto_extraido, [this] { refresh_evocations_list(); });
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
     }
+}
+
+void MainWindow::show_in_reader(const QString& text, const std::function<void()>& meanwhile) {
+    // Building the document of a long transcript takes as long as everything else together:
+    // it is built on a worker thread while the evocation list is read and filled here.
+    QTextDocument* current = text_reader->document();
+    const QFont font = current->defaultFont();
+    const QTextOption option = current->defaultTextOption();
+    const qreal margin = current->documentMargin();
+    QThread* gui = thread();
+    auto building = std::async(std::launch::async, [text, font, option, margin, gui] {
+        auto* document = new QTextDocument;
+        document->setUndoRedoEnabled(false);
+        document->setDefaultFont(font);
+        document->setDefaultTextOption(option);
+        document->setDocumentMargin(margin);
+        document->setPlainText(text);
+        document->moveToThread(gui);
+        return document;
+    });
+    std::exception_ptr failure;
+    try {
+        meanwhile();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QTextDocument* document = building.get();
+    document->setParent(text_reader); // the reader deletes it when the next one replaces it
+    text_reader->setDocument(document);
+    text_reader->setExtraSelections({});
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void MainWindow::refresh_evocations_list() {
