@@ -1,6 +1,8 @@
 // Exporting the evocation table of 50,000 and 200,000 evocations, beside the sqlite3 shell
 // writing the same joined table (the reference, same run); and Gephi crossings of 100,000.
+#include "backup/BackupService.h"
 #include "database/DatabaseManager.h"
+#include "database/ProjetoRepository.h"
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
@@ -106,6 +108,33 @@ void BM_ExportGephi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * evocations);
 }
 BENCHMARK(BM_ExportGephi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A safety copy of a project of 100,000 evocations (SQLite's VACUUM INTO).
+void BM_SnapshotProject(benchmark::State& state) {
+    build_project(100000);
+    auto session = DatabaseManager::get_instance().get_session();
+    for (auto _ : state)
+        BackupService::snapshot(*session);
+    state.counters["database_bytes"] =
+        static_cast<double>(QFileInfo(project->filePath("projeto.tavessa")).size());
+}
+BENCHMARK(BM_SnapshotProject)->Unit(benchmark::kMillisecond);
+
+// Opening the project (database, schema check, project row, interview list), without and
+// with the safety copy that follows when the project changed since the newest one.
+void BM_OpenProject(benchmark::State& state) {
+    build_project(100000);
+    const QString path = project->filePath("projeto.tavessa");
+    for (auto _ : state) {
+        DatabaseManager::get_instance().initialize_db(path);
+        auto session = DatabaseManager::get_instance().get_session();
+        benchmark::DoNotOptimize(ProjetoRepository::first(*session));
+        benchmark::DoNotOptimize(EntrevistaRepository::list_by_title(*session).size());
+        if (state.range(0) == 1)
+            BackupService::snapshot(*session);
+    }
+}
+BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -73,6 +73,11 @@ Statement DbSession::run(const QString& sql, const QVariantList& values) {
     return statement;
 }
 
+void DbSession::run_standalone(const QString& sql, const QVariantList& values) {
+    Statement statement(native_handle(), sql, values);
+    statement.execute();
+}
+
 qint64 DbSession::total_changes() const {
     return sqlite3_total_changes64(native_handle());
 }

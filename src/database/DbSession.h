@@ -26,6 +26,9 @@ public:
 
     // Prepares, binds the values positionally and executes one statement.
     Statement run(const QString& sql, const QVariantList& values = {});
+    // Runs one statement that SQLite refuses inside a transaction (VACUUM INTO): never
+    // begins one, and fails when one is open.
+    void run_standalone(const QString& sql, const QVariantList& values = {});
     // Key of the row inserted by the last statement run on this handle.
     qint64 last_insert_id();
 

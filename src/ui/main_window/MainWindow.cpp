@@ -1,5 +1,8 @@
 #include "ui/main_window/MainWindow.h"
 
+#include "backup/BackupService.h"
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/styles/Styles.h"
 #include "ui/subject_dialog/SubjectManagerDialog.h"
@@ -24,6 +27,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     init_menu();
     init_ui();
     update_project_ui_state();
+    // An older database gets a safety copy before its schema is changed.
+    DatabaseManager::get_instance().set_before_upgrade([this](DbSession& session) {
+        try {
+            BackupService::snapshot(session);
+        } catch (const AppError& error) {
+            warn_backup_failed(error.message());
+        }
+    });
 }
 
 void MainWindow::init_menu() {
@@ -38,6 +49,9 @@ void MainWindow::init_menu() {
     connect(open_proj_action, &QAction::triggered, this, &MainWindow::open_project_dialog);
     close_proj_action = file_menu->addAction(QStringLiteral("Fechar Projeto"));
     connect(close_proj_action, &QAction::triggered, this, &MainWindow::close_project);
+    file_menu->addSeparator();
+    restore_backup_action = file_menu->addAction(QStringLiteral("Restaurar Backup..."));
+    connect(restore_backup_action, &QAction::triggered, this, &MainWindow::restore_backup);
     file_menu->addSeparator();
     exit_action = file_menu->addAction(QStringLiteral("Sair"));
     exit_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));

@@ -51,6 +51,7 @@ public:
     QAction* new_proj_action = nullptr;
     QAction* open_proj_action = nullptr;
     QAction* close_proj_action = nullptr;
+    QAction* restore_backup_action = nullptr;
     QAction* exit_action = nullptr;
     QAction* manage_subjects_action = nullptr;
     QAction* export_csv_action = nullptr;
@@ -94,6 +95,7 @@ public slots:
     void load_project_data();
     void close_project();
     void refresh_interview_list();
+    void restore_backup();
 
     // Interviews.
     void import_interview();
@@ -146,6 +148,12 @@ private:
     void refresh_reports();
     // load_project_data, telling whether a project row was taken over.
     bool take_project_row();
+    // A safety copy of the open project when it changed since the newest one.
+    void take_backup();
+    void warn_backup_failed(const QString& reason);
+    void undo_stack_cleared() {}
+    void closeEvent(QCloseEvent* event) override;
+    bool backup_warning_shown = false;
     // Points the database manager back at the project the window shows (or at none) after a
     // command left it on another file.
     void restore_database_to_shown_project(const QString& shown_root, bool refresh_window);

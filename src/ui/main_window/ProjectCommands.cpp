@@ -28,6 +28,7 @@ QString database_path_in(const QString& root) {
 void MainWindow::update_project_ui_state() {
     const bool open = active_project.has_value();
     close_proj_action->setEnabled(open);
+    restore_backup_action->setEnabled(open);
     manage_menu->setEnabled(open);
     manage_menu->menuAction()->setEnabled(open);
     analysis_menu->setEnabled(open);
@@ -68,6 +69,7 @@ void MainWindow::open_project_dialog() {
 
 void MainWindow::switch_to_project(const QString& root,
                                    const std::function<void()>& open_database) {
+    take_backup(); // of the project being left
     const QString previous_root = project_root;
     const std::optional<Projeto> previous_project = active_project;
     project_root = root;
@@ -102,8 +104,10 @@ bool MainWindow::take_project_row() {
     // Figures of the previous project must not stay on show beside this one.
     reset_reports();
     active_project = projeto;
+    backup_warning_shown = false;
     update_project_ui_state();
     refresh_interview_list();
+    take_backup();
     return true;
 }
 
@@ -129,6 +133,7 @@ void MainWindow::restore_database_to_shown_project(const QString& shown_root, bo
 }
 
 void MainWindow::close_project() {
+    take_backup();
     reset_reports();
     active_project.reset();
     project_root.clear();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backup/BackupService.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTableWidget;
+
+// Lists the project's safety copies, newest first, and lets one readable copy be chosen.
+class RestoreBackupDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit RestoreBackupDialog(QList<BackupService::Snapshot> snapshots,
+                                 QWidget* parent = nullptr);
+
+    // The chosen copy, or nothing when no readable row is selected.
+    std::optional<BackupService::Snapshot> selected() const;
+
+    QTableWidget* table = nullptr;
+    QPushButton* cancel_btn = nullptr;
+    QPushButton* restore_btn = nullptr;
+
+private:
+    void update_button();
+
+    QList<BackupService::Snapshot> snapshots_;
+};

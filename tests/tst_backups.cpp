@@ -1,0 +1,239 @@
+#include "backup/BackupService.h"
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/ProjetoRepository.h"
+#include "support/TestSupport.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/RestoreBackupDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+void add_interview(const QString& titulo) {
+    session()->commit_work([&](DbSession& s) {
+        Entrevista e;
+        e.titulo = titulo;
+        e.nome_arquivo_original = e.caminho_relativo_arquivo = titulo + ".txt";
+        e.texto_extraido = "texto de " + titulo;
+        EntrevistaRepository::insert(s, e);
+    });
+}
+
+qint64 interviews_in(const QString& path) {
+    auto s = DbSession::open(path, DbAccess::ReadOnly);
+    Statement q = s->run("SELECT count(*) FROM entrevista");
+    q.next();
+    return q.int64(0);
+}
+
+QStringList snapshots_in(const QString& root) {
+    QStringList names;
+    for (const QString& name : QDir(root + "/backups").entryList(QDir::Files))
+        if (BackupService::is_snapshot_name(name))
+            names << name;
+    return names;
+}
+
+// A project folder with its database open and a project row.
+struct Project {
+    QTemporaryDir dir;
+    QString root = dir.path();
+    QString database = dir.filePath("projeto.tavessa");
+    Project() {
+        TestSupport::open_database_in(dir);
+        session()->commit_work([](DbSession& s) {
+            Projeto p;
+            p.nome = "Guarda";
+            ProjetoRepository::insert(s, p);
+        });
+    }
+};
+
+QByteArray bytes_of(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestBackups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::enter_test_mode(); }
+    void init() { TestSupport::reset_seams(); }
+    void cleanup() { DatabaseManager::get_instance().close(); }
+
+    void snapshot_only_after_a_change() {
+        Project p;
+        add_interview("Primeira");
+        const auto first = BackupService::snapshot_if_changed(*session());
+        QVERIFY(first);
+        QCOMPARE(interviews_in(*first), 1);
+        QVERIFY(!BackupService::snapshot_if_changed(*session()));
+
+        // Reopening changes nothing on disk: still no new snapshot.
+        DatabaseManager::get_instance().initialize_db(p.database);
+        QVERIFY(!BackupService::snapshot_if_changed(*session()));
+
+        add_interview("Segunda");
+        const auto second = BackupService::snapshot_if_changed(*session());
+        QVERIFY(second);
+        QVERIFY(*second != *first);
+        QCOMPARE(interviews_in(*second), 2);
+        QCOMPARE(snapshots_in(p.root).size(), 2);
+        // Nothing half-written is left under any name.
+        QCOMPARE(QDir(p.root + "/backups").entryList(QDir::Files).filter(".parcial").size(), 0);
+    }
+
+    void rotation_keeps_ten_and_nothing_else_is_touched() {
+        Project p;
+        QDir().mkpath(p.root + "/backups");
+        for (const char* other : {"notas.txt", "projeto-antigo.tavessa", "projeto-2020.tavessa"})
+            TestSupport::write_file(p.root + "/backups/" + other, "meu");
+        for (int i = 0; i < 12; ++i)
+            BackupService::snapshot(*session());
+        const QStringList kept = snapshots_in(p.root);
+        QCOMPARE(kept.size(), 10);
+        for (const char* other : {"notas.txt", "projeto-antigo.tavessa", "projeto-2020.tavessa"})
+            QCOMPARE(bytes_of(p.root + "/backups/" + other), QByteArray("meu"));
+        // Newest first in the list, each described from its own file.
+        const auto listed = BackupService::list(p.root);
+        QCOMPARE(listed.size(), 10);
+        QVERIFY(listed.first().readable);
+        QVERIFY(listed.first().taken.isValid());
+    }
+
+    void damaged_snapshot_is_listed_unreadable_and_refused() {
+        Project p;
+        add_interview("Única");
+        BackupService::snapshot(*session());
+        const QString damaged = p.root + "/backups/projeto-20200101-000000.tavessa";
+        TestSupport::write_file(damaged, QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
+        const auto listed = BackupService::list(p.root);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.last().path, damaged);
+        QVERIFY(!listed.last().readable);
+        RestoreBackupDialog dialog(listed);
+        dialog.table->selectRow(1);
+        QVERIFY(!dialog.selected());
+        QVERIFY(!dialog.restore_btn->isEnabled());
+
+        const QByteArray before = bytes_of(p.database);
+        QVERIFY_THROWS_EXCEPTION(AppError, BackupService::restore(damaged, p.database));
+        QCOMPARE(bytes_of(p.database), before);
+        QVERIFY(!QFile::exists(p.root + "/.projeto.tavessa.restaurando"));
+    }
+
+    // Through the window: half the work deleted by mistake comes back from the menu.
+    void restore_round_trip_through_the_menu() {
+        QTemporaryDir base;
+        const QString root = base.filePath("Corvelo Guarda");
+        QDir().mkpath(root + "/backups");
+        DatabaseManager::get_instance().initialize_db(root + "/projeto.tavessa");
+        session()->commit_work([](DbSession& s) {
+            Projeto p;
+            p.nome = "Guarda";
+            ProjetoRepository::insert(s, p);
+        });
+        for (const char* t : {"A", "B", "C", "D"})
+            add_interview(t);
+        DatabaseManager::get_instance().close();
+
+        MainWindow window;
+        FileDialog::queue_file_names({root + "/projeto.tavessa"});
+        window.open_project_dialog();
+        QCOMPARE(window.interview_list->count(), 4);
+        QCOMPARE(snapshots_in(root).size(), 1); // taken on opening
+        session()->commit_work([](DbSession& s) { s.run("DELETE FROM entrevista WHERE id > 2"); });
+
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<RestoreBackupDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->table->rowCount(), 1);
+            QCOMPARE(dialog->table->item(0, 2)->text(), QString("4"));
+            dialog->restore_btn->click();
+        });
+        MessageBox::queue_answer(QMessageBox::Yes);
+        window.restore_backup();
+        QCOMPARE(TestSupport::last_box_title(), QString("Sucesso"));
+        QCOMPARE(window.interview_list->count(), 4);
+        QCOMPARE(interviews_in(root + "/projeto.tavessa"), 4);
+        // The state before the restore was kept as a copy of its own.
+        const auto listed = BackupService::list(root);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.first().interviews, 2);
+        window.close_project();
+        QCOMPARE(snapshots_in(root).size(), 2); // closing unchanged: no new copy
+    }
+
+    // A copy deleted between the listing and the restore: the project stays as it was.
+    void snapshot_gone_before_restore_changes_nothing() {
+        Project p;
+        add_interview("Uma");
+        const QString copy = BackupService::snapshot(*session());
+        QVERIFY(QFile::remove(copy));
+        const QByteArray before = bytes_of(p.database);
+        try {
+            BackupService::restore(copy, p.database);
+            QFAIL("restore should fail");
+        } catch (const AppError& e) {
+            QVERIFY(e.message().contains("não foi encontrada"));
+        }
+        QCOMPARE(bytes_of(p.database), before);
+        add_interview("Outra"); // the handle still works
+    }
+
+    // The backups folder cannot be made: the project opens all the same, warned once.
+    void failed_backup_never_blocks_and_warns_once() {
+        QTemporaryDir base;
+        const QString root = base.path();
+        DatabaseManager::get_instance().initialize_db(root + "/projeto.tavessa");
+        session()->commit_work([](DbSession& s) {
+            Projeto p;
+            p.nome = "Sem Cópias";
+            ProjetoRepository::insert(s, p);
+        });
+        DatabaseManager::get_instance().close();
+        TestSupport::write_file(root + "/backups", "um arquivo no lugar da pasta");
+
+        MainWindow window;
+        FileDialog::queue_file_names({root + "/projeto.tavessa"});
+        window.open_project_dialog();
+        QVERIFY(window.active_project);
+        QCOMPARE(TestSupport::box_count(), 1);
+        QCOMPARE(TestSupport::last_box_title(), QString("Cópia de Segurança"));
+        QVERIFY(TestSupport::last_box_text().contains(root + "/backups"));
+        add_interview("Nova");
+        window.close_project();
+        QCOMPARE(TestSupport::box_count(), 1);
+    }
+
+    // A read-only connection can still be copied: VACUUM INTO only reads the source.
+    void snapshot_of_a_read_only_connection() {
+        Project p;
+        add_interview("Lida");
+        DatabaseManager::get_instance().initialize_db(p.database, DbAccess::ReadOnly);
+        const QString copy = BackupService::snapshot(*session());
+        QCOMPARE(interviews_in(copy), 1);
+    }
+};
+
+QTEST_MAIN(TestBackups)
+#include "tst_backups.moc"
