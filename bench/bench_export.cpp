@@ -28,6 +28,9 @@ void build_project(int count) {
     evocations = count;
     DatabaseManager::get_instance().initialize_db(project->filePath("projeto.tavessa"));
     auto session = DatabaseManager::get_instance().get_session();
+    Projeto projeto;
+    projeto.nome = QStringLiteral("Bench");
+    ProjetoRepository::insert(*session, projeto);
     QList<qint64> interviews, cats, esps;
     for (int i = 0; i < 100; ++i) {
         Entrevista e;
@@ -135,6 +138,21 @@ void BM_OpenProject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The command line as whole processes, start-up included.
+void BM_CommandLine(benchmark::State& state) {
+    build_project(50000);
+    const QStringList arguments =
+        state.range(0) == 0
+            ? QStringList{QStringLiteral("export-csv"), project->path(), QStringLiteral("-o"),
+                          project->filePath("cli.csv")}
+            : QStringList{QStringLiteral("report"), project->path(), QStringLiteral("-o"),
+                          project->filePath("cli")};
+    for (auto _ : state)
+        if (QProcess::execute(QStringLiteral(CORVELO_BINARY), arguments) != 0)
+            state.SkipWithError("corvelo failed");
+}
+BENCHMARK(BM_CommandLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,6 +28,8 @@ CASES = [
     ("bench_export", "BM_ExportReferenceSqlite3/200000", "  reference: sqlite3 shell, same table", "200,000 evocations", ""),
     ("bench_export", "BM_ExportGephi/0", "Export Gephi: category x spatiality", "100,000 evocations", ""),
     ("bench_export", "BM_ExportGephi/1", "Export Gephi: category x elements", "100,000 evocations", ""),
+    ("bench_export", "BM_CommandLine/0", "corvelo export-csv (whole process)", "50,000 evocations", ""),
+    ("bench_export", "BM_CommandLine/1", "corvelo report (whole process)", "50,000 evocations", ""),
     ("bench_export", "BM_SnapshotProject", "Safety copy (VACUUM INTO)", "100,000 evocations", ""),
     ("bench_export", "BM_OpenProject/0", "Open a project", "100,000 evocations", ""),
     ("bench_export", "BM_OpenProject/1", "Open a project, with a safety copy", "100,000 evocations", ""),

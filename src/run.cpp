@@ -1,18 +1,31 @@
+#include "cli/CommandLine.h"
 #include "database/DatabaseManager.h"
 #include "ui/common/Translations.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    const bool command_line = CommandLine::wanted(argc, argv);
+    if (command_line) {
+        CommandLine::prepare_platform();
+        // Qt's own notices (run-time folder, platform hints) are not the command's output.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "corvelo: %s\n", text.toUtf8().constData());
+        });
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavessa"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setOrganizationName(QStringLiteral("TavessaCorp"));
+    Translations::install_qt_portuguese(app);
+    if (command_line)
+        return CommandLine::run(QCoreApplication::arguments());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvelo.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvelo.Corvelo"));
-    Translations::install_qt_portuguese(app);
 
     MainWindow window;
     window.show();

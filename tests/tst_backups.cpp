@@ -125,7 +125,8 @@ private slots:
         add_interview("Única");
         BackupService::snapshot(*session());
         const QString damaged = p.root + "/backups/projeto-20200101-000000.tavessa";
-        TestSupport::write_file(damaged, QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
+        TestSupport::write_file(damaged,
+                                QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
         const auto listed = BackupService::list(p.root);
         QCOMPARE(listed.size(), 2);
         QCOMPARE(listed.last().path, damaged);

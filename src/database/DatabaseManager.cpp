@@ -25,6 +25,20 @@ void DatabaseManager::initialize_db(const QString& db_path, DbAccess access) {
     session_ = std::move(fresh);
 }
 
+void DatabaseManager::open_existing(const QString& db_path, DbAccess access) {
+    std::shared_ptr<DbSession> fresh = DbSession::open(db_path, access);
+    for (const char* table : {"projeto", "entrevista", "evocacao", "categoria_discursiva",
+                              "espacialidade_discursiva", "sujeito"})
+        if (Schema::column_names(*fresh, QString::fromLatin1(table)).isEmpty())
+            throw AppError(QStringLiteral("o arquivo não é um projeto do Corvelo (falta a "
+                                          "tabela %1)")
+                               .arg(QLatin1String(table)));
+    if (session_)
+        session_->release();
+    session_ = std::move(fresh);
+    db_path_ = db_path;
+}
+
 std::shared_ptr<DbSession> DatabaseManager::get_session() const {
     if (!session_)
         throw AppError(not_initialized_message());

@@ -14,6 +14,9 @@ public:
     // Opens or creates the file, brings its schema up to date and only then replaces the
     // shared handle. On failure the previous handle (or none) stays in place.
     void initialize_db(const QString& db_path, DbAccess access = DbAccess::ReadWrite);
+    // Opens a project database as it is: no table created, no column added. Fails on a file
+    // that is not a project database.
+    void open_existing(const QString& db_path, DbAccess access);
     std::shared_ptr<DbSession> get_session() const;
     void close();
 

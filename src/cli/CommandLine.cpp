@@ -1,0 +1,330 @@
+#include "cli/CommandLine.h"
+
+#include "charts/ChartPalette.h"
+#include "charts/ReportService.h"
+#include "common/AppError.h"
+#include "common/FileOps.h"
+#include "common/ThemeSettings.h"
+#include "database/DatabaseManager.h"
+#include "database/ProjetoRepository.h"
+#include "database/Schema.h"
+#include "exporters/ExportService.h"
+#include "importers/ImportService.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace CommandLine {
+namespace {
+
+const QString database_file = QStringLiteral("projeto.tavessa");
+
+void out(const QString& text) {
+    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+}
+
+void err(const QString& text) {
+    std::fprintf(stderr, "corvelo: %s\n", text.toUtf8().constData());
+}
+
+struct Failure {
+    ExitCode code;
+    QString message;
+};
+
+struct Command {
+    QString name;
+    QString summary;
+    QStringList positional; // names shown in the usage line
+    QString positional_help;
+    bool writes = false;
+    std::function<void(QCommandLineParser&, const QString& root)> run;
+};
+
+// The project folder and its database from "folder" or "folder/projeto.tavessa".
+QString project_root_of(const QString& argument) {
+    const QFileInfo info(argument);
+    if (info.isDir())
+        return info.absoluteFilePath();
+    if (info.isFile())
+        return info.absolutePath();
+    throw Failure{ProjectUnavailable,
+                  QStringLiteral("O projeto não foi encontrado: %1").arg(argument)};
+}
+
+void open_project(const QString& argument, bool writes) {
+    const QString root = project_root_of(argument);
+    const QString path = QDir(root).filePath(database_file);
+    if (!QFileInfo(path).isFile())
+        throw Failure{ProjectUnavailable,
+                      QStringLiteral("A pasta não contém um projeto do Corvelo (%1): %2")
+                          .arg(database_file, root)};
+    try {
+        DatabaseManager& manager = DatabaseManager::get_instance();
+        if (writes) {
+            manager.initialize_db(path);
+        } else {
+            // Read-only: never created, upgraded or otherwise changed.
+            manager.open_existing(path, DbAccess::ReadOnly);
+        }
+        if (!ProjetoRepository::first(*manager.get_session()))
+            throw AppError(
+                QStringLiteral("O arquivo do projeto parece estar vazio ou corrompido."));
+    } catch (const AppError& error) {
+        throw Failure{ProjectUnavailable,
+                      QStringLiteral("Não foi possível abrir o projeto: %1").arg(error.message())};
+    }
+}
+
+QString output_or(const QCommandLineParser& parser, const QString& fallback) {
+    const QString chosen = parser.value(QStringLiteral("o"));
+    return chosen.isEmpty() ? fallback : QFileInfo(chosen).absoluteFilePath();
+}
+
+bool progress_wanted() {
+    return ::isatty(STDERR_FILENO);
+}
+
+void info(QCommandLineParser&, const QString&) {
+    auto session = DatabaseManager::get_instance().get_session();
+    const auto projeto = ProjetoRepository::first(*session);
+    auto count = [&](const char* table) {
+        Statement query =
+            session->run(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        return query.next() ? query.int64(0) : 0;
+    };
+    out(QStringLiteral("Projeto: %1").arg(projeto->nome));
+    out(QStringLiteral("Entrevistas: %1").arg(count("entrevista")));
+    out(QStringLiteral("Sujeitos: %1").arg(count("sujeito")));
+    out(QStringLiteral("Evocações: %1").arg(count("evocacao")));
+    out(QStringLiteral("Categorias discursivas: %1").arg(count("categoria_discursiva")));
+    out(QStringLiteral("Espacialidades discursivas: %1").arg(count("espacialidade_discursiva")));
+    out(Schema::needs_upgrade(*session)
+            ? QStringLiteral("Esquema: anterior (será atualizado ao abrir no Corvelo)")
+            : QStringLiteral("Esquema: atual"));
+}
+
+void export_csv(QCommandLineParser& parser, const QString& root) {
+    const QString folder = QDir(root).filePath(QStringLiteral("exportacoes"));
+    const QString target =
+        output_or(parser, QDir(folder).filePath(QStringLiteral("todas_as_evocacoes.csv")));
+    FileOps::make_path(QFileInfo(target).absolutePath());
+    ExportService::export_evocations_to_csv(target);
+    out(QStringLiteral("Evocações exportadas para: %1").arg(target));
+}
+
+void export_gephi(QCommandLineParser& parser, const QString& root) {
+    const QStringList args = parser.positionalArguments();
+    const QString field_a = args.value(2), field_b = args.value(3);
+    QStringList keys;
+    for (const auto& [label, key] : ExportService::gephi_fields())
+        keys << key;
+    if (!keys.contains(field_a) || !keys.contains(field_b) || field_a == field_b)
+        throw Failure{
+            UsageError,
+            QStringLiteral("Escolha dois campos diferentes entre: %1").arg(keys.join(", "))};
+    const QString folder = output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes")));
+    FileOps::make_path(folder);
+    const QString nodes =
+        QDir(folder).filePath(QStringLiteral("gephi_nodes_%1_vs_%2.csv").arg(field_a, field_b));
+    const QString edges =
+        QDir(folder).filePath(QStringLiteral("gephi_edges_%1_vs_%2.csv").arg(field_a, field_b));
+    ExportService::export_gephi_network(nodes, edges, field_a, field_b);
+    out(QStringLiteral("Rede (%1 vs %2) exportada para: %3").arg(field_a, field_b, folder));
+}
+
+void report(QCommandLineParser& parser, const QString& root) {
+    const QString theme = parser.value(QStringLiteral("theme")).isEmpty()
+                              ? ThemeSettings::stored_theme()
+                              : parser.value(QStringLiteral("theme"));
+    const QString folder = output_or(parser, QDir(root).filePath(QStringLiteral("graficos")));
+    if (progress_wanted())
+        err(QStringLiteral("desenhando gráficos..."));
+    auto session = DatabaseManager::get_instance().get_session();
+    const ReportService::Report result =
+        ReportService::build(*session, ChartPalette::for_theme(theme));
+    QStringList written = ReportService::save_images(result, folder);
+    const QString matrix = QDir(folder).filePath(QStringLiteral("matriz_cruzamento.csv"));
+    ReportService::write_matrix_csv(result.matrix, matrix);
+    const QString metrics = QDir(folder).filePath(QStringLiteral("metricas_rede.json"));
+    ReportService::write_metrics_json(result.metrics, metrics);
+    written << matrix << metrics;
+    for (const QString& path : written)
+        out(path);
+}
+
+void import_files(QCommandLineParser& parser, const QString& root) {
+    const QStringList files = parser.positionalArguments().mid(2);
+    if (files.isEmpty())
+        throw Failure{UsageError, QStringLiteral("Indique ao menos um arquivo .txt ou .docx.")};
+    QStringList failures;
+    int imported = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(files[i]).fileName();
+        if (progress_wanted() && files.size() > 1)
+            err(QStringLiteral("Lendo %1 (%2 de %3)...").arg(name).arg(i + 1).arg(files.size()));
+        try {
+            ImportService::import_interview(QFileInfo(files[i]).absoluteFilePath(), root);
+            ++imported;
+            out(QStringLiteral("Importada: %1").arg(name));
+        } catch (const AppError& error) {
+            failures << QStringLiteral("%1: %2").arg(name, error.message());
+        }
+    }
+    for (const QString& failure : failures)
+        err(failure);
+    if (!failures.isEmpty())
+        throw Failure{CommandFailed, QStringLiteral("%1 entrevista(s) importada(s), %2 com erro.")
+                                         .arg(imported)
+                                         .arg(failures.size())};
+    out(QStringLiteral("Sucesso! %1 entrevista(s) importada(s).").arg(imported));
+}
+
+const QList<Command>& commands() {
+    static const QList<Command> all = {
+        {QStringLiteral("info"),
+         QStringLiteral("Mostra o nome e os totais do projeto."),
+         {},
+         {},
+         false,
+         info},
+        {QStringLiteral("export-csv"),
+         QStringLiteral(
+             "Exporta as evocações em CSV (padrão: exportacoes/todas_as_evocacoes.csv)."),
+         {},
+         {},
+         false,
+         export_csv},
+        {QStringLiteral("export-gephi"),
+         QStringLiteral("Exporta a rede de dois campos para o Gephi (padrão: exportacoes/)."),
+         {QStringLiteral("CAMPO_A"), QStringLiteral("CAMPO_B")},
+         QStringLiteral("categoria, espacialidade, sujeito, entrevista, elementos, "
+                        "sujeito_relacao, periodo ou evocacao"),
+         false,
+         export_gephi},
+        {QStringLiteral("report"),
+         QStringLiteral("Gera os gráficos, a matriz de cruzamento (CSV) e as métricas da rede "
+                        "(JSON) (padrão: graficos/)."),
+         {},
+         {},
+         false,
+         report},
+        {QStringLiteral("import"),
+         QStringLiteral("Importa entrevistas (.txt, .docx) para o projeto."),
+         {QStringLiteral("ARQUIVO...")},
+         QStringLiteral("Arquivos a importar."),
+         true,
+         import_files},
+    };
+    return all;
+}
+
+QString program_help() {
+    QString text = QStringLiteral("Uso: corvelo [COMANDO PROJETO [opções]]\n\n"
+                                  "Sem argumentos, abre a janela do Corvelo. Com um comando, "
+                                  "trabalha sem janela e termina.\nPROJETO é a pasta do projeto "
+                                  "ou o seu arquivo projeto.tavessa.\n\nComandos:\n");
+    for (const Command& c : commands())
+        text += QStringLiteral("  %1  %2\n").arg(c.name, -13).arg(c.summary);
+    text += QStringLiteral("\n  corvelo COMANDO --help mostra as opções de cada comando.\n"
+                           "\nCódigos de saída: 0 sucesso, 1 uso incorreto, 2 projeto não pode "
+                           "ser aberto, 3 o comando falhou.");
+    return text;
+}
+
+} // namespace
+
+bool wanted(int argc, char* argv[]) {
+    Q_UNUSED(argv);
+    return argc > 1;
+}
+
+void prepare_platform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int run(const QStringList& arguments) {
+    const QString name = arguments.value(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        out(program_help());
+        return Success;
+    }
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
+        out(QStringLiteral("corvelo %1").arg(QCoreApplication::applicationVersion()));
+        return Success;
+    }
+    const Command* command = nullptr;
+    for (const Command& c : commands())
+        if (c.name == name)
+            command = &c;
+    if (!command) {
+        err(QStringLiteral("comando desconhecido: %1 (veja corvelo --help)").arg(name));
+        return UsageError;
+    }
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command->summary);
+    parser.addPositionalArgument(command->name, QStringLiteral("O comando."));
+    parser.addPositionalArgument(QStringLiteral("PROJETO"),
+                                 QStringLiteral("A pasta do projeto ou o seu projeto.tavessa."));
+    for (const QString& positional : command->positional)
+        parser.addPositionalArgument(positional, command->positional_help);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Mostra esta ajuda."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Mostra a versão."));
+    parser.addOption(help);
+    parser.addOption(version);
+    if (command->name != QLatin1String("info") && command->name != QLatin1String("import"))
+        parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                          command->name == QLatin1String("export-csv")
+                              ? QStringLiteral("Arquivo de saída.")
+                              : QStringLiteral("Pasta de saída."),
+                          QStringLiteral("SAÍDA")});
+    if (command->name == QLatin1String("report"))
+        parser.addOption({QStringLiteral("theme"),
+                          QStringLiteral("Tema das cores dos gráficos (padrão: o tema guardado)."),
+                          QStringLiteral("TEMA")});
+    if (!parser.parse(arguments)) {
+        err(parser.errorText());
+        return UsageError;
+    }
+    if (parser.isSet(help)) {
+        out(parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("[opções]")));
+        return Success;
+    }
+    if (parser.isSet(version)) {
+        out(QStringLiteral("corvelo %1").arg(QCoreApplication::applicationVersion()));
+        return Success;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const qsizetype needed = 2 + (command->name == QLatin1String("export-gephi") ? 2 : 0);
+    const bool variadic = command->name == QLatin1String("import");
+    if (positional.size() < needed || (!variadic && positional.size() > needed)) {
+        err(QStringLiteral("argumentos incorretos para %1 (veja corvelo %1 --help)")
+                .arg(command->name));
+        return UsageError;
+    }
+    try {
+        open_project(positional[1], command->writes);
+        command->run(parser, project_root_of(positional[1]));
+    } catch (const Failure& failure) {
+        err(failure.message);
+        DatabaseManager::get_instance().close();
+        return failure.code;
+    } catch (const AppError& error) {
+        err(error.message());
+        DatabaseManager::get_instance().close();
+        return CommandFailed;
+    }
+    DatabaseManager::get_instance().close();
+    return Success;
+}
+
+} // namespace CommandLine
