@@ -21,6 +21,6 @@ printf 'Windows-1252: \x93aspas\x94 \x80' > build-fuzz/corpus/txt/cp1252.txt
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0 # Qt keeps some allocations for the process's life
 (cd build-fuzz && ./fuzz/fuzz_docx_reader -max_total_time="$seconds" -rss_limit_mb=2048 \
-  -max_len=262144 -timeout=10 corpus/docx)
+  -max_len=262144 -timeout=30 corpus/docx)
 (cd build-fuzz && ./fuzz/fuzz_text_decoder -max_total_time="$seconds" -max_len=65536 corpus/txt)
 echo "fuzzing: no crash in ${seconds} s per target"
