@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -178,6 +179,22 @@ private slots:
         });
         MessageBox::queue_answer(QMessageBox::Yes);
         emit window.evocation_list->customContextMenuRequested(rect.center());
+        QCOMPARE(query("SELECT id FROM evocacao ORDER BY id"), QStringList({"1", "2"}));
+        QCOMPARE(window.evocation_list->count(), 2);
+
+        // The deletion was a mistake: Editar > Desfazer brings the evocation back, whole;
+        // Refazer deletes it again.
+        QMenu* edit = nullptr;
+        for (QAction* action : window.menuBar()->actions())
+            if (action->text() == "Editar")
+                edit = action->menu();
+        QVERIFY(edit);
+        QCOMPARE(edit->actions().at(0)->text(), QString("Desfazer exclusão de evocação"));
+        edit->actions().at(0)->trigger();
+        QCOMPARE(query("SELECT id FROM evocacao ORDER BY id"), QStringList({"1", "2", "3"}));
+        QCOMPARE(window.evocation_list->count(), 3);
+        QCOMPARE(edit->actions().at(1)->text(), QString("Refazer exclusão de evocação"));
+        edit->actions().at(1)->trigger();
         QCOMPARE(query("SELECT id FROM evocacao ORDER BY id"), QStringList({"1", "2"}));
         QCOMPARE(window.evocation_list->count(), 2);
 

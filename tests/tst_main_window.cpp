@@ -48,8 +48,8 @@ private slots:
         QStringList menus;
         for (QAction* action : window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, QStringList({"Arquivo", "Gerenciar", "Análise e Exportação", "Aparência",
-                                     "Sobre"}));
+        QCOMPARE(menus, QStringList({"Arquivo", "Editar", "Gerenciar", "Análise e Exportação",
+                                     "Aparência", "Sobre"}));
         QCOMPARE(window.new_proj_action->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(window.open_proj_action->shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(window.exit_action->shortcut(), QKeySequence("Ctrl+Q"));

@@ -82,6 +82,45 @@ bool EvocacaoRepository::update_coding(DbSession& session, const Evocacao& e) {
     return query.rows_affected() > 0;
 }
 
+namespace {
+
+QVariantList all_values(const Evocacao& e) {
+    return {e.entrevista_id,
+            to_sql(e.sujeito_id),
+            e.categoria_id,
+            e.espacialidade_id,
+            e.trecho_literal,
+            e.posicao_inicial,
+            e.posicao_final,
+            to_sql(e.elementos),
+            to_sql(e.sujeito_relacao),
+            to_sql(e.periodo),
+            to_sql(e.observacoes_analiticas),
+            to_sql(e.data_criacao),
+            to_sql(e.data_edicao),
+            e.id};
+}
+
+} // namespace
+
+void EvocacaoRepository::insert_exact(DbSession& session, const Evocacao& e) {
+    session.run(QStringLiteral(
+                    "INSERT INTO evocacao (entrevista_id, sujeito_id, categoria_id, "
+                    "espacialidade_id, trecho_literal, posicao_inicial, posicao_final, elementos, "
+                    "sujeito_relacao, periodo, observacoes_analiticas, data_criacao, data_edicao, "
+                    "id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                all_values(e));
+}
+
+void EvocacaoRepository::update_exact(DbSession& session, const Evocacao& e) {
+    session.run(QStringLiteral(
+                    "UPDATE evocacao SET entrevista_id = ?, sujeito_id = ?, categoria_id = ?, "
+                    "espacialidade_id = ?, trecho_literal = ?, posicao_inicial = ?, "
+                    "posicao_final = ?, elementos = ?, sujeito_relacao = ?, periodo = ?, "
+                    "observacoes_analiticas = ?, data_criacao = ?, data_edicao = ? WHERE id = ?"),
+                all_values(e));
+}
+
 std::optional<Evocacao> EvocacaoRepository::find(DbSession& session, qint64 id) {
     Statement query = session.run(QStringLiteral("SELECT ") + select_columns +
                                       QStringLiteral(" FROM evocacao e WHERE e.id = ?"),

@@ -31,6 +31,9 @@ qint64 insert(DbSession& session, Evocacao& evocacao);
 bool update_coding(DbSession& session, const Evocacao& evocacao);
 
 std::optional<Evocacao> find(DbSession& session, qint64 id);
+// Writes the row exactly as given, key and timestamps included (undo and redo). Do not commit.
+void insert_exact(DbSession& session, const Evocacao& evocacao);
+void update_exact(DbSession& session, const Evocacao& evocacao);
 // Evocations of one interview by start position, equal starts by key.
 QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
 // What the evocation list shows of one evocation: its key, start, the excerpt's first

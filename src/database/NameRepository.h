@@ -51,6 +51,26 @@ public:
         return entity.id;
     }
 
+    // Puts a row back with its own key (undo and redo). Does not commit.
+    static void insert_exact(DbSession& session, const Entity& entity) {
+        session.run(
+            QStringLiteral("INSERT INTO %1 (id, nome, descricao, observacoes) VALUES (?, ?, ?, ?)")
+                .arg(NameTable<Entity>::name()),
+            {entity.id, entity.nome, SqlValues::to_sql(entity.descricao),
+             SqlValues::to_sql(entity.observacoes)});
+    }
+
+    // Deletes the row unless an evocation uses it. Does not commit.
+    static void remove_if_unused(DbSession& session, qint64 id) {
+        const QString column = NameTable<Entity>::name() == QLatin1String("categoria_discursiva")
+                                   ? QStringLiteral("categoria_id")
+                                   : QStringLiteral("espacialidade_id");
+        session.run(QStringLiteral("DELETE FROM %1 WHERE id = ? AND NOT EXISTS "
+                                   "(SELECT 1 FROM evocacao WHERE %2 = ?)")
+                        .arg(NameTable<Entity>::name(), column),
+                    {id, id});
+    }
+
     // All names in code-point order.
     static QStringList all_names(DbSession& session) {
         Statement query = session.run(

@@ -119,6 +119,24 @@ qint64 SujeitoRepository::insert(DbSession& session, Sujeito& sujeito) {
     return sujeito.id;
 }
 
+void SujeitoRepository::insert_exact(DbSession& session, const Sujeito& sujeito) {
+    QStringList marks;
+    for (int i = 0; i <= data_columns().size(); ++i)
+        marks << QStringLiteral("?");
+    QVariantList values = data_values(sujeito);
+    values << sujeito.id;
+    session.run(QStringLiteral("INSERT INTO sujeito (") + data_columns().join(", ") +
+                    QStringLiteral(", id) VALUES (") + marks.join(", ") + QStringLiteral(")"),
+                values);
+}
+
+void SujeitoRepository::remove_if_unused(DbSession& session, qint64 id) {
+    session.run(QStringLiteral("DELETE FROM sujeito WHERE id = ? AND NOT EXISTS (SELECT 1 FROM "
+                               "evocacao WHERE sujeito_id = ?) AND NOT EXISTS (SELECT 1 FROM "
+                               "entrevista WHERE sujeito_id = ?)"),
+                {id, id, id});
+}
+
 void SujeitoRepository::update(DbSession& session, const Sujeito& sujeito) {
     QStringList assignments;
     for (const QString& column : data_columns())

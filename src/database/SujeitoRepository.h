@@ -11,6 +11,10 @@ namespace SujeitoRepository {
 // None of these commit: the command that calls them does.
 qint64 insert(DbSession& session, Sujeito& sujeito);
 void update(DbSession& session, const Sujeito& sujeito);
+// Puts a row back with its own key (undo and redo).
+void insert_exact(DbSession& session, const Sujeito& sujeito);
+// Deletes the subject unless an evocation or an interview refers to it.
+void remove_if_unused(DbSession& session, qint64 id);
 std::optional<Sujeito> find(DbSession& session, qint64 id);
 // Exact, case-sensitive match.
 std::optional<Sujeito> find_by_code(DbSession& session, const QString& codigo);

@@ -8,4 +8,6 @@ struct CategoriaDiscursiva {
     QString nome;
     std::optional<QString> descricao;
     std::optional<QString> observacoes;
+
+    bool operator==(const CategoriaDiscursiva&) const = default;
 };

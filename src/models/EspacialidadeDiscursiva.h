@@ -8,4 +8,6 @@ struct EspacialidadeDiscursiva {
     QString nome;
     std::optional<QString> descricao;
     std::optional<QString> observacoes;
+
+    bool operator==(const EspacialidadeDiscursiva&) const = default;
 };

@@ -20,4 +20,6 @@ struct Evocacao {
     std::optional<QString> observacoes_analiticas;
     std::optional<Timestamp> data_criacao;
     std::optional<Timestamp> data_edicao;
+
+    bool operator==(const Evocacao&) const = default;
 };

@@ -29,4 +29,6 @@ struct Sujeito {
     std::optional<qint64> ano;
     std::optional<QString> sexo_autor;
     std::optional<QString> escolaridade_autor;
+
+    bool operator==(const Sujeito&) const = default;
 };

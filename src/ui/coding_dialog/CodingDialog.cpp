@@ -11,6 +11,7 @@
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 
+#include "coding/CodingChange.h"
 #include "coding/SuggestionService.h"
 #include "ui/styles/Styles.h"
 #include <QComboBox>
@@ -36,14 +37,18 @@ std::optional<QString> null_if_empty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-// Finds the row by name under NOCASE, or creates it inside the open transaction.
-template <typename Entity> qint64 find_or_create(DbSession& session, const QString& nome) {
+// Finds the row by name under NOCASE, or creates it inside the open transaction (and notes
+// it among the rows the action created).
+template <typename Entity>
+qint64 find_or_create(DbSession& session, const QString& nome, QList<Entity>& created) {
     if (const auto found = NameRepository<Entity>::find_nocase(session, nome))
         return found->id;
     Entity entity;
     entity.nome = nome;
     entity.descricao = CodingDialog::AUTO_DESCRIPTION;
-    return NameRepository<Entity>::insert(session, entity);
+    NameRepository<Entity>::insert(session, entity);
+    created << entity;
+    return entity.id;
 }
 
 } // namespace
@@ -215,6 +220,8 @@ void CodingDialog::quick_add_subject() {
         refresh_subjects();
         // The new subject, wherever its code sorts.
         select_subject(dialog.saved_id);
+        if (const auto recorded = SujeitoRepository::find(*session, dialog.saved_id))
+            quick_added_subjects_ << *recorded;
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
     }
@@ -245,13 +252,19 @@ void CodingDialog::save_evocation() {
 }
 
 void CodingDialog::write_evocation(const QString& categoria, const QString& espacialidade) {
+    CodingChange change;
+    change.kind = evocacao ? CodingChange::Kind::Edit : CodingChange::Kind::Coding;
     session->commit_work([&](DbSession& db) {
+        change.created_categorias.clear();
+        change.created_espacialidades.clear();
+        if (evocacao)
+            change.before = EvocacaoRepository::find(db, evocacao->id);
         Evocacao row = evocacao.value_or(Evocacao{});
         const QVariant subject = sujeito_combo->currentData();
         row.sujeito_id =
             subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
-        row.categoria_id = find_or_create<CategoriaDiscursiva>(db, categoria);
-        row.espacialidade_id = find_or_create<EspacialidadeDiscursiva>(db, espacialidade);
+        row.categoria_id = find_or_create(db, categoria, change.created_categorias);
+        row.espacialidade_id = find_or_create(db, espacialidade, change.created_espacialidades);
         row.elementos = null_if_empty(elements_input->get_value());
         row.sujeito_relacao = null_if_empty(suj_rel_input->get_value());
         row.periodo = null_if_empty(periodo_input->get_value());
@@ -269,4 +282,8 @@ void CodingDialog::write_evocation(const QString& categoria, const QString& espa
     });
     if (!evocacao)
         SuggestionService::note_added(*session, saved_evocation_id_);
+    change.after = EvocacaoRepository::find(*session, saved_evocation_id_);
+    change.created_sujeitos = quick_added_subjects_;
+    if (change.before != change.after)
+        change_ = change;
 }

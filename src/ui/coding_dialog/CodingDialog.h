@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coding/CodingChange.h"
 #include "database/DbSession.h"
 #include "models/Evocacao.h"
 
@@ -45,6 +46,8 @@ public:
 
     // Key of the evocation written by the last successful save.
     qint64 saved_evocation_id() const { return saved_evocation_id_; }
+    // What the last successful save changed, for undo; nothing when it changed nothing.
+    const std::optional<CodingChange>& change() const { return change_; }
 
 public slots:
     void refresh_subjects();
@@ -61,4 +64,6 @@ private:
 
     std::shared_ptr<DbSession> session;
     qint64 saved_evocation_id_ = 0;
+    std::optional<CodingChange> change_;
+    QList<Sujeito> quick_added_subjects_;
 };

@@ -74,10 +74,8 @@ void MainWindow::restore_backup() {
     }
     // The restored file takes the place of the open one: reopen it and show it afresh.
     selected_interview.reset();
-    undo_stack_cleared();
-    switch_to_project(project_root, [&database] {
-        DatabaseManager::get_instance().initialize_db(database);
-    });
+    switch_to_project(project_root,
+                      [&database] { DatabaseManager::get_instance().initialize_db(database); });
     if (active_project)
         MessageBox::information(this, QStringLiteral("Sucesso"),
                                 QStringLiteral("Cópia de segurança restaurada com sucesso."));

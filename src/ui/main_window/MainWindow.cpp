@@ -57,6 +57,8 @@ void MainWindow::init_menu() {
     exit_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(exit_action, &QAction::triggered, this, &QWidget::close);
 
+    init_edit_menu();
+
     manage_menu = bar->addMenu(QStringLiteral("Gerenciar"));
     manage_subjects_action = manage_menu->addAction(QStringLiteral("Sujeitos Entrevistados..."));
     connect(manage_subjects_action, &QAction::triggered, this, &MainWindow::manage_subjects);

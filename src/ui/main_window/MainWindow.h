@@ -18,6 +18,8 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
+class QUndoStack;
+struct CodingChange;
 class QTextEdit;
 class QWidget;
 struct CrossoverMatrix;
@@ -52,6 +54,10 @@ public:
     QAction* open_proj_action = nullptr;
     QAction* close_proj_action = nullptr;
     QAction* restore_backup_action = nullptr;
+    QMenu* edit_menu = nullptr;
+    QAction* undo_action = nullptr;
+    QAction* redo_action = nullptr;
+    QUndoStack* undo_stack = nullptr;
     QAction* exit_action = nullptr;
     QAction* manage_subjects_action = nullptr;
     QAction* export_csv_action = nullptr;
@@ -148,10 +154,14 @@ private:
     void refresh_reports();
     // load_project_data, telling whether a project row was taken over.
     bool take_project_row();
+    // Undo and redo.
+    void init_edit_menu();
+    void record_change(const std::optional<CodingChange>& change);
+    void clear_undo_stack();
+    void step_coding(bool back);
     // A safety copy of the open project when it changed since the newest one.
     void take_backup();
     void warn_backup_failed(const QString& reason);
-    void undo_stack_cleared() {}
     void closeEvent(QCloseEvent* event) override;
     bool backup_warning_shown = false;
     // Points the database manager back at the project the window shows (or at none) after a

@@ -105,6 +105,7 @@ bool MainWindow::take_project_row() {
     reset_reports();
     active_project = projeto;
     backup_warning_shown = false;
+    clear_undo_stack(); // nothing of another project may be undone here
     update_project_ui_state();
     refresh_interview_list();
     take_backup();
@@ -134,6 +135,7 @@ void MainWindow::restore_database_to_shown_project(const QString& shown_root, bo
 
 void MainWindow::close_project() {
     take_backup();
+    clear_undo_stack();
     reset_reports();
     active_project.reset();
     project_root.clear();

@@ -1,6 +1,7 @@
 // The reading-and-coding tab: showing an interview, coding excerpts and managing its evocations.
 #include "ui/main_window/MainWindow.h"
 
+#include "coding/CodingChange.h"
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -171,6 +172,7 @@ void MainWindow::analyze_selected_text() {
         CodingDialog dialog(selected_interview->id, excerpt, start, end, std::nullopt, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
+        record_change(dialog.change());
         show_saved_evocation(dialog.saved_evocation_id(), start, end);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
@@ -232,6 +234,7 @@ void MainWindow::edit_evocation(qint64 evocacao_id) {
                             evocacao->posicao_inicial, evocacao->posicao_final, evocacao, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
+        record_change(dialog.change());
         refresh_evocations_list();
         highlight_text(evocacao->posicao_inicial, evocacao->posicao_final);
     } catch (const AppError& error) {
@@ -245,13 +248,13 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
                              QStringLiteral("Tem certeza que deseja excluir esta evocação?"));
     if (answer != QMessageBox::Yes)
         return;
-    bool removed = false;
+    CodingChange deletion;
+    deletion.kind = CodingChange::Kind::Deletion;
     try {
         DatabaseManager::get_instance().get_session()->commit_work([&](DbSession& db) {
-            if (EvocacaoRepository::find(db, evocacao_id)) {
+            deletion.before = EvocacaoRepository::find(db, evocacao_id);
+            if (deletion.before)
                 EvocacaoRepository::remove(db, evocacao_id);
-                removed = true;
-            }
         });
     } catch (const AppError& error) {
         MessageBox::critical(
@@ -259,8 +262,9 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
             QStringLiteral("Não foi possível excluir a evocação: %1").arg(error.message()));
         return;
     }
-    if (!removed)
+    if (!deletion.before)
         return;
+    record_change(deletion);
     try {
         refresh_evocations_list();
     } catch (const AppError& error) {

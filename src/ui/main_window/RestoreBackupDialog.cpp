@@ -17,8 +17,7 @@ QString size_text(qint64 bytes) {
 
 } // namespace
 
-RestoreBackupDialog::RestoreBackupDialog(QList<BackupService::Snapshot> snapshots,
-                                         QWidget* parent)
+RestoreBackupDialog::RestoreBackupDialog(QList<BackupService::Snapshot> snapshots, QWidget* parent)
     : QDialog(parent), snapshots_(std::move(snapshots)) {
     setWindowTitle(QStringLiteral("Restaurar Backup"));
     resize(620, 420);
@@ -34,8 +33,7 @@ RestoreBackupDialog::RestoreBackupDialog(QList<BackupService::Snapshot> snapshot
     table->setAccessibleName(QStringLiteral("Cópias de segurança"));
     caption->setBuddy(table);
     table->setHorizontalHeaderLabels({QStringLiteral("Data e Hora"), QStringLiteral("Tamanho"),
-                                      QStringLiteral("Entrevistas"),
-                                      QStringLiteral("Evocações")});
+                                      QStringLiteral("Entrevistas"), QStringLiteral("Evocações")});
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,8 +57,8 @@ RestoreBackupDialog::RestoreBackupDialog(QList<BackupService::Snapshot> snapshot
     }
     layout->addWidget(table);
 
-    const DialogButtons buttons = add_dialog_buttons(this, layout, QStringLiteral("Restaurar"),
-                                                     QStringLiteral("primaryBtn"));
+    const DialogButtons buttons =
+        add_dialog_buttons(this, layout, QStringLiteral("Restaurar"), QStringLiteral("primaryBtn"));
     cancel_btn = buttons.cancel;
     restore_btn = buttons.main;
     connect(restore_btn, &QPushButton::clicked, this, &QDialog::accept);

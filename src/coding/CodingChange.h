@@ -1,0 +1,34 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "models/CategoriaDiscursiva.h"
+#include "models/EspacialidadeDiscursiva.h"
+#include "models/Evocacao.h"
+#include "models/Sujeito.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One coding action as the rows it touched: the evocation before and after (absent before a
+// creation, absent after a deletion), and the rows it created on the way (category,
+// spatiality, a subject recorded from the coding dialog). Undoing and redoing write those
+// rows back exactly, keys and timestamps included, each in one transaction; both refuse
+// when the evocation is no longer as the action left it. Throws AppError.
+struct CodingChange {
+    enum class Kind { Coding, Edit, Deletion };
+    Kind kind = Kind::Coding;
+    std::optional<Evocacao> before;
+    std::optional<Evocacao> after;
+    QList<CategoriaDiscursiva> created_categorias;
+    QList<EspacialidadeDiscursiva> created_espacialidades;
+    QList<Sujeito> created_sujeitos;
+
+    // "codificação de trecho", "edição de evocação", "exclusão de evocação".
+    QString description() const;
+    // The evocation shown after undo (before) or redo (after), if any.
+    const std::optional<Evocacao>& state(bool undone) const { return undone ? before : after; }
+
+    void undo(DbSession& session) const;
+    void redo(DbSession& session) const;
+};

@@ -1,0 +1,103 @@
+// Undo and redo of coding work in the reading workspace.
+#include "ui/main_window/MainWindow.h"
+
+#include "coding/CodingChange.h"
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "ui/common/MessageBox.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace {
+
+// Holds one coding change on the stack. The window writes the change before it moves the
+// stack, so a change that cannot be written leaves the stack where it was: undo() and redo()
+// themselves have nothing left to do.
+class CodingCommand : public QUndoCommand {
+public:
+    explicit CodingCommand(CodingChange change)
+        : QUndoCommand(change.description()), change(std::move(change)) {}
+    void undo() override {}
+    void redo() override {}
+
+    const CodingChange change;
+};
+
+} // namespace
+
+void MainWindow::init_edit_menu() {
+    undo_stack = new QUndoStack(this);
+    edit_menu = menuBar()->addMenu(QStringLiteral("Editar"));
+    undo_action = edit_menu->addAction(QStringLiteral("Desfazer"));
+    undo_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    undo_action->setEnabled(false);
+    connect(undo_action, &QAction::triggered, this, [this] { step_coding(true); });
+    redo_action = edit_menu->addAction(QStringLiteral("Refazer"));
+    redo_action->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    redo_action->setEnabled(false);
+    connect(redo_action, &QAction::triggered, this, [this] { step_coding(false); });
+    connect(undo_stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
+    connect(undo_stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
+    // The actions as context: the stack may outlive them while the window is torn down.
+    connect(undo_stack, &QUndoStack::undoTextChanged, undo_action, [this](const QString& text) {
+        undo_action->setText(text.isEmpty() ? QStringLiteral("Desfazer")
+                                            : QStringLiteral("Desfazer %1").arg(text));
+    });
+    connect(undo_stack, &QUndoStack::redoTextChanged, redo_action, [this](const QString& text) {
+        redo_action->setText(text.isEmpty() ? QStringLiteral("Refazer")
+                                            : QStringLiteral("Refazer %1").arg(text));
+    });
+}
+
+void MainWindow::record_change(const std::optional<CodingChange>& change) {
+    if (change)
+        undo_stack->push(new CodingCommand(*change));
+}
+
+void MainWindow::clear_undo_stack() {
+    undo_stack->clear();
+}
+
+void MainWindow::step_coding(bool back) {
+    const int index = undo_stack->index();
+    const auto* command =
+        dynamic_cast<const CodingCommand*>(undo_stack->command(back ? index - 1 : index));
+    if (!command)
+        return;
+    try {
+        auto session = DatabaseManager::get_instance().get_session();
+        if (back)
+            command->change.undo(*session);
+        else
+            command->change.redo(*session);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"),
+                             (back ? QStringLiteral("Não foi possível desfazer: %1")
+                                   : QStringLiteral("Não foi possível refazer: %1"))
+                                 .arg(error.message()));
+        return;
+    }
+    if (back)
+        undo_stack->undo();
+    else
+        undo_stack->redo();
+    if (!selected_interview)
+        return;
+    try {
+        refresh_evocations_list();
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+    const std::optional<Evocacao>& shown = command->change.state(back);
+    if (shown && shown->entrevista_id == selected_interview->id)
+        highlight_text(shown->posicao_inicial, shown->posicao_final);
+    else
+        text_reader->setExtraSelections({});
+}
