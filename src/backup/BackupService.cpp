@@ -45,6 +45,18 @@ void record_state(const QString& folder, const QString& snapshot_name,
         record.write((snapshot_name + QLatin1Char('\n') + database_state(database_path)).toUtf8());
 }
 
+// Renames a whole temporary file over its final name (removing it on failure) and makes the
+// rename durable.
+void move_into_place(const QString& temporary, const QString& final_path) {
+    if (::rename(QFile::encodeName(temporary).constData(),
+                 QFile::encodeName(final_path).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw AppError(final_path + QStringLiteral(": ") + reason);
+    }
+    FileOps::sync_folder_of(final_path);
+}
+
 QString project_root_of(const DbSession& session) {
     return QFileInfo(session.path()).absolutePath();
 }
@@ -124,13 +136,7 @@ QString BackupService::snapshot(DbSession& session) {
         QFile::remove(temporary);
         throw;
     }
-    if (::rename(QFile::encodeName(temporary).constData(),
-                 QFile::encodeName(final_path).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        throw AppError(final_path + QStringLiteral(": ") + reason);
-    }
-    FileOps::sync_folder_of(final_path);
+    move_into_place(temporary, final_path);
     record_state(folder, name, session.path());
     rotate(folder);
     return final_path;
@@ -187,13 +193,7 @@ void BackupService::restore(const QString& snapshot_path, const QString& databas
         throw AppError(QStringLiteral("A cópia de segurança não pode ser restaurada: %1")
                            .arg(error.message()));
     }
-    if (::rename(QFile::encodeName(temporary).constData(),
-                 QFile::encodeName(database_path).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        throw AppError(database_path + QStringLiteral(": ") + reason);
-    }
-    FileOps::sync_folder_of(database_path);
+    move_into_place(temporary, database_path);
     // The restored state is a copy already: no new snapshot of it until it changes.
     const QString backups = backups_folder(folder);
     const QStringList names = snapshot_names(backups);

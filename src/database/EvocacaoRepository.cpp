@@ -225,28 +225,6 @@ QList<EvocacaoRepository::NameCount> EvocacaoRepository::count_by_spatiality(DbS
                                    "GROUP BY s.id ORDER BY n DESC, s.nome"));
 }
 
-QStringList EvocacaoRepository::distinct_values(DbSession& session, SuggestionColumn column) {
-    static const QString sql = QStringLiteral(
-        "SELECT DISTINCT %1 FROM evocacao WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %1");
-    QString name;
-    switch (column) {
-    case SuggestionColumn::Elementos:
-        name = QStringLiteral("elementos");
-        break;
-    case SuggestionColumn::SujeitoRelacao:
-        name = QStringLiteral("sujeito_relacao");
-        break;
-    case SuggestionColumn::Periodo:
-        name = QStringLiteral("periodo");
-        break;
-    }
-    Statement query = session.run(sql.arg(name));
-    QStringList values;
-    while (query.next())
-        values << query.text(0);
-    return values;
-}
-
 QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession& session) {
     // Grouped on the two keys alone (no join in the hot loop); the names come from the small
     // tables, and a pair whose code row is missing is left out, as a join would.

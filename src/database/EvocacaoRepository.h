@@ -86,11 +86,6 @@ void for_each_export_row(DbSession& session, const std::function<void(const Expo
 // created, edited (texts of missing rows and absent values are NULL).
 void for_each_table_row(DbSession& session, const std::function<void(const Statement&)>& visit);
 
-// Free-text columns that the coding dialog offers as suggestions.
-enum class SuggestionColumn { Elementos, SujeitoRelacao, Periodo };
-// Distinct non-empty values of the column over all evocations, in code-point order.
-QStringList distinct_values(DbSession& session, SuggestionColumn column);
-
 // Evocation counts per category / spatiality name, largest first, equal counts by name.
 QList<NameCount> count_by_category(DbSession& session);
 QList<NameCount> count_by_spatiality(DbSession& session);

@@ -83,7 +83,6 @@ QStringList CodingDialog::element_suggestions(const QStringList& stored_values) 
 }
 
 void CodingDialog::init_ui() {
-    using EvocacaoRepository::SuggestionColumn;
     auto* layout = new QVBoxLayout(this);
 
     auto* title = new QLabel(QStringLiteral("Codificação Discursiva"));
