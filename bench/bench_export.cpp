@@ -7,6 +7,7 @@
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
 #include "exporters/ExportService.h"
+#include "exporters/QdpxExport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -138,6 +139,16 @@ void BM_OpenProject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The REFI-QDA project file of the same project, beside the evocation CSV of the same run.
+void BM_ExportQdpx(benchmark::State& state) {
+    build_project(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        QdpxExport::export_project(project->filePath("projeto.qdpx"));
+    state.counters["file_bytes"] =
+        static_cast<double>(QFileInfo(project->filePath("projeto.qdpx")).size());
+}
+BENCHMARK(BM_ExportQdpx)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The command line as whole processes, start-up included.
 void BM_CommandLine(benchmark::State& state) {

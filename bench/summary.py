@@ -28,6 +28,7 @@ CASES = [
     ("bench_export", "BM_ExportReferenceSqlite3/200000", "  reference: sqlite3 shell, same table", "200,000 evocations", ""),
     ("bench_export", "BM_ExportGephi/0", "Export Gephi: category x spatiality", "100,000 evocations", ""),
     ("bench_export", "BM_ExportGephi/1", "Export Gephi: category x elements", "100,000 evocations", ""),
+    ("bench_export", "BM_ExportQdpx/50000", "Export the REFI-QDA project (.qdpx)", "50,000 evocations", ""),
     ("bench_export", "BM_CommandLine/0", "corvelo export-csv (whole process)", "50,000 evocations", ""),
     ("bench_export", "BM_CommandLine/1", "corvelo report (whole process)", "50,000 evocations", ""),
     ("bench_export", "BM_SnapshotProject", "Safety copy (VACUUM INTO)", "100,000 evocations", ""),
@@ -40,6 +41,7 @@ CASES = [
 RATIOS = [
     ("DOCX extraction throughput vs unzip | xmllint", "BM_DocxExtract", "BM_DocxReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
     ("Evocation CSV export vs sqlite3 shell, 50,000", "BM_ExportEvocationTable/50000", "BM_ExportReferenceSqlite3/50000", "<= 1.5 x", "time"),
+    ("REFI-QDA export vs evocation CSV export, 50,000", "BM_ExportQdpx/50000", "BM_ExportEvocationTable/50000", "<= 2.0 x", "time"),
     ("Evocation CSV export vs sqlite3 shell, 200,000", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),
 ]
 

@@ -7,6 +7,7 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "exporters/ExportService.h"
+#include "exporters/QdpxExport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ private slots:
         const Run report =
             corvelo({"report", p.root, "-o", out.filePath("fig"), "--theme", "light"});
         QCOMPARE(report.code, 0);
+        QCOMPARE(corvelo({"export-qdpx", p.root, "-o", out.filePath("cli.qdpx")}).code, 0);
 
         p.open_here();
         ExportService::export_evocations_to_csv(out.filePath("window.csv"));
@@ -120,6 +122,8 @@ private slots:
                  bytes_of(out.filePath("n.csv")));
         QCOMPARE(bytes_of(out.filePath("gephi_edges_categoria_vs_elementos.csv")),
                  bytes_of(out.filePath("e.csv")));
+        QdpxExport::export_project(out.filePath("window.qdpx"));
+        QCOMPARE(bytes_of(out.filePath("cli.qdpx")), bytes_of(out.filePath("window.qdpx")));
         const auto here = ReportService::build(*DatabaseManager::get_instance().get_session(),
                                                ChartPalette::for_theme("light"));
         const QStringList mine = ReportService::save_images(here, out.filePath("janela"));

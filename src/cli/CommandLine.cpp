@@ -9,6 +9,7 @@
 #include "database/ProjetoRepository.h"
 #include "database/Schema.h"
 #include "exporters/ExportService.h"
+#include "exporters/QdpxExport.h"
 #include "importers/ImportService.h"
 
 #include <QCommandLineParser>
@@ -158,6 +159,19 @@ void report(QCommandLineParser& parser, const QString& root) {
         out(path);
 }
 
+void export_qdpx(QCommandLineParser& parser, const QString& root) {
+    const auto projeto = ProjetoRepository::first(*DatabaseManager::get_instance().get_session());
+    const QString name = QdpxExport::file_name_for(projeto->nome);
+    const QString target =
+        output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes/") + name));
+    FileOps::make_path(QFileInfo(target).absolutePath());
+    const QdpxExport::Counts counts = QdpxExport::export_project(target);
+    out(QStringLiteral("Projeto exportado para: %1 (%2 entrevistas, %3 trechos codificados)")
+            .arg(target)
+            .arg(counts.sources)
+            .arg(counts.selections));
+}
+
 void import_files(QCommandLineParser& parser, const QString& root) {
     const QStringList files = parser.positionalArguments().mid(2);
     if (files.isEmpty())
@@ -214,6 +228,12 @@ const QList<Command>& commands() {
          {},
          false,
          report},
+        {QStringLiteral("export-qdpx"),
+         QStringLiteral("Exporta o projeto no formato REFI-QDA (padrão: exportacoes/{nome}.qdpx)."),
+         {},
+         {},
+         false,
+         export_qdpx},
         {QStringLiteral("import"),
          QStringLiteral("Importa entrevistas (.txt, .docx) para o projeto."),
          {QStringLiteral("ARQUIVO...")},
@@ -283,7 +303,8 @@ int run(const QStringList& arguments) {
     parser.addOption(version);
     if (command->name != QLatin1String("info") && command->name != QLatin1String("import"))
         parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                          command->name == QLatin1String("export-csv")
+                          command->name == QLatin1String("export-csv") ||
+                                  command->name == QLatin1String("export-qdpx")
                               ? QStringLiteral("Arquivo de saída.")
                               : QStringLiteral("Pasta de saída."),
                           QStringLiteral("SAÍDA")});

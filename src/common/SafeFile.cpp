@@ -61,6 +61,17 @@ qint64 SafeFile::writeData(const char* data, qint64 size) {
     return size;
 }
 
+bool SafeFile::seek(qint64 position) {
+    if (fd_ < 0 || ::lseek(fd_, off_t(position), SEEK_SET) < 0)
+        return false;
+    return QIODevice::seek(position);
+}
+
+qint64 SafeFile::size() const {
+    struct stat info {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? qint64(info.st_size) : 0;
+}
+
 void SafeFile::sync_to_disk() {
     if (fd_ < 0)
         throw AppError(errorString().isEmpty() ? path_ : errorString());

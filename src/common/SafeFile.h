@@ -23,7 +23,10 @@ public:
     void cancel();
 
     const QString& path() const { return path_; }
-    bool isSequential() const override { return true; }
+    // Seekable, so that archive writers can fill in their headers afterwards.
+    bool isSequential() const override { return false; }
+    bool seek(qint64 position) override;
+    qint64 size() const override;
 
     // Moves temporary files of several SafeFiles into place only when every one is whole:
     // all are synced first, then renamed one after the other.

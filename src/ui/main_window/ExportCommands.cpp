@@ -1,8 +1,9 @@
-// The two CSV exports of the "Análise e Exportação" menu.
+// The exports of the "Análise e Exportação" menu: two CSV forms and the REFI-QDA project.
 #include "ui/main_window/MainWindow.h"
 
 #include "common/AppError.h"
 #include "exporters/ExportService.h"
+#include "exporters/QdpxExport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/WaitCursor.h"
@@ -65,4 +66,36 @@ void MainWindow::export_gephi_network() {
         QStringLiteral(
             "Rede (%1 vs %2) exportada com sucesso!\n\nNós: %3\nArestas: %4\n\nNa pasta: %5")
             .arg(field_a, field_b, nodes_file, edges_file, folder));
+}
+
+void MainWindow::export_qdpx() {
+    if (project_root.isEmpty() || !active_project)
+        return;
+    const QString name = QdpxExport::file_name_for(active_project->nome);
+    const QString proposed = project_root + QDir::separator() + QStringLiteral("exportacoes") +
+                             QDir::separator() + name;
+    // Qt's save dialog asks before an existing file is replaced.
+    const QString path =
+        FileDialog::get_save_file_name(this, QStringLiteral("Exportar Projeto (REFI-QDA)"),
+                                       proposed, QStringLiteral("Projeto REFI-QDA (*.qdpx)"));
+    if (path.isEmpty())
+        return;
+    QdpxExport::Counts counts;
+    try {
+        WaitCursor wait;
+        counts = QdpxExport::export_project(path);
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro na Exportação"),
+                             QStringLiteral("Erro ao exportar projeto: %1").arg(error.message()));
+        return;
+    }
+    MessageBox::information(
+        this, QStringLiteral("Sucesso"),
+        QStringLiteral("Projeto exportado com sucesso para:\n%1\n\nEntrevistas: %2\nTrechos "
+                       "codificados: %3\nCódigos: %4\nSujeitos: %5")
+            .arg(path)
+            .arg(counts.sources)
+            .arg(counts.selections)
+            .arg(counts.codes)
+            .arg(counts.cases));
 }

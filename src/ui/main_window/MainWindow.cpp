@@ -69,6 +69,8 @@ void MainWindow::init_menu() {
     export_gephi_action =
         analysis_menu->addAction(QStringLiteral("Exportar Rede para Gephi (CSV)..."));
     connect(export_gephi_action, &QAction::triggered, this, &MainWindow::export_gephi_network);
+    export_qdpx_action = analysis_menu->addAction(QStringLiteral("Exportar Projeto (REFI-QDA)..."));
+    connect(export_qdpx_action, &QAction::triggered, this, &MainWindow::export_qdpx);
     analysis_menu->addSeparator();
     generate_reports_action =
         analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));

@@ -63,6 +63,7 @@ public:
     QAction* export_csv_action = nullptr;
     QAction* export_gephi_action = nullptr;
     QAction* generate_reports_action = nullptr;
+    QAction* export_qdpx_action = nullptr;
     QAction* about_action = nullptr;
     QMenu* file_menu = nullptr;
     QMenu* manage_menu = nullptr;
@@ -131,6 +132,7 @@ public slots:
     void open_exportations_dir();
 
     // Exports.
+    void export_qdpx();
     void export_evocations_csv();
     void export_gephi_network();
 

@@ -1,0 +1,233 @@
+// The REFI-QDA export: valid against the standard's schema, positions in code points, stable
+// GUIDs, unique code names, and an earlier good file kept when an export fails.
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "database/SujeitoRepository.h"
+#include "exporters/QdpxExport.h"
+#include "support/TestSupport.h"
+#include "ui/common/FileDialog.h"
+#include "ui/main_window/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+QHash<QString, QByteArray> entries_of(const QString& path) {
+    QHash<QString, QByteArray> entries;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::ReadOnly);
+        entries.insert(zip.getCurrentFileName(), file.readAll());
+        file.close();
+    }
+    return entries;
+}
+
+// xmllint's verdict on the project.qde of the file.
+QString schema_check(const QString& qdpx, const QTemporaryDir& dir) {
+    const QString qde = dir.filePath("project.qde");
+    TestSupport::write_file(qde, entries_of(qdpx).value("project.qde"));
+    QProcess lint;
+    lint.start("xmllint", {"--noout", "--schema",
+                           QStringLiteral(CORVELO_TEST_DATA) + "/refi-qda/Project.xsd", qde});
+    lint.waitForFinished(60000);
+    return lint.exitCode() == 0 ? QString("valid") : QString::fromUtf8(lint.readAllStandardError());
+}
+
+struct Project {
+    QTemporaryDir dir;
+    qint64 interview = 0;
+    QString text = QString::fromUtf8("😀 A praça 🌳 é onde a gente se encontra.\nÀ noite, a rua.");
+    Project(bool with_rows = true) {
+        TestSupport::open_database_in(dir);
+        session()->commit_work([&](DbSession& s) {
+            Projeto p;
+            p.nome = "Vila Nova";
+            p.descricao = "Estudo de caso.";
+            ProjetoRepository::insert(s, p);
+            if (!with_rows)
+                return;
+            Sujeito u;
+            u.codigo_pseudonimo = "MARIA_01";
+            u.idade = 54;
+            u.bairro = "Centro";
+            const qint64 sujeito = SujeitoRepository::insert(s, u);
+            Entrevista e;
+            e.titulo = "Entrevista Maria";
+            e.nome_arquivo_original = e.caminho_relativo_arquivo = "maria.txt";
+            e.texto_extraido = text;
+            e.sujeito_id = sujeito;
+            interview = EntrevistaRepository::insert(s, e);
+            auto name = [&](auto entity, const QString& nome) {
+                entity.nome = nome;
+                return NameRepository<decltype(entity)>::insert(s, entity);
+            };
+            const qint64 rua_cat = name(CategoriaDiscursiva{}, "Rua");
+            const qint64 praca = name(EspacialidadeDiscursiva{}, "Praça");
+            const qint64 rua_esp = name(EspacialidadeDiscursiva{}, "rua");
+            name(CategoriaDiscursiva{}, "Sem uso");
+            auto code = [&](const QString& excerpt, qint64 cat, qint64 esp, const QString& elements,
+                            const QString& notes) {
+                Evocacao ev;
+                ev.entrevista_id = interview;
+                ev.categoria_id = cat;
+                ev.espacialidade_id = esp;
+                ev.trecho_literal = excerpt;
+                ev.posicao_inicial = text.indexOf(excerpt);
+                ev.posicao_final = ev.posicao_inicial + excerpt.size();
+                ev.elementos = elements;
+                ev.periodo = "noite";
+                if (!notes.isEmpty())
+                    ev.observacoes_analiticas = notes;
+                EvocacaoRepository::insert(s, ev);
+            };
+            code(QString::fromUtf8("praça 🌳 é"), rua_cat, praca, "RUA, banco",
+                 "nota \x01 com controle");
+            code(QString::fromUtf8("À noite, a rua."), rua_cat, rua_esp, "rua", "");
+        });
+    }
+};
+
+} // namespace
+
+class TestQdpx : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::enter_test_mode(); }
+    void cleanup() { DatabaseManager::get_instance().close(); }
+
+    void valid_against_the_schema_data() {
+        QTest::addColumn<bool>("with_rows");
+        QTest::newRow("small project") << true;
+        QTest::newRow("empty project") << false;
+    }
+    void valid_against_the_schema() {
+        QFETCH(bool, with_rows);
+        Project p(with_rows);
+        const QString path = p.dir.filePath("p.qdpx");
+        QdpxExport::export_project(path);
+        QCOMPARE(schema_check(path, p.dir), QString("valid"));
+    }
+
+    // Read back as another program would: every selection spans the excerpt's code points,
+    // and carries every code of its evocation.
+    void selections_round_trip() {
+        Project p;
+        const QString path = p.dir.filePath("p.qdpx");
+        const auto counts = QdpxExport::export_project(path);
+        QCOMPARE(counts.selections, 2);
+        const auto entries = entries_of(path);
+        QXmlStreamReader xml(entries.value("project.qde"));
+        QHash<QString, QString> code_names;
+        QString source_text;
+        QStringList spans, codes_of_first, names;
+        bool in_first = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            const auto a = xml.attributes();
+            if (xml.name() == u"Code") {
+                code_names.insert(a.value("guid").toString(), a.value("name").toString());
+                names << a.value("name").toString();
+            } else if (xml.name() == u"TextSource") {
+                const QString file = "Sources/" + a.value("plainTextPath").toString().mid(11);
+                source_text = QString::fromUtf8(entries.value(file));
+                QCOMPARE(a.value("plainTextPath").toString().left(11), QString("internal://"));
+            } else if (xml.name() == u"PlainTextSelection") {
+                const QList<uint> points = source_text.toUcs4();
+                const qsizetype start = a.value("startPosition").toLongLong();
+                const qsizetype end = a.value("endPosition").toLongLong();
+                spans << QString::fromUcs4(
+                    reinterpret_cast<const char32_t*>(points.constData()) + start, end - start);
+                in_first = spans.size() == 1;
+            } else if (xml.name() == u"CodeRef" && in_first) {
+                codes_of_first << code_names.value(a.value("targetGUID").toString());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(source_text, p.text);
+        QCOMPARE(spans, QStringList({QString::fromUtf8("praça 🌳 é"),
+                                     QString::fromUtf8("À noite, a rua.")}));
+        // "Rua" the category, "rua" the spatiality and "rua" the element stay apart.
+        QCOMPARE(codes_of_first, QStringList({"Rua (Categorias Discursivas)", "Praça",
+                                              "RUA (Elementos)", "banco", "noite"}));
+        QSet<QString> folded;
+        for (const QString& n : names)
+            folded.insert(n.toCaseFolded());
+        QCOMPARE(folded.size(), names.size());
+        // The control character in the notes never reaches the XML.
+        QVERIFY(!entries.value("project.qde").contains('\x01'));
+        QVERIFY(entries.value("project.qde").contains("nota \xEF\xBF\xBD com controle"));
+    }
+
+    void guids_are_stable() {
+        Project p;
+        QdpxExport::export_project(p.dir.filePath("a.qdpx"));
+        QTest::qWait(1100); // a second later: nothing of the clock may reach the file
+        QdpxExport::export_project(p.dir.filePath("b.qdpx"));
+        QFile a(p.dir.filePath("a.qdpx")), b(p.dir.filePath("b.qdpx"));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+    }
+
+    void failed_export_keeps_the_earlier_file() {
+        Project p;
+        const QString path = p.dir.filePath("p.qdpx");
+        QdpxExport::export_project(path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray good = f.readAll();
+        f.close();
+        session()->commit_work([](DbSession& s) { s.run("DROP TABLE sujeito"); });
+        QVERIFY_THROWS_EXCEPTION(AppError, QdpxExport::export_project(path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), good);
+        QCOMPARE(QDir(p.dir.path()).entryList({"*qdpx*"}, QDir::Files | QDir::Hidden),
+                 QStringList({"p.qdpx"}));
+    }
+
+    // The window's command: proposed place, filter, and the counts in its box.
+    void window_command() {
+        Project p;
+        MainWindow window;
+        window.project_root = p.dir.path();
+        window.active_project = ProjetoRepository::first(*session());
+        window.update_project_ui_state();
+        const QString target = p.dir.filePath("exportacoes/Vila Nova.qdpx");
+        QDir().mkpath(p.dir.filePath("exportacoes"));
+        FileDialog::queue_file_names({target});
+        window.export_qdpx_action->trigger();
+        QCOMPARE(FileDialog::asked().last().directory, target);
+        QCOMPARE(FileDialog::asked().last().filter, QString("Projeto REFI-QDA (*.qdpx)"));
+        QCOMPARE(TestSupport::last_box_title(), QString("Sucesso"));
+        QVERIFY(TestSupport::last_box_text().contains("Trechos codificados: 2"));
+        QVERIFY(entries_of(target).contains("project.qde"));
+        FileDialog::queue_file_names({p.dir.filePath("nao/existe/x.qdpx")});
+        window.export_qdpx_action->trigger();
+        QVERIFY(TestSupport::last_box_text().startsWith("Erro ao exportar projeto: "));
+    }
+};
+
+QTEST_MAIN(TestQdpx)
+#include "tst_qdpx.moc"
