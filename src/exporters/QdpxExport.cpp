@@ -15,8 +15,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 #include <QUuid>
 #include <QXmlStreamWriter>
+#include <cstdio>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <vector>
@@ -45,10 +47,18 @@ QString xml_safe(const QString& text) {
 QString utc(const std::optional<Timestamp>& stamp) {
     if (!stamp)
         return {};
-    QDateTime local(stamp->date(), stamp->time());
+    // The zone's rules read once: a local-time conversion per value would consult the
+    // system's zone file every time.
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    QDateTime local(stamp->date(), stamp->time(), zone);
     if (!local.isValid()) // a time in a daylight-saving gap: taken as written
         local = QDateTime(stamp->date(), stamp->time(), Qt::UTC);
-    return local.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+    const QDateTime u = local.toUTC();
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ",
+                                u.date().year(), u.date().month(), u.date().day(), u.time().hour(),
+                                u.time().minute(), u.time().second());
+    return QString::fromLatin1(text, n);
 }
 
 // Code-point offsets of every UTF-16 offset of a text (identity when it has no surrogates).
@@ -178,8 +188,7 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     xml.writeDefaultNamespace(qda_namespace);
     xml.writeStartElement(qda_namespace, QStringLiteral("Project"));
     xml.writeAttribute(QStringLiteral("name"), xml_safe(projeto->nome));
-    xml.writeAttribute(QStringLiteral("origin"),
-                       QStringLiteral("Corvelo " CORVELO_VERSION));
+    xml.writeAttribute(QStringLiteral("origin"), QStringLiteral("Corvelo " CORVELO_VERSION));
     xml.writeAttribute(QStringLiteral("creatingUserGUID"), user);
     if (projeto->data_criacao)
         xml.writeAttribute(QStringLiteral("creationDateTime"), utc(projeto->data_criacao));
@@ -332,6 +341,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         });
         for (const Evocacao& ev : rows) {
             const QString selection = ids.guid(QStringLiteral("evocacao"), QString::number(ev.id));
+            const QString created = utc(ev.data_criacao);
+            const QString edited = utc(ev.data_edicao);
             xml.writeStartElement(QStringLiteral("PlainTextSelection"));
             xml.writeAttribute(QStringLiteral("guid"), selection);
             xml.writeAttribute(QStringLiteral("name"),
@@ -341,11 +352,11 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
             xml.writeAttribute(QStringLiteral("endPosition"),
                                QString::number(point(ev.posicao_final)));
             xml.writeAttribute(QStringLiteral("creatingUser"), user);
-            if (ev.data_criacao)
-                xml.writeAttribute(QStringLiteral("creationDateTime"), utc(ev.data_criacao));
+            if (!created.isEmpty())
+                xml.writeAttribute(QStringLiteral("creationDateTime"), created);
             xml.writeAttribute(QStringLiteral("modifyingUser"), user);
-            if (ev.data_edicao)
-                xml.writeAttribute(QStringLiteral("modifiedDateTime"), utc(ev.data_edicao));
+            if (!edited.isEmpty())
+                xml.writeAttribute(QStringLiteral("modifiedDateTime"), edited);
             const QString note_text = ev.observacoes_analiticas.value_or(QString());
             if (!note_text.isEmpty()) // also as the selection's description, which some readers
                                       // show as the memo
@@ -359,8 +370,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
                                    ids.guid(QStringLiteral("codificacao"),
                                             QString::number(ev.id) + QLatin1Char('/') + code));
                 xml.writeAttribute(QStringLiteral("creatingUser"), user);
-                if (ev.data_criacao)
-                    xml.writeAttribute(QStringLiteral("creationDateTime"), utc(ev.data_criacao));
+                if (!created.isEmpty())
+                    xml.writeAttribute(QStringLiteral("creationDateTime"), created);
                 xml.writeEmptyElement(QStringLiteral("CodeRef"));
                 xml.writeAttribute(QStringLiteral("targetGUID"), code);
                 xml.writeEndElement();
@@ -385,7 +396,7 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
                 notes.append({note,
                               QStringLiteral("Observações: %1")
                                   .arg(TextRules::left_code_points(ev.trecho_literal, 40)),
-                              note_text, utc(ev.data_edicao ? ev.data_edicao : ev.data_criacao)});
+                              note_text, edited.isEmpty() ? created : edited});
                 xml.writeEmptyElement(QStringLiteral("NoteRef"));
                 xml.writeAttribute(QStringLiteral("targetGUID"), note);
             }
