@@ -366,13 +366,8 @@ void ChartService::save_png(const QImage& image, const QString& path) {
     // Through a SafeFile: a failed write (a full disk) leaves the earlier image in place.
     SafeFile file(path);
     file.open_for_writing();
-    if (image.isNull() || !image.save(&file, "PNG", png_quality)) {
-        const QString reason = file.errorString();
-        file.cancel();
-        throw AppError(reason.isEmpty()
-                           ? QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path)
-                           : reason);
-    }
+    if (image.isNull() || !image.save(&file, "PNG", png_quality))
+        file.abandon(QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path));
     file.commit();
 }
 

@@ -119,10 +119,7 @@ void ReportService::write_metrics_json(const NetworkMetrics& metrics, const QStr
     SafeFile file(path);
     file.open_for_writing();
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancel();
-        throw AppError(reason);
-    }
+    if (file.write(bytes) != bytes.size())
+        file.abandon(path);
     file.commit();
 }

@@ -116,6 +116,12 @@ void SafeFile::cancel() {
         QIODevice::close();
 }
 
+void SafeFile::abandon(const QString& fallback) {
+    const QString reason = errorString();
+    cancel();
+    throw AppError(reason.isEmpty() ? fallback : reason);
+}
+
 void SafeFile::fail(int error_number) {
     const QString message = path_ + QStringLiteral(": ") + reason(error_number);
     cancel();

@@ -21,6 +21,9 @@ public:
     void commit();
     // Drops what was written; the target is untouched.
     void cancel();
+    // Cancels and throws the system's reason for the failed write, or fallback when the
+    // failure was not the file's (an encoder that gave up).
+    [[noreturn]] void abandon(const QString& fallback);
 
     const QString& path() const { return path_; }
     // Seekable, so that archive writers can fill in their headers afterwards.

@@ -91,11 +91,8 @@ void CsvWriter::write_row(const QStringList& fields) {
 }
 
 void CsvWriter::flush_buffer() {
-    if (file_.write(buffer_) != buffer_.size()) {
-        const QString message = file_.errorString();
-        file_.cancel();
-        throw AppError(message);
-    }
+    if (file_.write(buffer_) != buffer_.size())
+        file_.abandon(file_.path());
     buffer_.clear();
 }
 

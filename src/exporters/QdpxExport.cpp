@@ -462,27 +462,18 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         QuaZipFile entry(&zip);
         QuaZipNewInfo info(name);
         info.dateTime = entry_time;
-        if (!entry.open(QIODevice::WriteOnly, info) || entry.write(bytes) != bytes.size()) {
-            const QString reason = file.errorString();
-            entry.close();
-            throw AppError(reason.isEmpty()
-                               ? QStringLiteral("falha ao gravar '%1' no arquivo").arg(name)
-                               : reason);
-        }
+        const bool written =
+            entry.open(QIODevice::WriteOnly, info) && entry.write(bytes) == bytes.size();
         entry.close();
-        if (entry.getZipError() != UNZ_OK)
-            throw AppError(file.errorString().isEmpty()
-                               ? QStringLiteral("falha ao gravar '%1' no arquivo").arg(name)
-                               : file.errorString());
+        if (!written || entry.getZipError() != UNZ_OK)
+            file.abandon(QStringLiteral("falha ao gravar '%1' no arquivo").arg(name));
     };
     add(QStringLiteral("project.qde"), qde);
     for (const auto& [name, bytes] : texts)
         add(name, bytes);
     zip.close();
     if (zip.getZipError() != UNZ_OK)
-        throw AppError(file.errorString().isEmpty()
-                           ? QStringLiteral("falha ao fechar o arquivo ZIP")
-                           : file.errorString());
+        file.abandon(QStringLiteral("falha ao fechar o arquivo ZIP"));
     file.commit();
     return counts;
 }
