@@ -55,13 +55,21 @@ QString CodingChange::description() const {
         return QStringLiteral("edição de evocação");
     case Kind::Deletion:
         return QStringLiteral("exclusão de evocação");
+    case Kind::Batch:
+        return batch.size() == 1 ? QStringLiteral("codificação de trecho")
+                                 : QStringLiteral("codificação de %1 trechos").arg(batch.size());
     }
     return {};
 }
 
 void CodingChange::undo(DbSession& session) const {
     session.commit_work([this](DbSession& s) {
-        move_evocation(s, after, before);
+        if (kind == Kind::Batch) {
+            for (const Evocacao& created : batch)
+                move_evocation(s, created, std::nullopt);
+        } else {
+            move_evocation(s, after, before);
+        }
         // What the action created goes again, unless something else has come to use it.
         for (const auto& c : created_categorias)
             CategoriaRepository::remove_if_unused(s, c.id);
@@ -80,6 +88,11 @@ void CodingChange::redo(DbSession& session) const {
             put_back(s, c, CategoriaRepository::find, CategoriaRepository::insert_exact);
         for (const auto& e : created_espacialidades)
             put_back(s, e, EspacialidadeRepository::find, EspacialidadeRepository::insert_exact);
-        move_evocation(s, before, after);
+        if (kind == Kind::Batch) {
+            for (const Evocacao& created : batch)
+                move_evocation(s, std::nullopt, created);
+        } else {
+            move_evocation(s, before, after);
+        }
     });
 }

@@ -11,20 +11,22 @@
 #include <optional>
 
 // One coding action as the rows it touched: the evocation before and after (absent before a
-// creation, absent after a deletion), and the rows it created on the way (category,
-// spatiality, a subject recorded from the coding dialog). Undoing and redoing write those
+// creation, absent after a deletion) or, for a batch, the evocations it created; and the rows
+// it created on the way (category, spatiality, a subject recorded from the coding dialog). Undoing and redoing write those
 // rows back exactly, keys and timestamps included, each in one transaction; both refuse
 // when the evocation is no longer as the action left it. Throws AppError.
 struct CodingChange {
-    enum class Kind { Coding, Edit, Deletion };
+    enum class Kind { Coding, Edit, Deletion, Batch };
     Kind kind = Kind::Coding;
     std::optional<Evocacao> before;
     std::optional<Evocacao> after;
+    QList<Evocacao> batch;
     QList<CategoriaDiscursiva> created_categorias;
     QList<EspacialidadeDiscursiva> created_espacialidades;
     QList<Sujeito> created_sujeitos;
 
-    // "codificação de trecho", "edição de evocação", "exclusão de evocação".
+    // "codificação de trecho", "edição de evocação", "exclusão de evocação",
+    // "codificação de N trechos".
     QString description() const;
     // The evocation shown after undo (before) or redo (after), if any.
     const std::optional<Evocacao>& state(bool undone) const { return undone ? before : after; }

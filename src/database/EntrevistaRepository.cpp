@@ -42,3 +42,12 @@ QList<EntrevistaRepository::ListEntry> EntrevistaRepository::list_by_title(DbSes
         entries.append({query.int64(0), query.text(1)});
     return entries;
 }
+
+void EntrevistaRepository::for_each_text(
+    DbSession& session,
+    const std::function<void(qint64, const QString&, const QString&)>& visit) {
+    Statement query = session.run(
+        QStringLiteral("SELECT id, titulo, texto_extraido FROM entrevista ORDER BY titulo, id"));
+    while (query.next())
+        visit(query.int64(0), query.text(1), query.text(2));
+}

@@ -4,6 +4,7 @@
 #include "models/Entrevista.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 namespace EntrevistaRepository {
@@ -18,5 +19,10 @@ qint64 insert(DbSession& session, Entrevista& entrevista);
 std::optional<Entrevista> find(DbSession& session, qint64 id);
 // Titles and keys in code-point order of the title, equal titles by key.
 QList<ListEntry> list_by_title(DbSession& session);
+// Key, title and extracted text of every interview, in the order of list_by_title, one
+// at a time.
+void for_each_text(DbSession& session,
+                   const std::function<void(qint64 id, const QString& titulo,
+                                            const QString& texto)>& visit);
 
 } // namespace EntrevistaRepository

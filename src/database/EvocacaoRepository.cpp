@@ -289,3 +289,16 @@ void EvocacaoRepository::for_each_table_row(DbSession& session,
     while (query.next())
         visit(query);
 }
+
+QList<EvocacaoRepository::Span> EvocacaoRepository::spans_coded_as(DbSession& session,
+                                                                  qint64 categoria_id,
+                                                                  qint64 espacialidade_id) {
+    Statement query = session.run(
+        QStringLiteral("SELECT entrevista_id, posicao_inicial, posicao_final FROM evocacao "
+                       "WHERE categoria_id = ? AND espacialidade_id = ?"),
+        {categoria_id, espacialidade_id});
+    QList<Span> spans;
+    while (query.next())
+        spans.append({query.int64(0), query.int64(1), query.int64(2)});
+    return spans;
+}

@@ -49,6 +49,13 @@ struct ListItem {
 QList<ListItem> list_items(DbSession& session, qint64 entrevista_id);
 std::optional<ListItem> list_item(DbSession& session, qint64 id);
 
+// Spans of the evocations coded with one category and spatiality, per interview.
+struct Span {
+    qint64 entrevista_id = 0;
+    qint64 posicao_inicial = 0;
+    qint64 posicao_final = 0;
+};
+QList<Span> spans_coded_as(DbSession& session, qint64 categoria_id, qint64 espacialidade_id);
 // Deletes one row; its category and spatiality stay.
 void remove(DbSession& session, qint64 id);
 

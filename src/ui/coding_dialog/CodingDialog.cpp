@@ -3,7 +3,6 @@
 
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
-#include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
 #include "database/SujeitoRepository.h"
 #include "text/TextRules.h"
@@ -12,6 +11,7 @@
 #include "ui/subject_dialog/SubjectEditDialog.h"
 
 #include "coding/CodingChange.h"
+#include "coding/CodingService.h"
 #include "coding/SuggestionService.h"
 #include "ui/styles/Styles.h"
 #include <QComboBox>
@@ -28,27 +28,12 @@
 
 #include <algorithm>
 
-const QString CodingDialog::AUTO_DESCRIPTION =
-    QStringLiteral("Criada automaticamente durante codificação.");
+const QString CodingDialog::AUTO_DESCRIPTION = CodingService::auto_description();
 
 namespace {
 
 std::optional<QString> null_if_empty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-// Finds the row by name under NOCASE, or creates it inside the open transaction (and notes
-// it among the rows the action created).
-template <typename Entity>
-qint64 find_or_create(DbSession& session, const QString& nome, QList<Entity>& created) {
-    if (const auto found = NameRepository<Entity>::find_nocase(session, nome))
-        return found->id;
-    Entity entity;
-    entity.nome = nome;
-    entity.descricao = CodingDialog::AUTO_DESCRIPTION;
-    NameRepository<Entity>::insert(session, entity);
-    created << entity;
-    return entity.id;
 }
 
 } // namespace
@@ -240,7 +225,7 @@ void CodingDialog::save_evocation() {
         return;
     }
     try {
-        write_evocation(categoria, espacialidade);
+        write_evocation();
     } catch (const AppError& error) {
         MessageBox::critical(
             this, QStringLiteral("Erro"),
@@ -250,38 +235,25 @@ void CodingDialog::save_evocation() {
     accept();
 }
 
-void CodingDialog::write_evocation(const QString& categoria, const QString& espacialidade) {
-    CodingChange change;
-    change.kind = evocacao ? CodingChange::Kind::Edit : CodingChange::Kind::Coding;
-    session->commit_work([&](DbSession& db) {
-        change.created_categorias.clear();
-        change.created_espacialidades.clear();
-        if (evocacao)
-            change.before = EvocacaoRepository::find(db, evocacao->id);
-        Evocacao row = evocacao.value_or(Evocacao{});
-        const QVariant subject = sujeito_combo->currentData();
-        row.sujeito_id =
-            subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
-        row.categoria_id = find_or_create(db, categoria, change.created_categorias);
-        row.espacialidade_id = find_or_create(db, espacialidade, change.created_espacialidades);
-        row.elementos = null_if_empty(elements_input->get_value());
-        row.sujeito_relacao = null_if_empty(suj_rel_input->get_value());
-        row.periodo = null_if_empty(periodo_input->get_value());
-        row.observacoes_analiticas = null_if_empty(TextRules::trimmed(notes_input->toPlainText()));
-        if (evocacao) {
-            EvocacaoRepository::update_coding(db, row);
-            saved_evocation_id_ = row.id;
-        } else {
-            row.entrevista_id = entrevista_id;
-            row.trecho_literal = trecho_literal;
-            row.posicao_inicial = posicao_inicial;
-            row.posicao_final = posicao_final;
-            saved_evocation_id_ = EvocacaoRepository::insert(db, row);
-        }
-    });
-    if (!evocacao)
-        SuggestionService::note_added(*session, saved_evocation_id_);
-    change.after = EvocacaoRepository::find(*session, saved_evocation_id_);
+CodingService::Answers CodingDialog::answers() const {
+    CodingService::Answers a;
+    const QVariant subject = sujeito_combo->currentData();
+    a.sujeito_id = subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
+    a.categoria = cat_input->get_value();
+    a.espacialidade = esp_input->get_value();
+    a.elementos = null_if_empty(elements_input->get_value());
+    a.sujeito_relacao = null_if_empty(suj_rel_input->get_value());
+    a.periodo = null_if_empty(periodo_input->get_value());
+    a.observacoes_analiticas = null_if_empty(TextRules::trimmed(notes_input->toPlainText()));
+    return a;
+}
+
+void CodingDialog::write_evocation() {
+    CodingChange change =
+        evocacao ? CodingService::recode(*session, evocacao->id, answers())
+                 : CodingService::code_excerpt(*session, entrevista_id, trecho_literal,
+                                               posicao_inicial, posicao_final, answers());
+    saved_evocation_id_ = change.after->id;
     change.created_sujeitos = quick_added_subjects_;
     if (change.before != change.after)
         change_ = change;

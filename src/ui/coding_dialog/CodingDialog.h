@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coding/CodingChange.h"
+#include "coding/CodingService.h"
 #include "database/DbSession.h"
 #include "models/Evocacao.h"
 
@@ -59,8 +60,9 @@ private:
     void load_data();
     // Makes the entry carrying this subject id current; false when there is none.
     bool select_subject(qint64 id);
+    CodingService::Answers answers() const;
     // Writes the evocation and commits; throws AppError.
-    void write_evocation(const QString& categoria, const QString& espacialidade);
+    void write_evocation();
 
     std::shared_ptr<DbSession> session;
     qint64 saved_evocation_id_ = 0;
