@@ -1,5 +1,13 @@
 // Finding words in transcripts: the matching rules, project-wide search and coding what was
 // found.
+#include "coding/CodingService.h"
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/ProjetoRepository.h"
+#include "search/ExcerptSpan.h"
+#include "search/ProjectSearch.h"
 #include "search/TextSearch.h"
 #include "support/TestSupport.h"
 
@@ -47,6 +55,54 @@ QString escaped(const QString& text) {
     return out;
 }
 
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+qint64 add_interview(const QString& titulo, const QString& texto) {
+    Entrevista e;
+    e.titulo = titulo;
+    e.nome_arquivo_original = titulo + ".txt";
+    e.caminho_relativo_arquivo = "entrevistas/" + titulo + ".txt";
+    e.texto_extraido = texto;
+    qint64 id = 0;
+    session()->commit_work([&](DbSession& db) { id = EntrevistaRepository::insert(db, e); });
+    return id;
+}
+
+// A new project database in dir, with its project row.
+void open_project(const QTemporaryDir& dir) {
+    TestSupport::open_database_in(dir);
+    session()->commit_work([](DbSession& db) {
+        Projeto p;
+        p.nome = "Busca";
+        ProjetoRepository::insert(db, p);
+    });
+}
+
+// Every evocation as "interview|start|end|excerpt|category id|spatiality id|elements".
+QStringList evocation_rows() {
+    QStringList rows;
+    Statement q = session()->run(
+        "SELECT entrevista_id, posicao_inicial, posicao_final, trecho_literal, categoria_id, "
+        "espacialidade_id, ifnull(elementos, 'NULL') FROM evocacao ORDER BY id");
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.column_count(); ++i)
+            cells << q.text(i);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+CodingService::Answers answers(const QString& categoria, const QString& espacialidade) {
+    CodingService::Answers a;
+    a.categoria = categoria;
+    a.espacialidade = espacialidade;
+    a.elementos = QStringLiteral("praça");
+    return a;
+}
+
 QString spans(const QList<Match>& matches) {
     QStringList out;
     for (const Match& m : matches)
@@ -61,6 +117,7 @@ class TestSearch : public QObject {
 
 private slots:
     void initTestCase() { TestSupport::enter_test_mode(); }
+    void cleanup() { DatabaseManager::get_instance().close(); }
 
     void matching_data() {
         QTest::addColumn<QString>("query");
@@ -143,6 +200,151 @@ private slots:
                                          .arg(found, expected)));
             }
         }
+    }
+
+    // Interviews in the list's order (titles in code-point order), hits by position; context
+    // of a few words, cut with an ellipsis, never across a line break.
+    void project_search_order_and_context() {
+        QTemporaryDir dir;
+        open_project(dir);
+        const qint64 zona = add_interview("Zona Sul", "A praça.\nOutra PRAÇA aqui.");
+        add_interview("Bairro", "Nada a ver.");
+        const qint64 agua = add_interview("Água", "\U0001F333 praca");
+        const qint64 centro = add_interview(
+            "Centro", "um dois três quatro cinco seis sete oito praça nove dez onze doze treze "
+                      "catorze quinze");
+        const auto result =
+            ProjectSearch::search(*session(), "praça", TextSearch::Sensitivity::Folded);
+        QCOMPARE(result.interview_count, 3);
+        QStringList seen;
+        for (const auto& hit : result.hits)
+            seen << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                        .arg(hit.entrevista_id)
+                        .arg(hit.titulo)
+                        .arg(hit.start)
+                        .arg(hit.end)
+                        .arg(hit.before, hit.found, hit.after);
+        const QStringList expected{
+            QStringLiteral("%1|Centro|41|46|…três quatro cinco seis sete oito |praça| nove dez "
+                           "onze doze treze catorze…")
+                .arg(centro),
+            QStringLiteral("%1|Zona Sul|2|7|A |praça|.").arg(zona),
+            QStringLiteral("%1|Zona Sul|15|20|Outra |PRAÇA| aqui.").arg(zona),
+            QStringLiteral("%1|Água|3|8|\U0001F333 |praca|").arg(agua)};
+        QCOMPARE(seen, expected);
+        // Exact: only the interview spelled so.
+        const auto exact = ProjectSearch::search(*session(), "praça", TextSearch::Sensitivity::Exact);
+        QCOMPARE(exact.interview_count, 2);
+        QCOMPARE(exact.hits.size(), 2);
+    }
+
+    void excerpt_spans_data() {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("hit");
+        QTest::addColumn<QString>("expected");
+        const int hit = int(ExcerptScope::Hit), sentence = int(ExcerptScope::Sentence),
+                  paragraph = int(ExcerptScope::Paragraph);
+        QTest::newRow("hit") << hit << "praça" << "praça";
+        QTest::newRow("sentence") << sentence << "praça" << "A praça é nossa!";
+        QTest::newRow("sentence at the text's start")
+            << sentence << "Primeira" << "Primeira frase.";
+        QTest::newRow("sentence at a paragraph's end")
+            << sentence << "rua" << "Tudo na rua";
+        QTest::newRow("hit over two sentences")
+            << sentence << "frase. A" << "Primeira frase. A praça é nossa!";
+        QTest::newRow("paragraph") << paragraph << "praça" << "Primeira frase. A praça é nossa! Tudo na rua";
+        QTest::newRow("last paragraph, no line break after")
+            << paragraph << "fim" << "Segundo parágrafo \U0001F333 no fim.";
+    }
+    // Excerpts around a hit: the hit, its sentence (ICU boundaries), its paragraph (between
+    // line breaks), without white space at the edges.
+    void excerpt_spans() {
+        QFETCH(int, scope);
+        QFETCH(QString, hit);
+        QFETCH(QString, expected);
+        const QString text = QStringLiteral(
+            "  Primeira frase. A praça é nossa! Tudo na rua  \n\nSegundo parágrafo \U0001F333 no fim.");
+        const qint64 at = text.indexOf(hit);
+        QVERIFY(at >= 0);
+        const ExcerptFinder finder(text, ExcerptScope(scope));
+        const TextSpan span = finder.around({at, at + hit.size()});
+        QCOMPARE(finder.text_of(span), expected);
+        QCOMPARE(text.mid(span.start, span.end - span.start), expected);
+    }
+
+    // A batch through the service: rows with the right spans for each scope, hits inside an
+    // evocation of the same codes skipped (one already there, one the batch just made), one
+    // transaction; undo takes the batch away, redo puts it back exactly.
+    void code_hits_data() {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QStringList>("excerpts");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("hit") << int(ExcerptScope::Hit)
+                             << QStringList{"praça", "Praça", "praca"} << 1;
+        // The second hit lies in the sentence the first one just coded.
+        QTest::newRow("sentence") << int(ExcerptScope::Sentence)
+                                  << QStringList{"A praça é a Praça.", "Sem praca."} << 2;
+        QTest::newRow("paragraph") << int(ExcerptScope::Paragraph)
+                                   << QStringList{"A praça é a Praça. Fim", "Sem praca."} << 2;
+    }
+    void code_hits() {
+        QFETCH(int, scope);
+        QFETCH(QStringList, excerpts);
+        QFETCH(int, skipped);
+        QTemporaryDir dir;
+        open_project(dir);
+        const QString first = "A praça é a Praça. Fim\nOutra praça.";
+        const qint64 a = add_interview("A", first);
+        const qint64 b = add_interview("B", "Sem praca.");
+        // "Outra praça." already coded with the same codes (names match as SQLite's NOCASE
+        // does): its hit is skipped.
+        CodingService::code_excerpt(*session(), a, "Outra praça.", 23, 35,
+                                    answers("Lazer", "Praça"));
+        const auto before = evocation_rows();
+        const auto found = ProjectSearch::search(*session(), "praca", TextSearch::Sensitivity::Folded);
+        QCOMPARE(found.hits.size(), 4);
+        QList<CodingService::Hit> hits;
+        for (const auto& hit : found.hits)
+            hits.append(CodingService::Hit{hit.entrevista_id, {hit.start, hit.end}});
+        const auto result = CodingService::code_hits(*session(), hits, ExcerptScope(scope),
+                                                     answers("lazer", "Praça"));
+        QCOMPARE(result.skipped, skipped);
+        QCOMPARE(result.created.size(), excerpts.size());
+        const auto after = evocation_rows();
+        QCOMPARE(after.size(), before.size() + excerpts.size());
+        QCOMPARE(after.first(), before.first());
+        // Rows as read back: interview, span and literal text agree, codes by name.
+        for (int i = 0; i < excerpts.size(); ++i) {
+            const QStringList cells = after[before.size() + i].split('|');
+            const qint64 interview = cells[0].toLongLong();
+            const QString text = interview == a ? first : QStringLiteral("Sem praca.");
+            const qint64 start = cells[1].toLongLong(), end = cells[2].toLongLong();
+            QCOMPARE(cells[3], excerpts[i]);
+            QCOMPARE(text.mid(start, end - start), excerpts[i]);
+            QCOMPARE(cells.mid(4), before.first().split('|').mid(4)); // same codes, elements
+        }
+        QVERIFY(result.change);
+        QCOMPARE(result.change->batch.size(), excerpts.size());
+        result.change->undo(*session());
+        QCOMPARE(evocation_rows(), before);
+        result.change->redo(*session());
+        QCOMPARE(evocation_rows(), after);
+        Q_UNUSED(b);
+    }
+
+    // On a connection that cannot write, the batch fails as a whole.
+    void code_hits_creates_nothing_when_it_fails() {
+        QTemporaryDir dir;
+        open_project(dir);
+        const QString path = DatabaseManager::get_instance().db_path();
+        const qint64 a = add_interview("A", "praça e praça");
+        DatabaseManager::get_instance().open_existing(path, DbAccess::ReadOnly);
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, CodingService::code_hits(*session(), {CodingService::Hit{a, {0, 5}}, CodingService::Hit{a, {8, 13}}},
+                                               ExcerptScope::Hit, answers("Nova", "Nova")));
+        DatabaseManager::get_instance().open_existing(path, DbAccess::ReadWrite);
+        QCOMPARE(evocation_rows(), QStringList());
+        QCOMPARE(session()->run("SELECT count(*) FROM categoria_discursiva").text(0), "0");
     }
 };
 
