@@ -3,6 +3,7 @@
 
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
 #include "database/NameRepository.h"
 #include "database/SujeitoRepository.h"
 #include "text/TextRules.h"
@@ -52,6 +53,30 @@ CodingDialog::CodingDialog(qint64 entrevista_id_, QString trecho_literal_, qint6
     load_data();
 }
 
+CodingDialog::CodingDialog(QList<CodingService::Hit> hits_, QWidget* parent)
+    : QDialog(parent), entrevista_id(hits_.value(0).entrevista_id),
+      posicao_inicial(hits_.value(0).span.start), posicao_final(hits_.value(0).span.end),
+      hits(std::move(hits_)) {
+    session = DatabaseManager::get_instance().get_session();
+    if (const auto first = EntrevistaRepository::find(*session, entrevista_id))
+        first_hit_text = first->texto_extraido;
+    setWindowTitle(QStringLiteral("Codificar Ocorrências Selecionadas"));
+    resize(600, 600);
+    init_ui();
+    load_data();
+    show_batch_preview();
+}
+
+ExcerptScope CodingDialog::scope() const {
+    return scope_combo ? static_cast<ExcerptScope>(scope_combo->currentData().toInt())
+                       : ExcerptScope::Hit;
+}
+
+void CodingDialog::show_batch_preview() {
+    const ExcerptFinder finder(first_hit_text, scope());
+    text_preview->setPlainText(finder.text_of(finder.around({posicao_inicial, posicao_final})));
+}
+
 QStringList CodingDialog::element_suggestions(const QStringList& stored_values) {
     QSet<QString> seen;
     QStringList pieces;
@@ -74,7 +99,10 @@ void CodingDialog::init_ui() {
     title->setObjectName(QStringLiteral("titleLabel"));
     layout->addWidget(title);
 
-    auto* preview_label = new QLabel(QStringLiteral("Trecho Literal Selecionado:"));
+    auto* preview_label = new QLabel(
+        hits.isEmpty() ? QStringLiteral("Trecho Literal Selecionado:")
+                       : QStringLiteral("Trecho da primeira de %1 ocorrências selecionadas:")
+                             .arg(hits.size()));
     layout->addWidget(preview_label);
     text_preview = new QTextEdit;
     preview_label->setBuddy(text_preview);
@@ -84,6 +112,22 @@ void CodingDialog::init_ui() {
     text_preview->setMaximumHeight(80);
     text_preview->setStyleSheet(QStringLiteral("background-color: #2b2b36; font-style: italic;"));
     layout->addWidget(text_preview);
+
+    if (!hits.isEmpty()) {
+        auto* scope_row = new QHBoxLayout;
+        auto* scope_label = new QLabel(QStringLiteral("Trecho de cada evocação:"));
+        scope_row->addWidget(scope_label);
+        scope_combo = new QComboBox;
+        scope_label->setBuddy(scope_combo);
+        scope_combo->addItem(QStringLiteral("Somente o texto encontrado"), int(ExcerptScope::Hit));
+        scope_combo->addItem(QStringLiteral("A frase em que ele está"), int(ExcerptScope::Sentence));
+        scope_combo->addItem(QStringLiteral("O parágrafo em que ele está"),
+                             int(ExcerptScope::Paragraph));
+        connect(scope_combo, &QComboBox::currentIndexChanged, this,
+                &CodingDialog::show_batch_preview);
+        scope_row->addWidget(scope_combo, 1);
+        layout->addLayout(scope_row);
+    }
 
     auto* subject_label = new QLabel(QStringLiteral("Sujeito Entrevistado:"));
     layout->addWidget(subject_label);
@@ -148,7 +192,9 @@ void CodingDialog::init_ui() {
 
     layout->addSpacing(15);
     const DialogButtons buttons = add_dialog_buttons(
-        this, layout, QStringLiteral("Salvar Evocação"), QStringLiteral("successBtn"));
+        this, layout,
+        hits.isEmpty() ? QStringLiteral("Salvar Evocação") : QStringLiteral("Salvar Evocações"),
+        QStringLiteral("successBtn"));
     cancel_btn = buttons.cancel;
     save_btn = buttons.main;
     connect(save_btn, &QPushButton::clicked, this, &CodingDialog::save_evocation);
@@ -249,6 +295,14 @@ CodingService::Answers CodingDialog::answers() const {
 }
 
 void CodingDialog::write_evocation() {
+    if (!hits.isEmpty()) {
+        batch_result_ = CodingService::code_hits(*session, hits, scope(), answers());
+        if (batch_result_.change) {
+            batch_result_.change->created_sujeitos = quick_added_subjects_;
+            change_ = batch_result_.change;
+        }
+        return;
+    }
     CodingChange change =
         evocacao ? CodingService::recode(*session, evocacao->id, answers())
                  : CodingService::code_excerpt(*session, entrevista_id, trecho_literal,

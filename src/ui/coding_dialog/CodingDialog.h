@@ -14,7 +14,9 @@ class QComboBox;
 class QPushButton;
 class QTextEdit;
 
-// Codes one excerpt as an evocation (create mode), or changes the codes of one (edit mode).
+// Codes one excerpt as an evocation (create mode), changes the codes of one (edit mode), or
+// codes a batch of found words with the same answers (batch mode: one evocation per hit, the
+// excerpt being the hit, its sentence or its paragraph).
 class CodingDialog : public QDialog {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ public:
     CodingDialog(qint64 entrevista_id, QString trecho_literal, qint64 posicao_inicial,
                  qint64 posicao_final, std::optional<Evocacao> evocacao = std::nullopt,
                  QWidget* parent = nullptr);
+    // Batch mode; hits must not be empty. The preview shows the first hit's excerpt.
+    CodingDialog(QList<CodingService::Hit> hits, QWidget* parent = nullptr);
 
     static const QString AUTO_DESCRIPTION;
     // Elements are stored as comma-separated text: each trimmed piece is one suggestion.
@@ -33,7 +37,10 @@ public:
     const qint64 posicao_final;
     const std::optional<Evocacao> evocacao;
 
+    const QList<CodingService::Hit> hits;
+
     QTextEdit* text_preview = nullptr;
+    QComboBox* scope_combo = nullptr; // batch mode only
     QComboBox* sujeito_combo = nullptr;
     QPushButton* add_sujeito_btn = nullptr;
     AutocompleteLineEdit* cat_input = nullptr;
@@ -49,6 +56,9 @@ public:
     qint64 saved_evocation_id() const { return saved_evocation_id_; }
     // What the last successful save changed, for undo; nothing when it changed nothing.
     const std::optional<CodingChange>& change() const { return change_; }
+    // What the last successful save of a batch did.
+    const CodingService::BatchResult& batch_result() const { return batch_result_; }
+    ExcerptScope scope() const;
 
 public slots:
     void refresh_subjects();
@@ -57,6 +67,9 @@ public slots:
 
 private:
     void init_ui();
+    // Batch mode: the first hit's excerpt as the chosen scope makes it.
+    void show_batch_preview();
+    QString first_hit_text;
     void load_data();
     // Makes the entry carrying this subject id current; false when there is none.
     bool select_subject(qint64 id);
@@ -67,5 +80,6 @@ private:
     std::shared_ptr<DbSession> session;
     qint64 saved_evocation_id_ = 0;
     std::optional<CodingChange> change_;
+    CodingService::BatchResult batch_result_;
     QList<Sujeito> quick_added_subjects_;
 };

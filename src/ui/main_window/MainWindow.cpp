@@ -4,6 +4,8 @@
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
 #include "ui/main_window/AboutDialog.h"
+#include "ui/main_window/FindBar.h"
+#include "ui/main_window/ReaderMarks.h"
 #include "ui/styles/Styles.h"
 #include "ui/subject_dialog/SubjectManagerDialog.h"
 
@@ -71,6 +73,11 @@ void MainWindow::init_menu() {
     connect(export_gephi_action, &QAction::triggered, this, &MainWindow::export_gephi_network);
     export_qdpx_action = analysis_menu->addAction(QStringLiteral("Exportar Projeto (REFI-QDA)..."));
     connect(export_qdpx_action, &QAction::triggered, this, &MainWindow::export_qdpx);
+    analysis_menu->addSeparator();
+    project_search_action =
+        analysis_menu->addAction(QStringLiteral("Buscar em Todas as Entrevistas..."));
+    project_search_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    connect(project_search_action, &QAction::triggered, this, &MainWindow::open_project_search);
     analysis_menu->addSeparator();
     generate_reports_action =
         analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));
@@ -150,6 +157,9 @@ QWidget* MainWindow::build_reader_pane() {
         QStringLiteral("QTextEdit { background-color: #11111b; color: #cdd6f4; padding: 15px; "
                        "font-size: 14px; line-height: 1.6; }"));
     layout->addWidget(text_reader);
+    reader_marks = new ReaderMarks(text_reader);
+    find_bar = new FindBar(text_reader, reader_marks);
+    layout->addWidget(find_bar);
 
     analyze_btn = new QPushButton(QStringLiteral("Analisar trecho"));
     analyze_btn->setObjectName(QStringLiteral("secondaryBtn"));

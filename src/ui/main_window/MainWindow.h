@@ -19,6 +19,9 @@ class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QUndoStack;
+class FindBar;
+class ProjectSearchDialog;
+class ReaderMarks;
 struct CodingChange;
 class QTextEdit;
 class QWidget;
@@ -47,6 +50,8 @@ public:
     QListWidget* interview_list = nullptr;
     QLabel* interview_title_label = nullptr;
     QTextEdit* text_reader = nullptr;
+    ReaderMarks* reader_marks = nullptr;
+    FindBar* find_bar = nullptr;
     QPushButton* analyze_btn = nullptr;
     QListWidget* evocation_list = nullptr;
 
@@ -58,6 +63,12 @@ public:
     QAction* undo_action = nullptr;
     QAction* redo_action = nullptr;
     QUndoStack* undo_stack = nullptr;
+    QAction* find_action = nullptr;
+    QAction* find_next_action = nullptr;
+    QAction* find_previous_action = nullptr;
+    QAction* project_search_action = nullptr;
+    // Open while the researcher works with its results; gone with the project.
+    ProjectSearchDialog* project_search_dialog = nullptr;
     QAction* exit_action = nullptr;
     QAction* manage_subjects_action = nullptr;
     QAction* export_csv_action = nullptr;
@@ -121,6 +132,13 @@ public slots:
     void edit_evocation(qint64 evocacao_id);
     void delete_evocation(qint64 evocacao_id);
 
+    // Search.
+    void open_find_bar();
+    void open_project_search();
+    // Shows the interview in the reader with [start, end) selected.
+    void open_hit(qint64 entrevista_id, qint64 start, qint64 end);
+    void take_coded_hits(const CodingChange& change);
+
     // Subjects.
     void manage_subjects();
 
@@ -156,8 +174,10 @@ private:
     void refresh_reports();
     // load_project_data, telling whether a project row was taken over.
     bool take_project_row();
-    // Undo and redo.
+    // Undo and redo; finding.
     void init_edit_menu();
+    void init_find_actions();
+    void close_project_search();
     void record_change(const std::optional<CodingChange>& change);
     void clear_undo_stack();
     void step_coding(bool back);

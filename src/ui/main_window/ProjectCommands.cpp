@@ -1,5 +1,6 @@
 // Opening, creating and closing projects, and the window state that follows them.
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/FindBar.h"
 
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
@@ -33,6 +34,11 @@ void MainWindow::update_project_ui_state() {
     manage_menu->menuAction()->setEnabled(open);
     analysis_menu->setEnabled(open);
     analysis_menu->menuAction()->setEnabled(open);
+    find_action->setEnabled(open);
+    find_next_action->setEnabled(open);
+    find_previous_action->setEnabled(open);
+    // Search results belong to the project they were found in.
+    close_project_search();
     import_btn->setEnabled(true);
     analyze_btn->setEnabled(true);
     if (!open && central_tab_widget->currentIndex() == 1)
@@ -46,6 +52,8 @@ void MainWindow::update_project_ui_state() {
     setWindowTitle(QStringLiteral("Corvelo - Sem Projeto Aberto"));
     interview_list->clear();
     text_reader->clear();
+    find_bar->close_bar();
+    find_bar->set_text({});
     evocation_list->clear();
     interview_title_label->setText(QStringLiteral("Abra ou crie um projeto para começar"));
 }

@@ -9,7 +9,8 @@
 #include "text/TextRules.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
-#include "ui/styles/Styles.h"
+#include "ui/main_window/FindBar.h"
+#include "ui/main_window/ReaderMarks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,6 +57,8 @@ void MainWindow::on_interview_selected(QListWidgetItem* current, QListWidgetItem
     if (!current) {
         selected_interview.reset();
         text_reader->clear();
+        reader_marks->clear();
+        find_bar->set_text({});
         interview_title_label->setText(QStringLiteral("Selecione uma entrevista"));
         evocation_list->clear();
         return;
@@ -101,7 +104,8 @@ void MainWindow::show_in_reader(const QString& text, const std::function<void()>
     QTextDocument* document = building.get();
     document->setParent(text_reader); // the reader deletes it when the next one replaces it
     text_reader->setDocument(document);
-    text_reader->setExtraSelections({});
+    reader_marks->clear();
+    find_bar->set_text(text);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -180,19 +184,13 @@ void MainWindow::analyze_selected_text() {
 }
 
 void MainWindow::highlight_text(qint64 start, qint64 end) {
-    text_reader->setExtraSelections({});
     QTextCursor cursor = text_reader->textCursor();
     const int last = cursor.document()->characterCount() - 1;
     cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
     cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)), QTextCursor::KeepAnchor);
     text_reader->setTextCursor(cursor);
     text_reader->ensureCursorVisible();
-
-    QTextEdit::ExtraSelection highlight;
-    highlight.cursor = cursor;
-    highlight.format.setBackground(QColor(Styles::HIGHLIGHT_BG));
-    highlight.format.setForeground(QColor(Styles::HIGHLIGHT_FG));
-    text_reader->setExtraSelections({highlight});
+    reader_marks->set_evocation(cursor.selectionStart(), cursor.selectionEnd());
 }
 
 void MainWindow::on_evocation_clicked(QListWidgetItem* item) {
@@ -270,5 +268,5 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
     }
-    text_reader->setExtraSelections({});
+    reader_marks->clear_evocation();
 }

@@ -5,6 +5,7 @@
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
 #include "ui/common/MessageBox.h"
+#include "ui/main_window/ReaderMarks.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -43,6 +44,7 @@ void MainWindow::init_edit_menu() {
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     redo_action->setEnabled(false);
     connect(redo_action, &QAction::triggered, this, [this] { step_coding(false); });
+    init_find_actions();
     connect(undo_stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
     connect(undo_stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
     // The actions as context: the stack may outlive them while the window is torn down.
@@ -99,5 +101,5 @@ void MainWindow::step_coding(bool back) {
     if (shown && shown->entrevista_id == selected_interview->id)
         highlight_text(shown->posicao_inicial, shown->posicao_final);
     else
-        text_reader->setExtraSelections({});
+        reader_marks->clear_evocation();
 }

@@ -455,6 +455,8 @@ const QList<QPair<QString, Styles::Palette>> Styles::THEMES = {
 
 const QString Styles::HIGHLIGHT_BG = QStringLiteral("#f9e2af");
 const QString Styles::HIGHLIGHT_FG = QStringLiteral("#11111b");
+const QString Styles::FOUND_BG = QStringLiteral("#74c7ec");
+const QString Styles::CURRENT_FOUND_BG = QStringLiteral("#fab387");
 
 const QList<Styles::Theme>& Styles::themes() {
     static const QList<Theme> list = {

@@ -23,6 +23,9 @@ public:
     // The reader's highlight: the same in every theme.
     static const QString HIGHLIGHT_BG;
     static const QString HIGHLIGHT_FG;
+    // Words found in the reader, and the one the find bar is on.
+    static const QString FOUND_BG;
+    static const QString CURRENT_FOUND_BG;
 
     static const QList<Theme>& themes();
     // The palette of the id, or the "dark" one for an id not in THEMES.

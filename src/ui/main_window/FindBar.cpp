@@ -1,0 +1,192 @@
+#include "ui/main_window/FindBar.h"
+
+#include "common/AppError.h"
+#include "ui/main_window/ReaderMarks.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+FindBar::FindBar(QTextEdit* reader_, ReaderMarks* marks_, QWidget* parent)
+    : QWidget(parent), reader(reader_), marks(marks_) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+
+    auto* caption = new QLabel(QStringLiteral("Localizar:"));
+    layout->addWidget(caption);
+    query_input = new QLineEdit;
+    caption->setBuddy(query_input);
+    query_input->setAccessibleName(QStringLiteral("Localizar na entrevista"));
+    query_input->setPlaceholderText(QStringLiteral("Palavra ou expressão..."));
+    query_input->setClearButtonEnabled(true);
+    query_input->installEventFilter(this);
+    layout->addWidget(query_input, 1);
+
+    count_label = new QLabel;
+    count_label->setMinimumWidth(120);
+    count_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(count_label);
+
+    auto tool_button = [layout](Qt::ArrowType arrow, const QString& tip) {
+        auto* button = new QToolButton;
+        button->setArrowType(arrow);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        button->setAutoRaise(true);
+        layout->addWidget(button);
+        return button;
+    };
+    previous_btn = tool_button(Qt::UpArrow, QStringLiteral("Ocorrência anterior (Shift+F3)"));
+    next_btn = tool_button(Qt::DownArrow, QStringLiteral("Próxima ocorrência (F3)"));
+
+    exact_check = new QCheckBox(QStringLiteral("Diferenciar maiúsculas e acentos"));
+    layout->addWidget(exact_check);
+
+    close_btn = new QToolButton;
+    close_btn->setText(QStringLiteral("✕"));
+    close_btn->setToolTip(QStringLiteral("Fechar a busca (Esc)"));
+    close_btn->setAccessibleName(QStringLiteral("Fechar a busca"));
+    close_btn->setAutoRaise(true);
+    layout->addWidget(close_btn);
+
+    connect(query_input, &QLineEdit::textChanged, this, &FindBar::search);
+    connect(exact_check, &QCheckBox::toggled, this, &FindBar::search);
+    connect(previous_btn, &QToolButton::clicked, this, &FindBar::find_previous);
+    connect(next_btn, &QToolButton::clicked, this, &FindBar::find_next);
+    connect(close_btn, &QToolButton::clicked, this, &FindBar::close_bar);
+    connect(&watcher, &QFutureWatcher<QList<TextSearch::Match>>::finished, this,
+            &FindBar::take_results);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &FindBar::close_bar);
+    hide();
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+    // Enter goes to the next match, Shift+Enter to the one before.
+    if (watched == query_input && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ShiftModifier)
+                find_previous();
+            else
+                find_next();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::open() {
+    const bool was_hidden = isHidden();
+    show();
+    query_input->setFocus(Qt::ShortcutFocusReason);
+    query_input->selectAll();
+    if (was_hidden)
+        search();
+}
+
+void FindBar::set_text(const QString& new_text) {
+    text = new_text;
+    matches_.clear();
+    current_ = -1;
+    if (isVisible())
+        search();
+}
+
+void FindBar::close_bar() {
+    hide();
+    stale = false;
+    matches_.clear();
+    current_ = -1;
+    marks->clear_found();
+    reader->setFocus(Qt::OtherFocusReason);
+}
+
+void FindBar::search() {
+    if (isHidden())
+        return;
+    if (watcher.isRunning()) {
+        stale = true; // searched again when the running one comes back
+        return;
+    }
+    stale = false;
+    const QString query = query_input->text();
+    if (query.isEmpty()) {
+        matches_.clear();
+        current_ = -1;
+        marks->clear_found();
+        show_count();
+        emit matches_changed();
+        return;
+    }
+    const auto sensitivity = exact_check->isChecked() ? TextSearch::Sensitivity::Exact
+                                                      : TextSearch::Sensitivity::Folded;
+    watcher.setFuture(QtConcurrent::run([query, sensitivity, shown = text] {
+        try {
+            return TextSearch(query, sensitivity).find_all(shown);
+        } catch (const AppError&) {
+            return QList<TextSearch::Match>(); // no collation: nothing found
+        }
+    }));
+}
+
+void FindBar::take_results() {
+    if (stale || isHidden()) {
+        search();
+        return;
+    }
+    matches_ = watcher.result();
+    // The first match from where the reader's selection starts, as the researcher reads on.
+    const qint64 from = reader->textCursor().selectionStart();
+    const auto at = std::lower_bound(
+        matches_.cbegin(), matches_.cend(), from,
+        [](const TextSearch::Match& m, qint64 position) { return m.start < position; });
+    current_ = matches_.isEmpty() ? -1 : int(at == matches_.cend() ? 0 : at - matches_.cbegin());
+    go_to(current_);
+    emit matches_changed();
+}
+
+void FindBar::find_next() {
+    if (matches_.isEmpty())
+        return;
+    go_to((current_ + 1) % matches_.size());
+}
+
+void FindBar::find_previous() {
+    if (matches_.isEmpty())
+        return;
+    go_to((current_ - 1 + matches_.size()) % matches_.size());
+}
+
+void FindBar::go_to(int index) {
+    current_ = index;
+    if (index >= 0) {
+        const TextSearch::Match& m = matches_[index];
+        QTextCursor cursor = reader->textCursor();
+        cursor.setPosition(static_cast<int>(m.start));
+        cursor.setPosition(static_cast<int>(m.end), QTextCursor::KeepAnchor);
+        reader->setTextCursor(cursor);
+        reader->ensureCursorVisible();
+    }
+    marks->set_found(matches_, current_);
+    show_count();
+}
+
+void FindBar::show_count() {
+    if (query_input->text().isEmpty())
+        count_label->clear();
+    else if (matches_.isEmpty())
+        count_label->setText(QStringLiteral("Nenhuma ocorrência"));
+    else
+        count_label->setText(QStringLiteral("%1 de %2").arg(current_ + 1).arg(matches_.size()));
+}

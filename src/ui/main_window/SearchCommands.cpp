@@ -1,0 +1,109 @@
+// Finding words: the find bar over the transcript shown and the search across the project.
+#include "ui/main_window/MainWindow.h"
+
+#include "coding/CodingChange.h"
+#include "common/AppError.h"
+#include "ui/common/MessageBox.h"
+#include "ui/main_window/FindBar.h"
+#include "ui/search_dialog/ProjectSearchDialog.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+
+void MainWindow::init_find_actions() {
+    edit_menu->addSeparator();
+    find_action = edit_menu->addAction(QStringLiteral("Localizar na Entrevista..."));
+    find_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    connect(find_action, &QAction::triggered, this, &MainWindow::open_find_bar);
+    find_next_action = edit_menu->addAction(QStringLiteral("Localizar Próxima"));
+    find_next_action->setShortcut(QKeySequence(QStringLiteral("F3")));
+    connect(find_next_action, &QAction::triggered, this, [this] {
+        if (find_bar->isHidden())
+            open_find_bar();
+        else
+            find_bar->find_next();
+    });
+    find_previous_action = edit_menu->addAction(QStringLiteral("Localizar Anterior"));
+    find_previous_action->setShortcut(QKeySequence(QStringLiteral("Shift+F3")));
+    connect(find_previous_action, &QAction::triggered, this, [this] {
+        if (find_bar->isHidden())
+            open_find_bar();
+        else
+            find_bar->find_previous();
+    });
+}
+
+void MainWindow::open_find_bar() {
+    central_tab_widget->setCurrentWidget(analysis_tab);
+    find_bar->open();
+}
+
+void MainWindow::open_project_search() {
+    if (!active_project)
+        return;
+    if (!project_search_dialog) {
+        project_search_dialog = new ProjectSearchDialog(this);
+        connect(project_search_dialog, &ProjectSearchDialog::open_hit, this, &MainWindow::open_hit);
+        connect(project_search_dialog, &ProjectSearchDialog::hits_coded, this,
+                &MainWindow::take_coded_hits);
+    }
+    project_search_dialog->show();
+    project_search_dialog->raise();
+    project_search_dialog->activateWindow();
+    project_search_dialog->query_input->setFocus();
+    project_search_dialog->query_input->selectAll();
+}
+
+void MainWindow::close_project_search() {
+    if (!project_search_dialog)
+        return;
+    project_search_dialog->close();
+    project_search_dialog->deleteLater();
+    project_search_dialog = nullptr;
+}
+
+void MainWindow::open_hit(qint64 entrevista_id, qint64 start, qint64 end) {
+    central_tab_widget->setCurrentWidget(analysis_tab);
+    if (!selected_interview || selected_interview->id != entrevista_id) {
+        for (int row = 0; row < interview_list->count(); ++row) {
+            QListWidgetItem* item = interview_list->item(row);
+            if (item->data(Qt::UserRole).toLongLong() == entrevista_id) {
+                interview_list->setCurrentItem(item); // shows it in the reader
+                break;
+            }
+        }
+    }
+    if (!selected_interview || selected_interview->id != entrevista_id)
+        return; // no longer in the project
+    QTextCursor cursor = text_reader->textCursor();
+    const int last = text_reader->document()->characterCount() - 1;
+    cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
+    cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)), QTextCursor::KeepAnchor);
+    text_reader->setTextCursor(cursor);
+    text_reader->ensureCursorVisible();
+    activateWindow();
+    text_reader->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::take_coded_hits(const CodingChange& change) {
+    record_change(change);
+    if (!selected_interview)
+        return;
+    const bool shown = std::any_of(change.batch.cbegin(), change.batch.cend(),
+                                   [this](const Evocacao& e) {
+                                       return e.entrevista_id == selected_interview->id;
+                                   });
+    if (!shown)
+        return;
+    try {
+        refresh_evocations_list();
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+    }
+}

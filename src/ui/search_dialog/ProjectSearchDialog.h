@@ -1,0 +1,51 @@
+#pragma once
+
+#include "coding/CodingChange.h"
+#include "search/ProjectSearch.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// Searches every interview of the project and lists the hits: interview, position and the
+// hit in its context. A double click opens the hit in the reader; selected hits can be coded
+// in one go. Stays open beside the window while the researcher reads.
+class ProjectSearchDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ProjectSearchDialog(QWidget* parent = nullptr);
+
+    QLineEdit* query_input = nullptr;
+    QCheckBox* exact_check = nullptr;
+    QPushButton* search_btn = nullptr;
+    QLabel* summary_label = nullptr;
+    QTableWidget* results_table = nullptr;
+    QPushButton* code_btn = nullptr;
+    QPushButton* close_btn = nullptr;
+
+    const ProjectSearch::Result& result() const { return result_; }
+
+    // Table columns, and the roles of the context column's three parts.
+    enum Column { InterviewColumn, PositionColumn, ContextColumn };
+    static constexpr int before_role = Qt::UserRole + 1;
+    static constexpr int found_role = Qt::UserRole + 2;
+    static constexpr int after_role = Qt::UserRole + 3;
+
+public slots:
+    void run_search();
+    void code_selected();
+
+signals:
+    void open_hit(qint64 entrevista_id, qint64 start, qint64 end);
+    // Evocations were created from hits; the change is for undo.
+    void hits_coded(const CodingChange& change);
+
+private:
+    void show_result();
+    ProjectSearch::Result result_;
+};
