@@ -10,6 +10,26 @@
 #include "search/ProjectSearch.h"
 #include "search/TextSearch.h"
 #include "support/TestSupport.h"
+#include "ui/coding_dialog/CodingDialog.h"
+#include "ui/components/AutocompleteLineEdit.h"
+#include "ui/main_window/FindBar.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/ReaderMarks.h"
+#include "ui/search_dialog/ProjectSearchDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -103,6 +123,42 @@ CodingService::Answers answers(const QString& categoria, const QString& espacial
     return a;
 }
 
+// A window on a project of the given interviews (title, text), the first one shown.
+struct Workspace {
+    QTemporaryDir dir;
+    MainWindow window;
+    QList<qint64> ids;
+    explicit Workspace(const QList<QPair<QString, QString>>& interviews) {
+        open_project(dir);
+        for (const auto& [titulo, texto] : interviews)
+            ids << add_interview(titulo, texto);
+        window.project_root = dir.path();
+        window.active_project = ProjetoRepository::first(*session());
+        window.update_project_ui_state();
+        window.refresh_interview_list();
+        window.interview_list->setCurrentRow(0);
+    }
+    QString selected_text() const { return window.text_reader->textCursor().selectedText(); }
+    TextSpan selection() const {
+        const QTextCursor c = window.text_reader->textCursor();
+        return {c.selectionStart(), c.selectionEnd()};
+    }
+};
+
+// Answers the next coding dialog: scope (batch mode only), category, spatiality, save.
+void answer_coding_dialog(const QString& categoria, const QString& espacialidade,
+                          ExcerptScope scope = ExcerptScope::Hit) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<CodingDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (dialog->scope_combo)
+            dialog->scope_combo->setCurrentIndex(dialog->scope_combo->findData(int(scope)));
+        dialog->cat_input->setText(categoria);
+        dialog->esp_input->setText(espacialidade);
+        dialog->save_btn->click();
+    });
+}
+
 QString spans(const QList<Match>& matches) {
     QStringList out;
     for (const Match& m : matches)
@@ -117,6 +173,7 @@ class TestSearch : public QObject {
 
 private slots:
     void initTestCase() { TestSupport::enter_test_mode(); }
+    void init() { TestSupport::reset_seams(); }
     void cleanup() { DatabaseManager::get_instance().close(); }
 
     void matching_data() {
@@ -345,6 +402,154 @@ private slots:
         DatabaseManager::get_instance().open_existing(path, DbAccess::ReadWrite);
         QCOMPARE(evocation_rows(), QStringList());
         QCOMPARE(session()->run("SELECT count(*) FROM categoria_discursiva").text(0), "0");
+    }
+
+    // The find bar through the window: Ctrl+F, typing, the count, Enter, Shift+Enter, F3 and
+    // Shift+F3, the toggle, Esc; the current match selected so that "Analisar trecho" codes
+    // exactly it (row read back).
+    void find_bar_in_the_reader() {
+        const QString text = "Não sei. A praça, a PRACA e a praça velha.\nNAO mesmo.";
+        Workspace ws({{"Centro", text}});
+        ws.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ws.window));
+        FindBar* bar = ws.window.find_bar;
+        QVERIFY(bar->isHidden());
+        QTest::keyClick(&ws.window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->query_input->hasFocus());
+
+        QTest::keyClicks(bar->query_input, "praca");
+        QTRY_VERIFY(!bar->searching());
+        QCOMPARE(bar->matches().size(), 3);
+        QCOMPARE(bar->count_label->text(), "1 de 3");
+        QCOMPARE(ws.selected_text(), "praça");
+        QCOMPARE(ws.selection(), (TextSpan{11, 16}));
+        QCOMPARE(ws.window.reader_marks->marked_found_count(), 4); // all three, and the current
+
+        QTest::keyClick(bar->query_input, Qt::Key_Return);
+        QCOMPARE(bar->count_label->text(), "2 de 3");
+        QCOMPARE(ws.selected_text(), "PRACA");
+        QTest::keyClick(bar->query_input, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(bar->count_label->text(), "1 de 3");
+        QTest::keyClick(bar->query_input, Qt::Key_F3, Qt::ShiftModifier); // wraps round
+        QCOMPARE(bar->count_label->text(), "3 de 3");
+        QTest::keyClick(bar->query_input, Qt::Key_F3);
+        QCOMPARE(bar->count_label->text(), "1 de 3");
+
+        // Told apart: "praca" is nowhere as typed; "nao" is, once; "não" once.
+        bar->exact_check->setChecked(true);
+        QTRY_VERIFY(!bar->searching());
+        QCOMPARE(bar->count_label->text(), "Nenhuma ocorrência");
+        QCOMPARE(ws.window.reader_marks->marked_found_count(), 0);
+        bar->query_input->setText("Não");
+        QTRY_VERIFY(!bar->searching());
+        QCOMPARE(bar->count_label->text(), "1 de 1");
+        bar->exact_check->setChecked(false);
+        QTRY_VERIFY(!bar->searching());
+        QCOMPARE(bar->matches().size(), 2);
+
+        // The current match is the reader's selection: coding codes it.
+        bar->query_input->setText("praça velha");
+        QTRY_VERIFY(!bar->searching());
+        QCOMPARE(ws.selected_text(), "praça velha");
+        answer_coding_dialog("Lazer", "Praça");
+        ws.window.analyze_btn->click();
+        Statement row = session()->run(
+            "SELECT trecho_literal, posicao_inicial, posicao_final FROM evocacao");
+        QVERIFY(row.next());
+        QCOMPARE(row.text(0), "praça velha");
+        QCOMPARE(row.int64(1), text.indexOf("praça velha"));
+        QCOMPARE(row.int64(2), text.indexOf("praça velha") + 11);
+
+        // Esc closes the bar; the found words are no longer marked, the evocation still is.
+        bar->query_input->setFocus();
+        QTest::keyClick(bar->query_input, Qt::Key_Escape);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(ws.window.reader_marks->marked_found_count(), 0);
+        QCOMPARE(ws.window.text_reader->extraSelections().size(), 1);
+    }
+
+    // Another transcript shown while the bar is open is searched at once; a long transcript
+    // marks only what is in view.
+    void find_bar_follows_the_transcript() {
+        const QString line = "A gente ia à praça todo dia, de manhã.\n";
+        Workspace ws({{"A", line.repeated(20000)}, {"B", "Sem nada."}});
+        ws.window.show();
+        ws.window.find_action->trigger();
+        ws.window.find_bar->query_input->setText("praca");
+        QTRY_VERIFY(!ws.window.find_bar->searching());
+        QCOMPARE(ws.window.find_bar->matches().size(), 20000);
+        QVERIFY(ws.window.reader_marks->marked_found_count() > 0);
+        QVERIFY(ws.window.reader_marks->marked_found_count() < 500);
+        ws.window.interview_list->setCurrentRow(1);
+        QTRY_VERIFY(!ws.window.find_bar->searching());
+        QCOMPARE(ws.window.find_bar->count_label->text(), "Nenhuma ocorrência");
+        QCOMPARE(ws.window.reader_marks->marked_found_count(), 0);
+    }
+
+    // The project search through the window's menu: hits in list order with context, a double
+    // click opens the hit, selected hits coded as sentences (rows read back), undone as one.
+    void project_search_end_to_end() {
+        Workspace ws({{"Zona Norte", "Lá tem praça. Outra coisa.\nE a PRAÇA nova, sim."},
+                      {"Centro", "A praca central."}});
+        ws.window.show();
+        const qint64 norte = ws.ids[0], centro = ws.ids[1];
+        QCOMPARE(ws.window.project_search_action->shortcut(), QKeySequence("Ctrl+Shift+F"));
+        ws.window.project_search_action->trigger();
+        ProjectSearchDialog* dialog = ws.window.project_search_dialog;
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->query_input->setText("praça");
+        QTest::keyClick(dialog->query_input, Qt::Key_Return);
+        QCOMPARE(dialog->summary_label->text(), "3 ocorrências em 2 entrevistas.");
+        QTableWidget* table = dialog->results_table;
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(0, 0)->text(), "Centro");
+        QCOMPARE(table->item(1, 0)->text(), "Zona Norte");
+        QCOMPARE(table->item(2, 1)->text(), "31");
+        QCOMPARE(table->item(2, 2)->data(ProjectSearchDialog::found_role).toString(), "PRAÇA");
+        QCOMPARE(table->item(2, 2)->text(), "E a PRAÇA nova, sim.");
+
+        // Double click: the interview in the reader, the hit selected.
+        ws.window.interview_list->setCurrentRow(0); // Centro, sorted first
+        QSignalSpy opened(dialog, &ProjectSearchDialog::open_hit);
+        const QPoint cell = table->visualRect(table->model()->index(2, 2)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell); // as a real double click
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(ws.window.selected_interview->id, norte);
+        QCOMPARE(ws.selected_text(), "PRAÇA");
+
+        // Code the first and the last hit, each as its sentence.
+        table->clearSelection();
+        table->selectionModel()->select(table->model()->index(0, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(2, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(dialog->code_btn->isEnabled());
+        answer_coding_dialog("Lazer", "Praça", ExcerptScope::Sentence);
+        dialog->code_btn->click();
+        QCOMPARE(TestSupport::last_box_text(), "2 evocações criadas.");
+        QCOMPARE(evocation_rows().size(), 2);
+        QVERIFY(evocation_rows()[0].startsWith(QStringLiteral("%1|0|16|A praca central.|").arg(centro)));
+        QVERIFY(evocation_rows()[1].startsWith(QStringLiteral("%1|27|47|E a PRAÇA nova, sim.|").arg(norte)));
+        QCOMPARE(ws.window.evocation_list->count(), 1); // the interview shown got one
+        QCOMPARE(ws.window.undo_action->text(), "Desfazer codificação de 2 trechos");
+
+        // Coding the same again skips both.
+        answer_coding_dialog("lazer", "Praça", ExcerptScope::Hit);
+        dialog->code_btn->click();
+        QVERIFY(TestSupport::last_box_text().startsWith("0 evocações criadas. 2 ocorrências já "
+                                                        "estavam codificadas"));
+
+        ws.window.undo_action->trigger();
+        QCOMPARE(evocation_rows(), QStringList());
+        QCOMPARE(ws.window.evocation_list->count(), 0);
+        ws.window.redo_action->trigger();
+        QCOMPARE(evocation_rows().size(), 2);
+
+        // Results belong to their project.
+        ws.window.close_project();
+        QVERIFY(!ws.window.project_search_dialog);
     }
 };
 

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -65,10 +64,16 @@ FindBar::FindBar(QTextEdit* reader_, ReaderMarks* marks_, QWidget* parent)
     connect(close_btn, &QToolButton::clicked, this, &FindBar::close_bar);
     connect(&watcher, &QFutureWatcher<QList<TextSearch::Match>>::finished, this,
             &FindBar::take_results);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &FindBar::close_bar);
     hide();
+}
+
+void FindBar::keyPressEvent(QKeyEvent* event) {
+    // Esc from anywhere in the bar (the keys its fields leave to it) closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close_bar();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
@@ -105,7 +110,6 @@ void FindBar::set_text(const QString& new_text) {
 
 void FindBar::close_bar() {
     hide();
-    stale = false;
     matches_.clear();
     current_ = -1;
     marks->clear_found();
@@ -115,7 +119,7 @@ void FindBar::close_bar() {
 void FindBar::search() {
     if (isHidden())
         return;
-    if (watcher.isRunning()) {
+    if (running) {
         stale = true; // searched again when the running one comes back
         return;
     }
@@ -131,6 +135,7 @@ void FindBar::search() {
     }
     const auto sensitivity = exact_check->isChecked() ? TextSearch::Sensitivity::Exact
                                                       : TextSearch::Sensitivity::Folded;
+    running = true;
     watcher.setFuture(QtConcurrent::run([query, sensitivity, shown = text] {
         try {
             return TextSearch(query, sensitivity).find_all(shown);
@@ -141,6 +146,7 @@ void FindBar::search() {
 }
 
 void FindBar::take_results() {
+    running = false;
     if (stale || isHidden()) {
         search();
         return;

@@ -40,7 +40,7 @@ public:
     const QList<TextSearch::Match>& matches() const { return matches_; }
     int current() const { return current_; }
     // Whether a search has still to come back.
-    bool searching() const { return watcher.isRunning() || stale; }
+    bool searching() const { return running; }
 
 signals:
     // A search came back and its matches are shown.
@@ -48,6 +48,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void search();
@@ -59,7 +60,8 @@ private:
     ReaderMarks* marks;
     QString text;
     QFutureWatcher<QList<TextSearch::Match>> watcher;
-    bool stale = false; // the query or the text changed while a search ran
+    bool running = false; // a search is out and its results not yet taken
+    bool stale = false;   // the query or the text changed while a search ran
     QList<TextSearch::Match> matches_;
     int current_ = -1;
 };
