@@ -506,8 +506,10 @@ private slots:
         QCOMPARE(table->item(0, 0)->text(), "Centro");
         QCOMPARE(table->item(1, 0)->text(), "Zona Norte");
         QCOMPARE(table->item(2, 1)->text(), "31");
-        QCOMPARE(table->item(2, 2)->data(ProjectSearchDialog::found_role).toString(), "PRAÇA");
-        QCOMPARE(table->item(2, 2)->text(), "E a PRAÇA nova, sim.");
+        QCOMPARE(table->item(2, 2)->text(), "E a ");
+        QCOMPARE(table->item(2, 3)->text(), "PRAÇA");
+        QVERIFY(table->item(2, 3)->font().bold());
+        QCOMPARE(table->item(2, 4)->text(), " nova, sim.");
 
         // Double click: the interview in the reader, the hit selected.
         ws.window.interview_list->setCurrentRow(0); // Centro, sorted first

@@ -14,7 +14,9 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/Translations.h"
 #include "ui/components/AutocompleteLineEdit.h"
+#include "ui/main_window/FindBar.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/search_dialog/ProjectSearchDialog.h"
 #include "ui/project_dialog/NewProjectDialog.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 #include "ui/subject_dialog/SubjectManagerDialog.h"
@@ -24,7 +26,10 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -277,6 +282,36 @@ int main(int argc, char* argv[]) {
     for (const char* theme : {"light", "nord", "gruvbox_dark"}) {
         window.change_theme(QString::fromUtf8(theme));
         save(window, out + "/main_window_" + QString::fromUtf8(theme) + ".png");
+    }
+    window.change_theme(QStringLiteral("dark"));
+
+    // Finding: the find bar over the transcript, the project search and coding its hits.
+    for (const char* theme : {"dark", "light"}) {
+        window.change_theme(QString::fromUtf8(theme));
+        const QString suffix =
+            theme == std::string_view("dark") ? QString() : "_" + QString::fromUtf8(theme);
+        window.find_bar->open();
+        window.find_bar->query_input->setText(QStringLiteral("rua"));
+        while (window.find_bar->searching())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        window.find_bar->find_next();
+        save(window, out + "/find_bar" + suffix + ".png");
+        window.find_bar->close_bar();
+
+        ProjectSearchDialog search(&window);
+        search.query_input->setText(QStringLiteral("praca"));
+        search.run_search();
+        search.results_table->selectRow(0);
+        search.results_table->selectionModel()->select(
+            search.results_table->model()->index(2, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        save(search, out + "/project_search" + suffix + ".png");
+        QList<CodingService::Hit> hits;
+        for (const auto& hit : search.result().hits)
+            hits.append(CodingService::Hit{hit.entrevista_id, {hit.start, hit.end}});
+        CodingDialog batch(hits, &window);
+        batch.scope_combo->setCurrentIndex(1);
+        save(batch, out + "/batch_coding" + suffix + ".png");
     }
     window.change_theme(QStringLiteral("dark"));
 

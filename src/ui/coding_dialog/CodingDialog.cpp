@@ -100,9 +100,10 @@ void CodingDialog::init_ui() {
     layout->addWidget(title);
 
     auto* preview_label = new QLabel(
-        hits.isEmpty() ? QStringLiteral("Trecho Literal Selecionado:")
-                       : QStringLiteral("Trecho da primeira de %1 ocorrências selecionadas:")
-                             .arg(hits.size()));
+        hits.isEmpty()      ? QStringLiteral("Trecho Literal Selecionado:")
+        : hits.size() == 1 ? QStringLiteral("Trecho da ocorrência selecionada:")
+                           : QStringLiteral("Trecho da primeira de %1 ocorrências selecionadas:")
+                                 .arg(hits.size()));
     layout->addWidget(preview_label);
     text_preview = new QTextEdit;
     preview_label->setBuddy(text_preview);
@@ -193,7 +194,7 @@ void CodingDialog::init_ui() {
     layout->addSpacing(15);
     const DialogButtons buttons = add_dialog_buttons(
         this, layout,
-        hits.isEmpty() ? QStringLiteral("Salvar Evocação") : QStringLiteral("Salvar Evocações"),
+        hits.size() > 1 ? QStringLiteral("Salvar Evocações") : QStringLiteral("Salvar Evocação"),
         QStringLiteral("successBtn"));
     cancel_btn = buttons.cancel;
     save_btn = buttons.main;

@@ -19,6 +19,7 @@ FindBar::FindBar(QTextEdit* reader_, ReaderMarks* marks_, QWidget* parent)
     : QWidget(parent), reader(reader_), marks(marks_) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(4);
 
     auto* caption = new QLabel(QStringLiteral("Localizar:"));
     layout->addWidget(caption);
@@ -28,10 +29,12 @@ FindBar::FindBar(QTextEdit* reader_, ReaderMarks* marks_, QWidget* parent)
     query_input->setPlaceholderText(QStringLiteral("Palavra ou expressão..."));
     query_input->setClearButtonEnabled(true);
     query_input->installEventFilter(this);
+    query_input->setMinimumWidth(140);
     layout->addWidget(query_input, 1);
 
     count_label = new QLabel;
-    count_label->setMinimumWidth(120);
+    count_label->setMinimumWidth(count_label->fontMetrics().horizontalAdvance(
+        QStringLiteral("Nenhuma ocorrência")));
     count_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(count_label);
 

@@ -5,7 +5,6 @@
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/WaitCursor.h"
-#include "ui/search_dialog/HitContextDelegate.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +23,18 @@ namespace {
 QString count_text(qsizetype n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
 }
+
+// The words before a hit lose their start, not their end, when the column is narrow.
+class ElideLeftDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideLeft;
+    }
+};
 
 } // namespace
 
@@ -52,20 +64,23 @@ ProjectSearchDialog::ProjectSearchDialog(QWidget* parent) : QDialog(parent) {
     summary_label = new QLabel(QStringLiteral("Digite uma palavra e tecle Enter."));
     layout->addWidget(summary_label);
 
-    results_table = new QTableWidget(0, 3);
+    results_table = new QTableWidget(0, 5);
     results_table->setAccessibleName(QStringLiteral("Ocorrências encontradas"));
     results_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Entrevista"), QStringLiteral("Posição"), QStringLiteral("Trecho")});
+        {QStringLiteral("Entrevista"), QStringLiteral("Posição"), QStringLiteral("Antes"),
+         QStringLiteral("Ocorrência"), QStringLiteral("Depois")});
     results_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_table->verticalHeader()->hide();
     results_table->setWordWrap(false);
-    results_table->horizontalHeader()->setSectionResizeMode(ContextColumn, QHeaderView::Stretch);
-    results_table->setColumnWidth(InterviewColumn, 180);
-    results_table->setColumnWidth(PositionColumn, 80);
-    results_table->setItemDelegateForColumn(
-        ContextColumn, new HitContextDelegate(before_role, found_role, after_role, results_table));
+    results_table->setShowGrid(false);
+    results_table->setColumnWidth(InterviewColumn, 160);
+    results_table->setColumnWidth(PositionColumn, 70);
+    results_table->setColumnWidth(BeforeColumn, 230);
+    results_table->setColumnWidth(FoundColumn, 100);
+    results_table->horizontalHeader()->setStretchLastSection(true);
+    results_table->setItemDelegateForColumn(BeforeColumn, new ElideLeftDelegate(results_table));
     layout->addWidget(results_table, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -119,17 +134,22 @@ void ProjectSearchDialog::show_result() {
     results_table->setUpdatesEnabled(false);
     results_table->clearContents();
     results_table->setRowCount(int(result_.hits.size()));
+    QFont bold = results_table->font();
+    bold.setBold(true);
     for (int row = 0; row < result_.hits.size(); ++row) {
         const ProjectSearch::Hit& hit = result_.hits[row];
         results_table->setItem(row, InterviewColumn, new QTableWidgetItem(hit.titulo));
         auto* position = new QTableWidgetItem(QString::number(hit.start));
         position->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         results_table->setItem(row, PositionColumn, position);
-        auto* context = new QTableWidgetItem(hit.before + hit.found + hit.after);
-        context->setData(before_role, hit.before);
-        context->setData(found_role, hit.found);
-        context->setData(after_role, hit.after);
-        results_table->setItem(row, ContextColumn, context);
+        auto* before = new QTableWidgetItem(hit.before);
+        before->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        results_table->setItem(row, BeforeColumn, before);
+        auto* found = new QTableWidgetItem(hit.found);
+        found->setFont(bold);
+        found->setTextAlignment(Qt::AlignCenter);
+        results_table->setItem(row, FoundColumn, found);
+        results_table->setItem(row, AfterColumn, new QTableWidgetItem(hit.after));
     }
     results_table->setUpdatesEnabled(true);
     summary_label->setText(

@@ -12,8 +12,9 @@ class QPushButton;
 class QTableWidget;
 
 // Searches every interview of the project and lists the hits: interview, position and the
-// hit in its context. A double click opens the hit in the reader; selected hits can be coded
-// in one go. Stays open beside the window while the researcher reads.
+// hit in its context as a concordance (the words before, the hit in bold, the words after,
+// the hits aligned in one column). A double click opens the hit in the reader; selected hits
+// can be coded in one go. Stays open beside the window while the researcher reads.
 class ProjectSearchDialog : public QDialog {
     Q_OBJECT
 
@@ -30,11 +31,7 @@ public:
 
     const ProjectSearch::Result& result() const { return result_; }
 
-    // Table columns, and the roles of the context column's three parts.
-    enum Column { InterviewColumn, PositionColumn, ContextColumn };
-    static constexpr int before_role = Qt::UserRole + 1;
-    static constexpr int found_role = Qt::UserRole + 2;
-    static constexpr int after_role = Qt::UserRole + 3;
+    enum Column { InterviewColumn, PositionColumn, BeforeColumn, FoundColumn, AfterColumn };
 
 public slots:
     void run_search();
