@@ -1,14 +1,13 @@
 #include "search/ProjectSearch.h"
 
 #include "database/EntrevistaRepository.h"
-#include "text/TextRules.h"
 
 namespace {
 
 const QString ellipsis = QStringLiteral("…");
 
 bool is_space(QChar c) {
-    return TextRules::is_white_space(c.unicode());
+    return c.isSpace();
 }
 
 // Moves from `from` in direction step (-1 or +1) over at most context_words words and

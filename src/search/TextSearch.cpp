@@ -282,7 +282,16 @@ QList<TextSearch::Match> TextSearch::find_all(const QString& text) const {
     qsizetype last_end = 0;
     qsizetype at = 0;
     qsizetype windowed = 0; // code units handed to ICU so far
+    const quint32* classes = icu->classes;
+    const quint32 first_weight = query.front();
     while (at < length) {
+        // Most characters are told apart by their one weight alone (surrogates and expansions
+        // are marked at or above unsure in the table and go the long way).
+        const quint32 c = classes[units[at]];
+        if (c < WeightTable::unsure && c != first_weight) {
+            ++at;
+            continue;
+        }
         int step = 0;
         bool unsure = false;
         const auto first = icu->weights_at(units, length, at, step, unsure);

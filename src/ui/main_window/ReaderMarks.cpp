@@ -66,10 +66,17 @@ void ReaderMarks::apply() {
     };
     marked_found = 0;
     if (!found.isEmpty()) {
-        // The positions in view, a screen's worth either side for a smooth scroll.
+        // The positions in view, a screen's worth either side for a smooth scroll. The points
+        // asked for lie inside the text, never in the document's margin: a hit test there
+        // lays out the whole transcript first.
         const QRect view = reader->viewport()->rect();
-        const qint64 top = reader->cursorForPosition(view.topLeft()).position();
-        const qint64 bottom = reader->cursorForPosition(view.bottomRight()).position();
+        const int margin = static_cast<int>(reader->document()->documentMargin()) + 1;
+        const int scrolled = reader->verticalScrollBar()->value();
+        const qint64 top =
+            reader->cursorForPosition(QPoint(margin, std::max(0, margin - scrolled))).position();
+        const qint64 bottom =
+            reader->cursorForPosition(QPoint(margin, std::max(view.bottom(), margin - scrolled)))
+                .position();
         const qint64 reach = std::max<qint64>(bottom - top, 1000);
         auto first = std::lower_bound(found.cbegin(), found.cend(), top - reach,
                                       [](const TextSearch::Match& m, qint64 at) { return m.end < at; });
