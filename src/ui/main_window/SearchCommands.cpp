@@ -21,22 +21,21 @@ void MainWindow::init_find_actions() {
     find_action = edit_menu->addAction(QStringLiteral("Localizar na Entrevista..."));
     find_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     connect(find_action, &QAction::triggered, this, &MainWindow::open_find_bar);
-    find_next_action = edit_menu->addAction(QStringLiteral("Localizar Próxima"));
-    find_next_action->setShortcut(QKeySequence(QStringLiteral("F3")));
-    connect(find_next_action, &QAction::triggered, this, [this] {
+    // F3 and Shift+F3 open the bar when it is closed, else move along the matches.
+    auto step = [this](bool forward) {
         if (find_bar->isHidden())
             open_find_bar();
-        else
+        else if (forward)
             find_bar->find_next();
-    });
-    find_previous_action = edit_menu->addAction(QStringLiteral("Localizar Anterior"));
-    find_previous_action->setShortcut(QKeySequence(QStringLiteral("Shift+F3")));
-    connect(find_previous_action, &QAction::triggered, this, [this] {
-        if (find_bar->isHidden())
-            open_find_bar();
         else
             find_bar->find_previous();
-    });
+    };
+    find_next_action = edit_menu->addAction(QStringLiteral("Localizar Próxima"));
+    find_next_action->setShortcut(QKeySequence(QStringLiteral("F3")));
+    connect(find_next_action, &QAction::triggered, this, [step] { step(true); });
+    find_previous_action = edit_menu->addAction(QStringLiteral("Localizar Anterior"));
+    find_previous_action->setShortcut(QKeySequence(QStringLiteral("Shift+F3")));
+    connect(find_previous_action, &QAction::triggered, this, [step] { step(false); });
 }
 
 void MainWindow::open_find_bar() {
