@@ -10,56 +10,79 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
+#include "exporters/Deflate.h"
+#include "exporters/StableGuids.h"
+#include "exporters/XmlOut.h"
 #include "text/TextRules.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
-#include <QUuid>
-#include <QXmlStreamWriter>
 #include <cstdio>
+#include <future>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <tuple>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
-const QString qda_namespace = QStringLiteral("urn:QDA-XML:project:1.0");
+using Guid = StableGuids::Text;
 
-// XML 1.0 has no place for most control characters, lone surrogates, U+FFFE and U+FFFF:
-// each becomes U+FFFD in the XML. (The texts under Sources/ keep every character.)
-QString xml_safe(const QString& text) {
-    QString out = text;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const char16_t c = out[i].unicode();
-        const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
-        const bool lone_high =
-            QChar::isHighSurrogate(c) && (i + 1 >= out.size() || !out[i + 1].isLowSurrogate());
-        const bool lone_low = QChar::isLowSurrogate(c) && (i == 0 || !out[i - 1].isHighSurrogate());
-        if (control || lone_high || lone_low || c == 0xFFFE || c == 0xFFFF)
-            out[i] = QChar(0xFFFD);
+// A time as the format wants it: "YYYY-MM-DDTHH:MM:SSZ", or empty.
+struct UtcText {
+    char text[24] = {};
+    int size = 0;
+    std::string_view view() const { return {text, size_t(size)}; }
+    bool empty() const { return size == 0; }
+};
+
+// Stored times are local and zone-less; the format wants UTC. The zone's offset is looked up
+// once per local hour that has no change of offset within it (a daylight-saving change falls
+// on such an hour's edge, and an hour with one inside is converted value by value).
+class UtcTimes {
+public:
+    UtcText of(const std::optional<Timestamp>& stamp) {
+        if (!stamp)
+            return {};
+        const QDate date = stamp->date();
+        const QTime time = stamp->time();
+        const auto hour = std::make_pair(date.toJulianDay(), time.hour());
+        auto found = offset_of_hour.constFind(hour);
+        if (found == offset_of_hour.constEnd())
+            found = offset_of_hour.insert(hour, steady_offset(date, time.hour()));
+        QDateTime u;
+        if (*found) {
+            u = QDateTime(date, time, Qt::UTC).addSecs(-**found);
+        } else {
+            QDateTime local(date, time, zone);
+            if (!local.isValid()) // a time in a daylight-saving gap: taken as written
+                local = QDateTime(date, time, Qt::UTC);
+            u = local.toUTC();
+        }
+        UtcText out;
+        out.size = std::snprintf(out.text, sizeof out.text, "%04d-%02d-%02dT%02d:%02d:%02dZ",
+                                 u.date().year(), u.date().month(), u.date().day(),
+                                 u.time().hour(), u.time().minute(), u.time().second());
+        return out;
     }
-    return out;
-}
 
-// Stored times are local and zone-less; the format wants UTC.
-QString utc(const std::optional<Timestamp>& stamp) {
-    if (!stamp)
-        return {};
-    // The zone's rules read once: a local-time conversion per value would consult the
-    // system's zone file every time.
-    static const QTimeZone zone = QTimeZone::systemTimeZone();
-    QDateTime local(stamp->date(), stamp->time(), zone);
-    if (!local.isValid()) // a time in a daylight-saving gap: taken as written
-        local = QDateTime(stamp->date(), stamp->time(), Qt::UTC);
-    const QDateTime u = local.toUTC();
-    char text[32];
-    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ",
-                                u.date().year(), u.date().month(), u.date().day(), u.time().hour(),
-                                u.time().minute(), u.time().second());
-    return QString::fromLatin1(text, n);
-}
+private:
+    // The offset of a local hour when it is the same at its first and its last second.
+    std::optional<int> steady_offset(QDate date, int hour) const {
+        const QDateTime first(date, QTime(hour, 0, 0), zone);
+        const QDateTime last(date, QTime(hour, 59, 59), zone);
+        if (!first.isValid() || !last.isValid() || first.offsetFromUtc() != last.offsetFromUtc() ||
+            first.secsTo(last) != 3599)
+            return std::nullopt;
+        return first.offsetFromUtc();
+    }
+
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    QHash<std::pair<qint64, int>, std::optional<int>> offset_of_hour;
+};
 
 // Code-point offsets of every UTF-16 offset of a text (identity when it has no surrogates).
 std::vector<qint64> code_point_offsets(const QString& text) {
@@ -74,92 +97,59 @@ std::vector<qint64> code_point_offsets(const QString& text) {
     return offsets;
 }
 
-class Writer {
-public:
-    explicit Writer(const Projeto& projeto)
-        : namespace_(QUuid::createUuidV5(
-              QUuid(QStringLiteral("6ba7b811-9dad-11d1-80b4-00c04fd430c8")),
-              QStringLiteral("corvelo:%1|%2|%3")
-                  .arg(projeto.id)
-                  .arg(projeto.nome,
-                       projeto.data_criacao ? projeto.data_criacao->to_text() : QString()))) {}
+std::string decimal(qint64 n) {
+    return std::to_string(n);
+}
 
-    // The same row gets the same GUID in every export of the same project.
-    QString guid(const QString& kind, const QString& key) const {
-        return QUuid::createUuidV5(namespace_, kind + QLatin1Char('/') + key)
-            .toString(QUuid::WithoutBraces);
+bool later(const Timestamp& a, const Timestamp& b) {
+    return std::make_tuple(a.date(), a.time(), a.microsecond()) >
+           std::make_tuple(b.date(), b.time(), b.microsecond());
+}
+
+// The evocations read once: by interview, with their code names, and the values of the
+// three free-text code groups.
+struct ProjectRows {
+    QHash<qint64, QList<Evocacao>> by_interview;
+    QHash<qint64, QPair<QString, QString>> names_of; // evocation -> (category, spatiality)
+    QSet<QString> elements, relations, periods;
+    std::optional<Timestamp> newest;
+
+    ProjectRows(DbSession& session, const Projeto& projeto) : newest(projeto.data_criacao) {
+        EvocacaoRepository::for_each_export_row(session, [&](const EvocacaoRepository::ExportRow& r) {
+            const Evocacao& e = r.evocacao;
+            by_interview[e.entrevista_id].append(e);
+            names_of.insert(e.id, {r.categoria_nome, r.espacialidade_nome});
+            if (e.elementos)
+                for (const QString& piece : SuggestionService::element_pieces(*e.elementos))
+                    elements.insert(piece);
+            if (e.sujeito_relacao && !TextRules::trimmed(*e.sujeito_relacao).isEmpty())
+                relations.insert(TextRules::trimmed(*e.sujeito_relacao));
+            if (e.periodo && !TextRules::trimmed(*e.periodo).isEmpty())
+                periods.insert(TextRules::trimmed(*e.periodo));
+            if (e.data_edicao && (!newest || later(*e.data_edicao, *newest)))
+                newest = e.data_edicao;
+        });
     }
-
-private:
-    QUuid namespace_;
 };
 
 struct CodeGroup {
     QString name;
     QString color;
     QStringList values; // code names as stored, in code-point order
-    QHash<QString, QString> guid_of;
+    QHash<QString, Guid> guid_of;
 };
 
-} // namespace
+enum Group { Categorias, Espacialidades, Elementos, Relacoes, Periodos };
 
-QString QdpxExport::file_name_for(const QString& project_name) {
-    QString name = project_name;
-    name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("projeto");
-    return name + QStringLiteral(".qdpx");
+QStringList sorted(const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    std::sort(list.begin(), list.end(), TextRules::code_point_less);
+    return list;
 }
 
-QdpxExport::Counts QdpxExport::export_project(const QString& path) {
-    auto session = DatabaseManager::get_instance().get_session();
-    const auto projeto = ProjetoRepository::first(*session);
-    if (!projeto)
-        throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
-    const Writer ids(*projeto);
-    const QString user = ids.guid(QStringLiteral("usuario"), QStringLiteral("1"));
-    Counts counts;
-
-    // Evocations by interview, in list order.
-    QHash<qint64, QList<Evocacao>> by_interview;
-    QHash<qint64, QPair<QString, QString>> names_of; // evocation -> (category, spatiality)
-    QSet<QString> elements, relations, periods;
-    std::optional<Timestamp> newest = projeto->data_criacao;
-    EvocacaoRepository::for_each_export_row(*session, [&](const EvocacaoRepository::ExportRow& r) {
-        const Evocacao& e = r.evocacao;
-        by_interview[e.entrevista_id].append(e);
-        names_of.insert(e.id, {r.categoria_nome, r.espacialidade_nome});
-        if (e.elementos)
-            for (const QString& piece : SuggestionService::element_pieces(*e.elementos))
-                elements.insert(piece);
-        if (e.sujeito_relacao && !TextRules::trimmed(*e.sujeito_relacao).isEmpty())
-            relations.insert(TextRules::trimmed(*e.sujeito_relacao));
-        if (e.periodo && !TextRules::trimmed(*e.periodo).isEmpty())
-            periods.insert(TextRules::trimmed(*e.periodo));
-        if (e.data_edicao && (!newest || newest->to_text() < e.data_edicao->to_text()))
-            newest = e.data_edicao;
-    });
-    auto sorted = [](const QSet<QString>& set) {
-        QStringList list(set.begin(), set.end());
-        std::sort(list.begin(), list.end(), TextRules::code_point_less);
-        return list;
-    };
-
-    // The code book: five groups; names unique across the whole book, whatever the case.
-    const ChartPalette palette = ChartPalette::for_theme(QStringLiteral("light"));
-    QList<CodeGroup> groups = {
-        {QStringLiteral("Categorias Discursivas"),
-         palette.primary,
-         CategoriaRepository::all_names(*session),
-         {}},
-        {QStringLiteral("Espacialidades Discursivas"),
-         palette.secondary,
-         EspacialidadeRepository::all_names(*session),
-         {}},
-        {QStringLiteral("Elementos"), QStringLiteral("#40a02b"), sorted(elements), {}},
-        {QStringLiteral("Sujeitos da Relação"), QStringLiteral("#df8e1d"), sorted(relations), {}},
-        {QStringLiteral("Períodos"), QStringLiteral("#179287"), sorted(periods), {}},
-    };
+// The code book: five groups, names unique across the whole book whatever the case.
+void write_code_book(XmlOut& xml, StableGuids& ids, QList<CodeGroup>& groups,
+                     QdpxExport::Counts& counts) {
     QHash<QString, int> uses; // folded name -> how many codes bear it
     for (const CodeGroup& g : groups) {
         uses[g.name.toCaseFolded()] += 1;
@@ -181,53 +171,38 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         return name;
     };
 
-    QByteArray qde;
-    QXmlStreamWriter xml(&qde);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDefaultNamespace(qda_namespace);
-    xml.writeStartElement(qda_namespace, QStringLiteral("Project"));
-    xml.writeAttribute(QStringLiteral("name"), xml_safe(projeto->nome));
-    xml.writeAttribute(QStringLiteral("origin"), QStringLiteral("Corvelo " CORVELO_VERSION));
-    xml.writeAttribute(QStringLiteral("creatingUserGUID"), user);
-    if (projeto->data_criacao)
-        xml.writeAttribute(QStringLiteral("creationDateTime"), utc(projeto->data_criacao));
-    xml.writeAttribute(QStringLiteral("modifyingUserGUID"), user);
-    if (newest)
-        xml.writeAttribute(QStringLiteral("modifiedDateTime"), utc(newest));
-
-    xml.writeStartElement(QStringLiteral("Users"));
-    xml.writeEmptyElement(QStringLiteral("User"));
-    xml.writeAttribute(QStringLiteral("guid"), user);
-    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Corvelo"));
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("CodeBook"));
-    xml.writeStartElement(QStringLiteral("Codes"));
+    xml.start("CodeBook");
+    xml.start("Codes");
     for (CodeGroup& g : groups) {
-        xml.writeStartElement(QStringLiteral("Code"));
-        xml.writeAttribute(QStringLiteral("guid"), ids.guid(QStringLiteral("grupo"), g.name));
-        xml.writeAttribute(QStringLiteral("name"), g.name);
-        xml.writeAttribute(QStringLiteral("isCodable"), QStringLiteral("false"));
-        xml.writeAttribute(QStringLiteral("color"), g.color);
+        const std::string color = g.color.toStdString();
+        xml.start("Code");
+        xml.ascii_attribute("guid", StableGuids::view(ids.of("grupo", g.name)));
+        xml.attribute("name", g.name);
+        xml.ascii_attribute("isCodable", "false");
+        xml.ascii_attribute("color", color);
+        const std::string group_kind = g.name.toStdString();
         for (const QString& value : g.values) {
-            const QString code = ids.guid(g.name, value);
+            const Guid code = ids.of(group_kind, value);
             g.guid_of.insert(value, code);
-            const QString name = unique_name(g, value);
-            xml.writeEmptyElement(QStringLiteral("Code"));
-            xml.writeAttribute(QStringLiteral("guid"), code);
-            xml.writeAttribute(QStringLiteral("name"), xml_safe(name));
-            xml.writeAttribute(QStringLiteral("isCodable"), QStringLiteral("true"));
-            xml.writeAttribute(QStringLiteral("color"), g.color);
+            xml.start("Code");
+            xml.ascii_attribute("guid", StableGuids::view(code));
+            xml.attribute("name", unique_name(g, value));
+            xml.ascii_attribute("isCodable", "true");
+            xml.ascii_attribute("color", color);
+            xml.end();
             ++counts.codes;
         }
-        xml.writeEndElement();
+        xml.end();
     }
-    xml.writeEndElement();
-    xml.writeEndElement();
+    xml.end();
+    xml.end();
+}
 
-    // Subjects: their attributes as typed variables, each subject a case.
-    const QList<Sujeito> sujeitos = SujeitoRepository::all_by_code(*session);
+// Subjects: their attributes as typed variables, each subject a case with its interviews.
+void write_cases(XmlOut& xml, StableGuids& ids, const QList<Sujeito>& sujeitos,
+                 const QList<Entrevista>& interviews, QdpxExport::Counts& counts) {
+    if (sujeitos.isEmpty())
+        return;
     using TextField = std::optional<QString> Sujeito::*;
     using IntField = std::optional<qint64> Sujeito::*;
     const QList<QPair<QString, TextField>> text_fields = {
@@ -255,225 +230,316 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         {QStringLiteral("Número de Filhos"), &Sujeito::filhos},
         {QStringLiteral("Idade do Autor"), &Sujeito::idade_autor},
         {QStringLiteral("Ano"), &Sujeito::ano}};
-    const QList<EntrevistaRepository::ListEntry> entries =
-        EntrevistaRepository::list_by_title(*session);
-    QList<Entrevista> interviews;
-    for (const auto& entry : entries)
-        if (const auto e = EntrevistaRepository::find(*session, entry.id))
-            interviews << *e;
 
-    if (!sujeitos.isEmpty()) {
-        xml.writeStartElement(QStringLiteral("Variables"));
-        auto variable = [&](const QString& name, const char* type) {
-            xml.writeEmptyElement(QStringLiteral("Variable"));
-            xml.writeAttribute(QStringLiteral("guid"), ids.guid(QStringLiteral("variavel"), name));
-            xml.writeAttribute(QStringLiteral("name"), name);
-            xml.writeAttribute(QStringLiteral("typeOfVariable"), QString::fromLatin1(type));
+    xml.start("Variables");
+    auto variable = [&](const QString& name, std::string_view type) {
+        xml.start("Variable");
+        xml.ascii_attribute("guid", StableGuids::view(ids.of("variavel", name)));
+        xml.attribute("name", name);
+        xml.ascii_attribute("typeOfVariable", type);
+        xml.end();
+    };
+    for (const auto& [name, field] : text_fields)
+        variable(name, "Text");
+    for (const auto& [name, field] : int_fields)
+        variable(name, "Integer");
+    xml.end();
+
+    xml.start("Cases");
+    for (const Sujeito& s : sujeitos) {
+        xml.start("Case");
+        xml.ascii_attribute("guid", StableGuids::view(ids.of("sujeito", s.id)));
+        xml.attribute("name", s.codigo_pseudonimo);
+        auto value = [&](const QString& name, std::string_view element, const QString& text) {
+            xml.start("VariableValue");
+            xml.start("VariableRef");
+            xml.ascii_attribute("targetGUID", StableGuids::view(ids.of("variavel", name)));
+            xml.end();
+            xml.text_element(element, text);
+            xml.end();
         };
         for (const auto& [name, field] : text_fields)
-            variable(name, "Text");
+            if ((s.*field) && !(s.*field)->isEmpty())
+                value(name, "TextValue", *(s.*field));
         for (const auto& [name, field] : int_fields)
-            variable(name, "Integer");
-        xml.writeEndElement();
-
-        xml.writeStartElement(QStringLiteral("Cases"));
-        for (const Sujeito& s : sujeitos) {
-            xml.writeStartElement(QStringLiteral("Case"));
-            xml.writeAttribute(QStringLiteral("guid"),
-                               ids.guid(QStringLiteral("sujeito"), QString::number(s.id)));
-            xml.writeAttribute(QStringLiteral("name"), xml_safe(s.codigo_pseudonimo));
-            auto value = [&](const QString& name, const char* element, const QString& text) {
-                xml.writeStartElement(QStringLiteral("VariableValue"));
-                xml.writeEmptyElement(QStringLiteral("VariableRef"));
-                xml.writeAttribute(QStringLiteral("targetGUID"),
-                                   ids.guid(QStringLiteral("variavel"), name));
-                xml.writeTextElement(QString::fromLatin1(element), text);
-                xml.writeEndElement();
-            };
-            for (const auto& [name, field] : text_fields)
-                if ((s.*field) && !(s.*field)->isEmpty())
-                    value(name, "TextValue", xml_safe(*(s.*field)));
-            for (const auto& [name, field] : int_fields)
-                if (s.*field)
-                    value(name, "IntegerValue", QString::number(*(s.*field)));
-            for (const Entrevista& e : interviews)
-                if (e.sujeito_id == s.id) {
-                    xml.writeEmptyElement(QStringLiteral("SourceRef"));
-                    xml.writeAttribute(
-                        QStringLiteral("targetGUID"),
-                        ids.guid(QStringLiteral("entrevista"), QString::number(e.id)));
-                }
-            xml.writeEndElement();
-            ++counts.cases;
-        }
-        xml.writeEndElement();
+            if (s.*field)
+                value(name, "IntegerValue", QString::number(*(s.*field)));
+        for (const Entrevista& e : interviews)
+            if (e.sujeito_id == s.id) {
+                xml.start("SourceRef");
+                xml.ascii_attribute("targetGUID", StableGuids::view(ids.of("entrevista", e.id)));
+                xml.end();
+            }
+        xml.end();
+        ++counts.cases;
     }
+    xml.end();
+}
 
-    // Sources: one text per interview, a selection per evocation with its codes and notes.
-    struct NoteText {
-        QString guid, name, text, created;
-    };
-    QList<NoteText> notes;
+struct NoteText {
+    Guid guid;
+    QString name, text;
+    UtcText created;
+};
+
+// One text per interview; a selection per evocation with its codings, its notes as the
+// selection's description and as a note of its own. Returns the texts for the archive.
+QList<QPair<QString, QByteArray>> write_sources(XmlOut& xml, StableGuids& ids, UtcTimes& times,
+                                                std::string_view user,
+                                                const QList<Entrevista>& interviews,
+                                                ProjectRows& rows, const QList<CodeGroup>& groups,
+                                                QList<NoteText>& notes,
+                                                QdpxExport::Counts& counts) {
     QList<QPair<QString, QByteArray>> texts; // file name in the archive, UTF-8 bytes
-    if (!interviews.isEmpty())
-        xml.writeStartElement(QStringLiteral("Sources"));
+    if (interviews.isEmpty())
+        return texts;
+    xml.start("Sources");
     for (const Entrevista& e : interviews) {
-        const QString source = ids.guid(QStringLiteral("entrevista"), QString::number(e.id));
+        const Guid source = ids.of("entrevista", e.id);
+        const QString source_name = QString::fromLatin1(source.data(), source.size());
         QString text = e.texto_extraido;
         text.replace(QLatin1Char('\r'), QLatin1Char('\n')); // LF only, positions kept
-        texts.append({QStringLiteral("Sources/%1.txt").arg(source), text.toUtf8()});
-        xml.writeStartElement(QStringLiteral("TextSource"));
-        xml.writeAttribute(QStringLiteral("guid"), source);
-        xml.writeAttribute(QStringLiteral("name"), xml_safe(e.titulo));
-        xml.writeAttribute(QStringLiteral("plainTextPath"),
-                           QStringLiteral("internal://%1.txt").arg(source));
-        xml.writeAttribute(QStringLiteral("creatingUser"), user);
+        texts.append({QStringLiteral("Sources/%1.txt").arg(source_name), text.toUtf8()});
+        xml.start("TextSource");
+        xml.ascii_attribute("guid", StableGuids::view(source));
+        xml.attribute("name", e.titulo);
+        xml.ascii_attribute("plainTextPath",
+                            "internal://" + std::string(StableGuids::view(source)) + ".txt");
+        xml.ascii_attribute("creatingUser", user);
         if (e.data_importacao)
-            xml.writeAttribute(QStringLiteral("creationDateTime"), utc(e.data_importacao));
+            xml.ascii_attribute("creationDateTime", times.of(e.data_importacao).view());
         const std::vector<qint64> points = code_point_offsets(text);
         auto point = [&](qint64 utf16) {
             return points[size_t(std::clamp<qint64>(utf16, 0, text.size()))];
         };
-        QList<Evocacao> rows = by_interview.value(e.id);
-        std::sort(rows.begin(), rows.end(), [](const Evocacao& a, const Evocacao& b) {
-            return a.posicao_inicial != b.posicao_inicial ? a.posicao_inicial < b.posicao_inicial
-                                                          : a.id < b.id;
+        QList<Evocacao> evocations = rows.by_interview.value(e.id);
+        std::sort(evocations.begin(), evocations.end(), [](const Evocacao& a, const Evocacao& b) {
+            return std::tie(a.posicao_inicial, a.id) < std::tie(b.posicao_inicial, b.id);
         });
-        for (const Evocacao& ev : rows) {
-            const QString selection = ids.guid(QStringLiteral("evocacao"), QString::number(ev.id));
-            const QString created = utc(ev.data_criacao);
-            const QString edited = utc(ev.data_edicao);
-            xml.writeStartElement(QStringLiteral("PlainTextSelection"));
-            xml.writeAttribute(QStringLiteral("guid"), selection);
-            xml.writeAttribute(QStringLiteral("name"),
-                               xml_safe(TextRules::left_code_points(ev.trecho_literal, 60)));
-            xml.writeAttribute(QStringLiteral("startPosition"),
-                               QString::number(point(ev.posicao_inicial)));
-            xml.writeAttribute(QStringLiteral("endPosition"),
-                               QString::number(point(ev.posicao_final)));
-            xml.writeAttribute(QStringLiteral("creatingUser"), user);
-            if (!created.isEmpty())
-                xml.writeAttribute(QStringLiteral("creationDateTime"), created);
-            xml.writeAttribute(QStringLiteral("modifyingUser"), user);
-            if (!edited.isEmpty())
-                xml.writeAttribute(QStringLiteral("modifiedDateTime"), edited);
+        for (const Evocacao& ev : evocations) {
+            const UtcText created = times.of(ev.data_criacao);
+            const UtcText edited = times.of(ev.data_edicao);
+            xml.start("PlainTextSelection");
+            xml.ascii_attribute("guid", StableGuids::view(ids.of("evocacao", ev.id)));
+            xml.attribute("name", TextRules::left_code_points(ev.trecho_literal, 60));
+            xml.ascii_attribute("startPosition", decimal(point(ev.posicao_inicial)));
+            xml.ascii_attribute("endPosition", decimal(point(ev.posicao_final)));
+            xml.ascii_attribute("creatingUser", user);
+            if (!created.empty())
+                xml.ascii_attribute("creationDateTime", created.view());
+            xml.ascii_attribute("modifyingUser", user);
+            if (!edited.empty())
+                xml.ascii_attribute("modifiedDateTime", edited.view());
             const QString note_text = ev.observacoes_analiticas.value_or(QString());
             if (!note_text.isEmpty()) // also as the selection's description, which some readers
                                       // show as the memo
-                xml.writeTextElement(QStringLiteral("Description"), xml_safe(note_text));
-            auto coding = [&](int group, const QString& value) {
-                const QString code = groups[group].guid_of.value(value);
-                if (code.isEmpty())
+                xml.text_element("Description", note_text);
+            const QString coding_key = QString::number(ev.id) + QLatin1Char('/');
+            auto coding = [&](Group group, const QString& value) {
+                const auto code = groups[group].guid_of.constFind(value);
+                if (code == groups[group].guid_of.constEnd())
                     return;
-                xml.writeStartElement(QStringLiteral("Coding"));
-                xml.writeAttribute(QStringLiteral("guid"),
-                                   ids.guid(QStringLiteral("codificacao"),
-                                            QString::number(ev.id) + QLatin1Char('/') + code));
-                xml.writeAttribute(QStringLiteral("creatingUser"), user);
-                if (!created.isEmpty())
-                    xml.writeAttribute(QStringLiteral("creationDateTime"), created);
-                xml.writeEmptyElement(QStringLiteral("CodeRef"));
-                xml.writeAttribute(QStringLiteral("targetGUID"), code);
-                xml.writeEndElement();
+                xml.start("Coding");
+                xml.ascii_attribute(
+                    "guid", StableGuids::view(ids.of("codificacao",
+                                                     coding_key + QLatin1String(code->data(),
+                                                                                code->size()))));
+                xml.ascii_attribute("creatingUser", user);
+                if (!created.empty())
+                    xml.ascii_attribute("creationDateTime", created.view());
+                xml.start("CodeRef");
+                xml.ascii_attribute("targetGUID", StableGuids::view(*code));
+                xml.end();
+                xml.end();
             };
-            const auto [categoria, espacialidade] = names_of.value(ev.id);
-            coding(0, categoria);
-            coding(1, espacialidade);
+            const auto [categoria, espacialidade] = rows.names_of.value(ev.id);
+            coding(Categorias, categoria);
+            coding(Espacialidades, espacialidade);
             if (ev.elementos) {
                 QSet<QString> seen;
                 for (const QString& piece : SuggestionService::element_pieces(*ev.elementos))
                     if (!seen.contains(piece)) {
                         seen.insert(piece);
-                        coding(2, piece);
+                        coding(Elementos, piece);
                     }
             }
             if (ev.sujeito_relacao)
-                coding(3, TextRules::trimmed(*ev.sujeito_relacao));
+                coding(Relacoes, TextRules::trimmed(*ev.sujeito_relacao));
             if (ev.periodo)
-                coding(4, TextRules::trimmed(*ev.periodo));
+                coding(Periodos, TextRules::trimmed(*ev.periodo));
             if (!note_text.isEmpty()) {
-                const QString note = ids.guid(QStringLiteral("nota"), QString::number(ev.id));
+                const Guid note = ids.of("nota", ev.id);
                 notes.append({note,
                               QStringLiteral("Observações: %1")
                                   .arg(TextRules::left_code_points(ev.trecho_literal, 40)),
-                              note_text, edited.isEmpty() ? created : edited});
-                xml.writeEmptyElement(QStringLiteral("NoteRef"));
-                xml.writeAttribute(QStringLiteral("targetGUID"), note);
+                              note_text, edited.empty() ? created : edited});
+                xml.start("NoteRef");
+                xml.ascii_attribute("targetGUID", StableGuids::view(note));
+                xml.end();
             }
-            xml.writeEndElement();
+            xml.end();
             ++counts.selections;
         }
-        xml.writeEndElement();
+        xml.end();
         ++counts.sources;
     }
-    if (!interviews.isEmpty())
-        xml.writeEndElement();
+    xml.end();
+    return texts;
+}
 
-    // The project's description and methodological notes, and the evocations' notes.
-    const QString project_time = utc(projeto->data_criacao).isEmpty()
-                                     ? QStringLiteral("1970-01-01T00:00:00Z")
-                                     : utc(projeto->data_criacao);
-    QStringList project_notes;
-    for (const auto& [kind, text] :
-         {qMakePair(QStringLiteral("Descrição do projeto"), projeto->descricao),
-          qMakePair(QStringLiteral("Observações metodológicas"),
-                    projeto->observacoes_metodologicas)})
-        if (text && !text->isEmpty()) {
-            const QString note = ids.guid(QStringLiteral("nota-projeto"), kind);
-            notes.append({note, kind, *text, project_time});
-            project_notes << note;
-        }
-    if (!notes.isEmpty()) {
-        xml.writeStartElement(QStringLiteral("Notes"));
-        for (const NoteText& n : notes) {
-            xml.writeStartElement(QStringLiteral("Note"));
-            xml.writeAttribute(QStringLiteral("guid"), n.guid);
-            xml.writeAttribute(QStringLiteral("name"), xml_safe(n.name));
-            xml.writeAttribute(QStringLiteral("creatingUser"), user);
-            // Some readers stop at a note without a date.
-            xml.writeAttribute(QStringLiteral("creationDateTime"),
-                               n.created.isEmpty() ? project_time : n.created);
-            xml.writeTextElement(QStringLiteral("PlainTextContent"), xml_safe(n.text));
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-    }
-    if (projeto->descricao && !projeto->descricao->isEmpty())
-        xml.writeTextElement(QStringLiteral("Description"), xml_safe(*projeto->descricao));
-    for (const QString& note : project_notes) {
-        xml.writeEmptyElement(QStringLiteral("NoteRef"));
-        xml.writeAttribute(QStringLiteral("targetGUID"), note);
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
+// The archive, written whole before it replaces an earlier file. Entries are dated by the
+// project's own last change, not by the clock: two exports of an unchanged project are the
+// same bytes. The XML, most of the archive, is compressed on a second thread meanwhile the
+// texts are.
+void write_archive(const QString& path, const std::string& qde,
+                   const QList<QPair<QString, QByteArray>>& texts, const QDateTime& entry_time) {
+    constexpr int level = 1;
+    auto compressed_qde = std::async(std::launch::async, [&qde] { return deflate_whole(qde, level); });
+    QList<Deflated> compressed_texts;
+    for (const auto& [name, bytes] : texts)
+        compressed_texts.append(
+            deflate_whole(std::string_view(bytes.constData(), size_t(bytes.size())), level));
+    const Deflated project = compressed_qde.get();
 
-    // The archive, written whole before it replaces an earlier file.
     SafeFile file(path);
     file.open_for_writing();
     QuaZip zip(&file);
     if (!zip.open(QuaZip::mdCreate))
         throw AppError(QStringLiteral("não foi possível criar o arquivo ZIP (código %1)")
                            .arg(zip.getZipError()));
-    // Entries dated by the project's own last change, not by the clock: two exports of an
-    // unchanged project are the same bytes.
-    const QDateTime entry_time =
-        newest ? newest->date_time() : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-    auto add = [&](const QString& name, const QByteArray& bytes) {
+    auto add = [&](const QString& name, const Deflated& entry_data) {
         QuaZipFile entry(&zip);
         QuaZipNewInfo info(name);
         info.dateTime = entry_time;
+        info.uncompressedSize = static_cast<quint64>(entry_data.size);
         const bool written =
-            entry.open(QIODevice::WriteOnly, info) && entry.write(bytes) == bytes.size();
-        entry.close();
+            entry.open(QIODevice::WriteOnly, info, nullptr, entry_data.crc, Z_DEFLATED, level,
+                       true) &&
+            entry.write(entry_data.bytes) == entry_data.bytes.size();
+        if (written)
+            entry.close();
         if (!written || entry.getZipError() != UNZ_OK)
             file.abandon(QStringLiteral("falha ao gravar '%1' no arquivo").arg(name));
     };
-    add(QStringLiteral("project.qde"), qde);
-    for (const auto& [name, bytes] : texts)
-        add(name, bytes);
+    add(QStringLiteral("project.qde"), project);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        add(texts[i].first, compressed_texts[i]);
     zip.close();
     if (zip.getZipError() != UNZ_OK)
         file.abandon(QStringLiteral("falha ao fechar o arquivo ZIP"));
     file.commit();
+}
+
+} // namespace
+
+QString QdpxExport::file_name_for(const QString& project_name) {
+    QString name = project_name;
+    name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("projeto");
+    return name + QStringLiteral(".qdpx");
+}
+
+QdpxExport::Counts QdpxExport::export_project(const QString& path) {
+    auto session = DatabaseManager::get_instance().get_session();
+    const auto projeto = ProjetoRepository::first(*session);
+    if (!projeto)
+        throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
+    StableGuids ids(QUuid::createUuidV5(
+        QUuid(QStringLiteral("6ba7b811-9dad-11d1-80b4-00c04fd430c8")),
+        QStringLiteral("corvelo:%1|%2|%3")
+            .arg(projeto->id)
+            .arg(projeto->nome, projeto->data_criacao ? projeto->data_criacao->to_text() : QString())));
+    UtcTimes times;
+    const Guid user_guid = ids.of("usuario", QStringLiteral("1"));
+    const std::string_view user = StableGuids::view(user_guid);
+    Counts counts;
+
+    ProjectRows rows(*session, *projeto);
+    const ChartPalette palette = ChartPalette::for_theme(QStringLiteral("light"));
+    QList<CodeGroup> groups = {
+        {QStringLiteral("Categorias Discursivas"),
+         palette.primary,
+         CategoriaRepository::all_names(*session),
+         {}},
+        {QStringLiteral("Espacialidades Discursivas"),
+         palette.secondary,
+         EspacialidadeRepository::all_names(*session),
+         {}},
+        {QStringLiteral("Elementos"), QStringLiteral("#40a02b"), sorted(rows.elements), {}},
+        {QStringLiteral("Sujeitos da Relação"), QStringLiteral("#df8e1d"), sorted(rows.relations), {}},
+        {QStringLiteral("Períodos"), QStringLiteral("#179287"), sorted(rows.periods), {}},
+    };
+    QList<Entrevista> interviews;
+    for (const auto& entry : EntrevistaRepository::list_by_title(*session))
+        if (const auto e = EntrevistaRepository::find(*session, entry.id))
+            interviews << *e;
+
+    XmlOut xml;
+    xml.start("Project");
+    xml.ascii_attribute("xmlns", "urn:QDA-XML:project:1.0");
+    xml.attribute("name", projeto->nome);
+    xml.ascii_attribute("origin", "Corvelo " CORVELO_VERSION);
+    xml.ascii_attribute("creatingUserGUID", user);
+    if (projeto->data_criacao)
+        xml.ascii_attribute("creationDateTime", times.of(projeto->data_criacao).view());
+    xml.ascii_attribute("modifyingUserGUID", user);
+    if (rows.newest)
+        xml.ascii_attribute("modifiedDateTime", times.of(rows.newest).view());
+
+    xml.start("Users");
+    xml.start("User");
+    xml.ascii_attribute("guid", user);
+    xml.ascii_attribute("name", "Corvelo");
+    xml.end();
+    xml.end();
+
+    write_code_book(xml, ids, groups, counts);
+    write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews, counts);
+    QList<NoteText> notes;
+    const auto texts =
+        write_sources(xml, ids, times, user, interviews, rows, groups, notes, counts);
+
+    // The project's description and methodological notes, and the evocations' notes.
+    UtcText project_time = times.of(projeto->data_criacao);
+    if (project_time.empty())
+        project_time.size = std::snprintf(project_time.text, sizeof project_time.text, "%s",
+                                          "1970-01-01T00:00:00Z");
+    QList<Guid> project_notes;
+    for (const auto& [kind, text] :
+         {qMakePair(QStringLiteral("Descrição do projeto"), projeto->descricao),
+          qMakePair(QStringLiteral("Observações metodológicas"),
+                    projeto->observacoes_metodologicas)})
+        if (text && !text->isEmpty()) {
+            const Guid note = ids.of("nota-projeto", kind);
+            notes.append({note, kind, *text, project_time});
+            project_notes << note;
+        }
+    if (!notes.isEmpty()) {
+        xml.start("Notes");
+        for (const NoteText& n : notes) {
+            xml.start("Note");
+            xml.ascii_attribute("guid", StableGuids::view(n.guid));
+            xml.attribute("name", n.name);
+            xml.ascii_attribute("creatingUser", user);
+            // Some readers stop at a note without a date.
+            xml.ascii_attribute("creationDateTime",
+                                n.created.empty() ? project_time.view() : n.created.view());
+            xml.text_element("PlainTextContent", n.text);
+            xml.end();
+        }
+        xml.end();
+    }
+    if (projeto->descricao && !projeto->descricao->isEmpty())
+        xml.text_element("Description", *projeto->descricao);
+    for (const Guid& note : project_notes) {
+        xml.start("NoteRef");
+        xml.ascii_attribute("targetGUID", StableGuids::view(note));
+        xml.end();
+    }
+    const std::string& qde = xml.finish();
+
+    write_archive(path, qde, texts,
+                  rows.newest ? rows.newest->date_time() : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     return counts;
 }

@@ -1,0 +1,34 @@
+#include "exporters/StableGuids.h"
+
+StableGuids::StableGuids(const QUuid& ns) : name_space(ns.toRfc4122()) {}
+
+StableGuids::Text StableGuids::of(std::string_view kind, qint64 key) {
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(key));
+    return of(kind, QString::fromLatin1(digits, n));
+}
+
+StableGuids::Text StableGuids::of(std::string_view kind, const QString& key) {
+    sha1.reset();
+    sha1.addData(name_space);
+    sha1.addData(QByteArrayView(kind.data(), qsizetype(kind.size())));
+    sha1.addData(QByteArrayView("/", 1));
+    key_bytes = key.toUtf8();
+    sha1.addData(key_bytes);
+    const QByteArrayView digest = sha1.resultView();
+    unsigned char bytes[16];
+    for (int i = 0; i < 16; ++i)
+        bytes[i] = static_cast<unsigned char>(digest[i]);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x50); // version 5
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
+    static constexpr char hex[] = "0123456789abcdef";
+    Text text;
+    int at = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text[at++] = '-';
+        text[at++] = hex[bytes[i] >> 4];
+        text[at++] = hex[bytes[i] & 0x0F];
+    }
+    return text;
+}

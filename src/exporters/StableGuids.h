@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCryptographicHash>
+#include <QString>
+#include <QUuid>
+#include <array>
+#include <string_view>
+
+// Name-based GUIDs (RFC 4122 version 5) under one namespace: the same kind and key give the
+// same GUID in every export. The hash is kept and reused, the text written into a fixed buffer:
+// an export asks for hundreds of thousands of them.
+class StableGuids {
+public:
+    using Text = std::array<char, 36>;
+
+    explicit StableGuids(const QUuid& name_space);
+
+    // The GUID of "kind/key", as lower-case text without braces.
+    Text of(std::string_view kind, const QString& key);
+    Text of(std::string_view kind, qint64 key);
+    static std::string_view view(const Text& text) { return {text.data(), text.size()}; }
+
+private:
+    QByteArray name_space;
+    QCryptographicHash sha1{QCryptographicHash::Sha1};
+    QByteArray key_bytes;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes an XML document as UTF-8, an element a line (not indented: the file is for programs,
+// and indentation would be a fifth of a large export's bytes), escaped as XML 1.0 wants:
+// markup characters as entities, line breaks and tabs in attribute values as character
+// references, a carriage return as a character reference everywhere. Characters XML 1.0 has
+// no place for (most control characters, lone surrogates, U+FFFE, U+FFFF) are written as
+// U+FFFD. Made for exports of tens of thousands of elements: one pass a value, no string
+// built on the way.
+class XmlOut {
+public:
+    XmlOut();
+
+    void start(std::string_view name);
+    // Attributes of the element just started; text is escaped, ascii is written as it is
+    // (keys, numbers, times: it must need no escaping).
+    void attribute(std::string_view name, const QString& text);
+    void ascii_attribute(std::string_view name, std::string_view ascii);
+    // An element with only text in it.
+    void text_element(std::string_view name, const QString& text);
+    // Closes the innermost element ("<a .../>" when nothing went into it).
+    void end();
+    // Closes what is open; the document is then complete.
+    const std::string& finish();
+
+private:
+    void close_start_tag();
+    void new_line();
+    void escaped(const QString& text, bool in_attribute);
+
+    std::string out;
+    std::vector<std::string_view> open; // names of the open elements (literals)
+    bool start_tag_open = false;
+};
