@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
+#include <charconv>
 #include <cstdio>
 #include <future>
 #include <quazip/quazip.h>
@@ -62,10 +63,31 @@ public:
                 local = QDateTime(date, time, Qt::UTC);
             u = local.toUTC();
         }
+        return format(u.date(), u.time());
+    }
+
+    // "YYYY-MM-DDTHH:MM:SSZ" (years 0 to 9999).
+    static UtcText format(QDate date, QTime time) {
         UtcText out;
-        out.size = std::snprintf(out.text, sizeof out.text, "%04d-%02d-%02dT%02d:%02d:%02dZ",
-                                 u.date().year(), u.date().month(), u.date().day(),
-                                 u.time().hour(), u.time().minute(), u.time().second());
+        char* p = out.text;
+        auto digits = [&p](int value, int count) {
+            for (int i = count - 1; i >= 0; --i, value /= 10)
+                p[i] = char('0' + value % 10);
+            p += count;
+        };
+        digits(std::clamp(date.year(), 0, 9999), 4);
+        *p++ = '-';
+        digits(date.month(), 2);
+        *p++ = '-';
+        digits(date.day(), 2);
+        *p++ = 'T';
+        digits(time.hour(), 2);
+        *p++ = ':';
+        digits(time.minute(), 2);
+        *p++ = ':';
+        digits(time.second(), 2);
+        *p++ = 'Z';
+        out.size = int(p - out.text);
         return out;
     }
 
@@ -97,9 +119,12 @@ std::vector<qint64> code_point_offsets(const QString& text) {
     return offsets;
 }
 
-std::string decimal(qint64 n) {
-    return std::to_string(n);
-}
+// A number as text, in a buffer of the caller's.
+struct Decimal {
+    char text[24];
+    std::string_view view;
+    explicit Decimal(qint64 n) : view(text, size_t(std::to_chars(text, text + 24, n).ptr - text)) {}
+};
 
 bool later(const Timestamp& a, const Timestamp& b) {
     return std::make_tuple(a.date(), a.time(), a.microsecond()) >
@@ -322,8 +347,8 @@ QList<QPair<QString, QByteArray>> write_sources(XmlOut& xml, StableGuids& ids, U
             xml.start("PlainTextSelection");
             xml.ascii_attribute("guid", StableGuids::view(ids.of("evocacao", ev.id)));
             xml.attribute("name", TextRules::left_code_points(ev.trecho_literal, 60));
-            xml.ascii_attribute("startPosition", decimal(point(ev.posicao_inicial)));
-            xml.ascii_attribute("endPosition", decimal(point(ev.posicao_final)));
+            xml.ascii_attribute("startPosition", Decimal(point(ev.posicao_inicial)).view);
+            xml.ascii_attribute("endPosition", Decimal(point(ev.posicao_final)).view);
             xml.ascii_attribute("creatingUser", user);
             if (!created.empty())
                 xml.ascii_attribute("creationDateTime", created.view());
@@ -334,16 +359,18 @@ QList<QPair<QString, QByteArray>> write_sources(XmlOut& xml, StableGuids& ids, U
             if (!note_text.isEmpty()) // also as the selection's description, which some readers
                                       // show as the memo
                 xml.text_element("Description", note_text);
-            const QString coding_key = QString::number(ev.id) + QLatin1Char('/');
+            // "{evocation}/{code GUID}", the key of each of its codings.
+            char coding_key[64];
+            char* const code_at = std::to_chars(coding_key, coding_key + 24, ev.id).ptr;
+            *code_at = '/';
             auto coding = [&](Group group, const QString& value) {
                 const auto code = groups[group].guid_of.constFind(value);
                 if (code == groups[group].guid_of.constEnd())
                     return;
+                std::copy(code->begin(), code->end(), code_at + 1);
+                const auto key = std::string_view(coding_key, size_t(code_at + 1 + code->size() - coding_key));
                 xml.start("Coding");
-                xml.ascii_attribute(
-                    "guid", StableGuids::view(ids.of("codificacao",
-                                                     coding_key + QLatin1String(code->data(),
-                                                                                code->size()))));
+                xml.ascii_attribute("guid", StableGuids::view(ids.of_utf8("codificacao", key)));
                 xml.ascii_attribute("creatingUser", user);
                 if (!created.empty())
                     xml.ascii_attribute("creationDateTime", created.view());
@@ -475,7 +502,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         if (const auto e = EntrevistaRepository::find(*session, entry.id))
             interviews << *e;
 
-    XmlOut xml;
+    // Some two kilobytes an evocation: reserved at once rather than grown and copied.
+    XmlOut xml(size_t(rows.names_of.size()) * 2048 + (1 << 20));
     xml.start("Project");
     xml.ascii_attribute("xmlns", "urn:QDA-XML:project:1.0");
     xml.attribute("name", projeto->nome);

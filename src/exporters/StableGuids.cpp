@@ -1,20 +1,26 @@
 #include "exporters/StableGuids.h"
 
+#include <charconv>
+
 StableGuids::StableGuids(const QUuid& ns) : name_space(ns.toRfc4122()) {}
 
 StableGuids::Text StableGuids::of(std::string_view kind, qint64 key) {
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(key));
-    return of(kind, QString::fromLatin1(digits, n));
+    const auto end = std::to_chars(digits, digits + sizeof digits, key).ptr;
+    return of_utf8(kind, std::string_view(digits, size_t(end - digits)));
 }
 
 StableGuids::Text StableGuids::of(std::string_view kind, const QString& key) {
+    const QByteArray bytes = key.toUtf8();
+    return of_utf8(kind, std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+StableGuids::Text StableGuids::of_utf8(std::string_view kind, std::string_view key) {
     sha1.reset();
     sha1.addData(name_space);
     sha1.addData(QByteArrayView(kind.data(), qsizetype(kind.size())));
     sha1.addData(QByteArrayView("/", 1));
-    key_bytes = key.toUtf8();
-    sha1.addData(key_bytes);
+    sha1.addData(QByteArrayView(key.data(), qsizetype(key.size())));
     const QByteArrayView digest = sha1.resultView();
     unsigned char bytes[16];
     for (int i = 0; i < 16; ++i)

@@ -18,10 +18,11 @@ public:
     // The GUID of "kind/key", as lower-case text without braces.
     Text of(std::string_view kind, const QString& key);
     Text of(std::string_view kind, qint64 key);
+    // The key given as UTF-8.
+    Text of_utf8(std::string_view kind, std::string_view key);
     static std::string_view view(const Text& text) { return {text.data(), text.size()}; }
 
 private:
     QByteArray name_space;
     QCryptographicHash sha1{QCryptographicHash::Sha1};
-    QByteArray key_bytes;
 };

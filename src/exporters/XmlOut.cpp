@@ -2,8 +2,8 @@
 
 #include <QChar>
 
-XmlOut::XmlOut() {
-    out.reserve(1 << 20);
+XmlOut::XmlOut(size_t reserve) {
+    out.reserve(reserve);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 }
 

@@ -14,7 +14,8 @@
 // built on the way.
 class XmlOut {
 public:
-    XmlOut();
+    // reserve: the bytes to make room for at once.
+    explicit XmlOut(size_t reserve = 1 << 16);
 
     void start(std::string_view name);
     // Attributes of the element just started; text is escaped, ascii is written as it is
