@@ -10,7 +10,7 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
-#include "exporters/Deflate.h"
+#include "exporters/StreamDeflater.h"
 #include "exporters/StableGuids.h"
 #include "exporters/XmlOut.h"
 #include "text/TextRules.h"
@@ -21,7 +21,6 @@
 #include <QTimeZone>
 #include <charconv>
 #include <cstdio>
-#include <future>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <tuple>
@@ -31,6 +30,13 @@
 namespace {
 
 using Guid = StableGuids::Text;
+
+// Deflate's fastest level: the XML still shrinks to an eighth, and a large project's XML is
+// compressed on a second core as fast as it is written.
+constexpr int compression_level = 1;
+
+// A piece of the XML a time goes to the compressor.
+constexpr size_t xml_piece_size = 4 << 20;
 
 // A time as the format wants it: "YYYY-MM-DDTHH:MM:SSZ", or empty.
 struct UtcText {
@@ -416,41 +422,28 @@ QList<QPair<QString, QByteArray>> write_sources(XmlOut& xml, StableGuids& ids, U
 
 // The archive, written whole before it replaces an earlier file. Entries are dated by the
 // project's own last change, not by the clock: two exports of an unchanged project are the
-// same bytes. The XML, most of the archive, is compressed on a second thread meanwhile the
-// texts are.
-void write_archive(const QString& path, const std::string& qde,
-                   const QList<QPair<QString, QByteArray>>& texts, const QDateTime& entry_time) {
-    constexpr int level = 1;
-    auto compressed_qde = std::async(std::launch::async, [&qde] { return deflate_whole(qde, level); });
-    QList<Deflated> compressed_texts;
-    for (const auto& [name, bytes] : texts)
-        compressed_texts.append(
-            deflate_whole(std::string_view(bytes.constData(), size_t(bytes.size())), level));
-    const Deflated project = compressed_qde.get();
-
+// same bytes. Entries come compressed (raw DEFLATE with its CRC and size) and are written raw.
+void write_archive(const QString& path, const QList<QPair<QString, StreamDeflater::Result>>& entries,
+                   const QDateTime& entry_time) {
     SafeFile file(path);
     file.open_for_writing();
     QuaZip zip(&file);
     if (!zip.open(QuaZip::mdCreate))
         throw AppError(QStringLiteral("não foi possível criar o arquivo ZIP (código %1)")
                            .arg(zip.getZipError()));
-    auto add = [&](const QString& name, const Deflated& entry_data) {
+    for (const auto& [name, data] : entries) {
         QuaZipFile entry(&zip);
         QuaZipNewInfo info(name);
         info.dateTime = entry_time;
-        info.uncompressedSize = static_cast<quint64>(entry_data.size);
-        const bool written =
-            entry.open(QIODevice::WriteOnly, info, nullptr, entry_data.crc, Z_DEFLATED, level,
-                       true) &&
-            entry.write(entry_data.bytes) == entry_data.bytes.size();
+        info.uncompressedSize = static_cast<quint64>(data.size);
+        const bool written = entry.open(QIODevice::WriteOnly, info, nullptr, data.crc, Z_DEFLATED,
+                                        compression_level, true) &&
+                             entry.write(data.bytes) == data.bytes.size();
         if (written)
             entry.close();
         if (!written || entry.getZipError() != UNZ_OK)
             file.abandon(QStringLiteral("falha ao gravar '%1' no arquivo").arg(name));
-    };
-    add(QStringLiteral("project.qde"), project);
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        add(texts[i].first, compressed_texts[i]);
+    }
     zip.close();
     if (zip.getZipError() != UNZ_OK)
         file.abandon(QStringLiteral("falha ao fechar o arquivo ZIP"));
@@ -502,8 +495,9 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         if (const auto e = EntrevistaRepository::find(*session, entry.id))
             interviews << *e;
 
-    // Some two kilobytes an evocation: reserved at once rather than grown and copied.
-    XmlOut xml(size_t(rows.names_of.size()) * 2048 + (1 << 20));
+    // The XML is compressed piece by piece while it is written.
+    StreamDeflater qde(compression_level);
+    XmlOut xml([&qde](std::string piece) { qde.add(std::move(piece)); }, xml_piece_size);
     xml.start("Project");
     xml.ascii_attribute("xmlns", "urn:QDA-XML:project:1.0");
     xml.attribute("name", projeto->nome);
@@ -565,9 +559,16 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         xml.ascii_attribute("targetGUID", StableGuids::view(note));
         xml.end();
     }
-    const std::string& qde = xml.finish();
+    xml.finish();
 
-    write_archive(path, qde, texts,
+    QList<QPair<QString, StreamDeflater::Result>> entries;
+    entries.append({QStringLiteral("project.qde"), qde.finish()});
+    for (const auto& [name, bytes] : texts) {
+        StreamDeflater text(compression_level);
+        text.add(bytes.toStdString());
+        entries.append({name, text.finish()});
+    }
+    write_archive(path, entries,
                   rows.newest ? rows.newest->date_time() : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     return counts;
 }

@@ -2,8 +2,9 @@
 
 #include <QChar>
 
-XmlOut::XmlOut(size_t reserve) {
-    out.reserve(reserve);
+XmlOut::XmlOut(std::function<void(std::string)> sink_, size_t piece_size_)
+    : sink(std::move(sink_)), piece_size(piece_size_) {
+    out.reserve(piece_size + piece_size / 4);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 }
 
@@ -20,6 +21,11 @@ void XmlOut::close_start_tag() {
 
 void XmlOut::start(std::string_view name) {
     close_start_tag();
+    if (out.size() >= piece_size) {
+        sink(std::move(out));
+        out = std::string();
+        out.reserve(piece_size + piece_size / 4);
+    }
     new_line();
     out += '<';
     out += name;
@@ -69,11 +75,12 @@ void XmlOut::end() {
     out += '>';
 }
 
-const std::string& XmlOut::finish() {
+void XmlOut::finish() {
     while (!open.empty())
         end();
     out += '\n';
-    return out;
+    sink(std::move(out));
+    out = std::string();
 }
 
 void XmlOut::escaped(const QString& text, bool in_attribute) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,8 @@
 // built on the way.
 class XmlOut {
 public:
-    // reserve: the bytes to make room for at once.
-    explicit XmlOut(size_t reserve = 1 << 16);
+    // The document is handed to sink in pieces of about piece_size bytes as it is written.
+    XmlOut(std::function<void(std::string)> sink, size_t piece_size);
 
     void start(std::string_view name);
     // Attributes of the element just started; text is escaped, ascii is written as it is
@@ -26,14 +27,16 @@ public:
     void text_element(std::string_view name, const QString& text);
     // Closes the innermost element ("<a .../>" when nothing went into it).
     void end();
-    // Closes what is open; the document is then complete.
-    const std::string& finish();
+    // Closes what is open and hands over the last piece; the document is then complete.
+    void finish();
 
 private:
     void close_start_tag();
     void new_line();
     void escaped(const QString& text, bool in_attribute);
 
+    std::function<void(std::string)> sink;
+    const size_t piece_size;
     std::string out;
     std::vector<std::string_view> open; // names of the open elements (literals)
     bool start_tag_open = false;
