@@ -8,6 +8,8 @@
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
 #include "exporters/QdpxExport.h"
+#include "exporters/StreamDeflater.h"
+#include "exporters/XmlOut.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/main_window/MainWindow.h"
@@ -21,6 +23,7 @@
 #include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <zlib.h>
 
 namespace {
 
@@ -113,6 +116,65 @@ class TestQdpx : public QObject {
     Q_OBJECT
 
 private slots:
+    // Pieces compressed apart join into one stream that inflates to the whole data, with the
+    // whole data's CRC; no piece at all is an empty stream.
+    void pieces_join_into_one_stream_data() {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("no piece") << QList<int>{};
+        QTest::newRow("one piece") << QList<int>{1000};
+        QTest::newRow("many pieces, an empty one among them") << QList<int>{70000, 0, 5, 300000, 1};
+    }
+    void pieces_join_into_one_stream() {
+        QFETCH(QList<int>, sizes);
+        StreamDeflater deflater(1);
+        std::string whole;
+        unsigned seed = 1;
+        for (int size : sizes) {
+            std::string piece;
+            for (int i = 0; i < size; ++i)
+                piece += char("<a b=\"c\">praça</a>\n"[(seed = seed * 1103515245 + 12345) % 7 + i % 13]);
+            whole += piece;
+            deflater.add(piece);
+        }
+        const auto result = deflater.finish();
+        QCOMPARE(result.size, qint64(whole.size()));
+        QCOMPARE(result.crc, quint32(crc32(0, reinterpret_cast<const Bytef*>(whole.data()),
+                                           uInt(whole.size()))));
+        z_stream stream{};
+        QCOMPARE(inflateInit2(&stream, -MAX_WBITS), Z_OK);
+        std::string inflated(whole.size() + 16, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(result.bytes.constData()));
+        stream.avail_in = uInt(result.bytes.size());
+        stream.next_out = reinterpret_cast<Bytef*>(inflated.data());
+        stream.avail_out = uInt(inflated.size());
+        QCOMPARE(inflate(&stream, Z_FINISH), Z_STREAM_END); // the final block is there
+        QCOMPARE(stream.avail_in, 0u);
+        inflated.resize(stream.total_out);
+        inflateEnd(&stream);
+        QVERIFY(inflated == whole);
+    }
+
+    // The XML writer escapes and keeps out what XML 1.0 has no place for, and hands the
+    // document over in pieces at element starts.
+    void xml_writer_escapes_and_splits() {
+        std::string document;
+        int pieces = 0;
+        XmlOut xml([&](std::string piece) { document += piece; ++pieces; }, 16);
+        xml.start("A");
+        xml.attribute("v", QString::fromUtf8("<\"&>\t\n\r\x01") + QChar(0xD800) + "x" +
+                               QChar(0xFFFF) + QString::fromUtf8("😀é"));
+        xml.text_element("T", QString::fromUtf8("a<b & \"c\"\n\td\r"));
+        xml.start("E");
+        xml.end();
+        xml.finish();
+        QCOMPARE(QString::fromStdString(document),
+                 QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<A v=\"&lt;&quot;&amp;&gt;&#9;&#10;&#13;\uFFFD\uFFFDx\uFFFD😀é\">\n"
+                                   "<T>a&lt;b &amp; &quot;c&quot;\n\td&#13;</T>\n"
+                                   "<E/>\n</A>\n"));
+        QVERIFY(pieces > 1);
+    }
+
     void initTestCase() { TestSupport::enter_test_mode(); }
     void cleanup() { DatabaseManager::get_instance().close(); }
 
