@@ -34,7 +34,7 @@ void BM_SearchLargeInterview(benchmark::State& state) {
     }
     state.counters["matches"] = static_cast<double>(found);
 }
-BENCHMARK(BM_SearchLargeInterview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchLargeInterview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SearchProject(benchmark::State& state) {
     QTemporaryDir dir;
@@ -62,7 +62,7 @@ void BM_SearchProject(benchmark::State& state) {
     state.counters["hits"] = static_cast<double>(hits);
     DatabaseManager::get_instance().close();
 }
-BENCHMARK(BM_SearchProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchProject)->Unit(benchmark::kMillisecond);
 
 // A reader showing the 3,000,000-character transcript, laid out and painted once.
 struct LargeReader {
@@ -95,7 +95,7 @@ void BM_MarkAllMatches(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(large.matches.size());
     state.counters["marked"] = marked;
 }
-BENCHMARK(BM_MarkAllMatches)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkAllMatches)->Unit(benchmark::kMillisecond);
 
 // The same with every match as an extra selection of the reader: what marking only the
 // matches in view saves.
@@ -118,7 +118,7 @@ void BM_MarkAllMatchesAsSelections(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MarkAllMatchesAsSelections)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkAllMatchesAsSelections)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
