@@ -8,6 +8,7 @@
 #include "ui/main_window/GephiExportDialog.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/project_dialog/NewProjectDialog.h"
+#include "ui/search_dialog/ProjectSearchDialog.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 #include "ui/subject_dialog/SubjectManagerDialog.h"
 
@@ -105,7 +106,8 @@ private slots:
     void every_control_has_a_name_data() {
         QTest::addColumn<QString>("window");
         for (const char* w :
-             {"main", "project", "coding", "coding_edit", "subject", "manager", "gephi", "about"})
+             {"main", "project", "coding", "coding_edit", "coding_batch", "subject", "manager",
+              "gephi", "search", "about"})
             QTest::newRow(w) << w;
     }
     void every_control_has_a_name() {
@@ -121,7 +123,12 @@ private slots:
             Evocacao ev;
             ev.id = 1;
             widget = std::make_unique<CodingDialog>(interview, "trecho", 0, 6, ev);
-        } else if (window == "subject")
+        } else if (window == "coding_batch") {
+            widget = std::make_unique<CodingDialog>(
+                QList<CodingService::Hit>{{interview, {0, 5}}, {interview, {1, 3}}});
+        } else if (window == "search")
+            widget = std::make_unique<ProjectSearchDialog>();
+        else if (window == "subject")
             widget = std::make_unique<SubjectEditDialog>();
         else if (window == "manager")
             widget = std::make_unique<SubjectManagerDialog>();
