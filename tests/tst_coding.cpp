@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPointer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -469,6 +470,24 @@ private slots:
         ws.window.interview_list->setCurrentRow(0);
         QCOMPARE(ws.window.text_reader->extraSelections().size(), 0);
         QCOMPARE(ws.window.evocation_list->count(), 1);
+    }
+
+    // Switching back and forth keeps one transcript's document, not one per switch.
+    void reader_keeps_one_document() {
+        Workspace ws;
+        for (int i = 0; i < 4; ++i) {
+            ws.window.interview_list->setCurrentRow(-1);
+            ws.window.interview_list->setCurrentRow(0);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<QTextDocument> shown = ws.window.text_reader->document();
+        // The reader's own first document (held by its text control) and the one shown.
+        QVERIFY(ws.window.text_reader->findChildren<QTextDocument*>().size() <= 2);
+        QCOMPARE(ws.window.text_reader->toPlainText().left(8), QString("Eu moro "));
+        ws.window.interview_list->setCurrentRow(-1);
+        ws.window.interview_list->setCurrentRow(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown.isNull()); // the one replaced is gone
     }
 
     void context_menu_deletes_highlighted_evocation() {

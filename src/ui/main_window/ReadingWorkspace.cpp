@@ -102,8 +102,15 @@ void MainWindow::show_in_reader(const QString& text, const std::function<void()>
         failure = std::current_exception();
     }
     QTextDocument* document = building.get();
-    document->setParent(text_reader); // the reader deletes it when the next one replaces it
+    // The reader does not delete a document it did not make: the one it replaces goes here,
+    // once the new one is shown (freeing a long transcript takes a while).
+    // (The reader's own first document it deletes itself, inside setDocument.)
+    QTextDocument* replaced = text_reader->document();
+    const bool ours = replaced->parent() == text_reader;
+    document->setParent(text_reader);
     text_reader->setDocument(document);
+    if (ours)
+        replaced->deleteLater();
     reader_marks->clear();
     find_bar->set_text(text);
     if (failure)
