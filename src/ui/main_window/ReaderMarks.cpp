@@ -8,16 +8,19 @@
 
 #include <algorithm>
 
-ReaderMarks::ReaderMarks(QTextEdit* reader_) : QObject(reader_), reader(reader_) {
+ReaderMarks::ReaderMarks(QTextEdit* reader_)
+    : QObject(reader_), reader(reader_), viewport(reader_->viewport()) {
     connect(reader->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!found.isEmpty())
             apply();
     });
-    reader->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
 }
 
 bool ReaderMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == reader->viewport() && event->type() == QEvent::Resize && !found.isEmpty())
+    // Only the stored pointer is compared: the filter also sees the events of the reader's
+    // own tear-down, when it is no longer a text edit to call.
+    if (event->type() == QEvent::Resize && watched == viewport && !found.isEmpty())
         apply();
     return QObject::eventFilter(watched, event);
 }

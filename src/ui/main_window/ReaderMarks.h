@@ -7,6 +7,7 @@
 #include <optional>
 
 class QTextEdit;
+class QWidget;
 
 // What the reader marks over the transcript: the evocation being looked at, the words the
 // find bar found and the one it is on. Found words are marked only where the reader shows
@@ -36,6 +37,7 @@ private:
     void apply();
 
     QTextEdit* reader;
+    QWidget* viewport;
     std::optional<TextSearch::Match> evocation;
     QList<TextSearch::Match> found;
     int current = -1;
