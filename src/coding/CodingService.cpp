@@ -121,15 +121,16 @@ CodingService::BatchResult CodingService::code_hits(DbSession& session, const QL
             row.trecho_literal = finder->text_of(span);
             row.posicao_inicial = span.start;
             row.posicao_final = span.end;
-            row.id = EvocacaoRepository::insert(db, row);
+            EvocacaoRepository::insert(db, row); // key and timestamps set on the row
             result.created.append(row.id);
+            change.batch.append(row);
             spans.append(span);
         }
-        for (qint64 id : result.created)
-            change.batch.append(*EvocacaoRepository::find(db, id));
     });
-    for (qint64 id : result.created)
-        SuggestionService::note_added(session, id);
+    // Every row of the batch carries the same answers: one of them tells the suggestion lists
+    // all there is to add.
+    if (!result.created.isEmpty())
+        SuggestionService::note_added(session, result.created.front());
     if (!result.created.isEmpty())
         result.change = change;
     return result;

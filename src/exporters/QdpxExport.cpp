@@ -20,7 +20,6 @@
 #include <QSet>
 #include <QTimeZone>
 #include <charconv>
-#include <cstdio>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <tuple>
@@ -525,8 +524,7 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     // The project's description and methodological notes, and the evocations' notes.
     UtcText project_time = times.of(projeto->data_criacao);
     if (project_time.empty())
-        project_time.size = std::snprintf(project_time.text, sizeof project_time.text, "%s",
-                                          "1970-01-01T00:00:00Z");
+        project_time = UtcTimes::format(QDate(1970, 1, 1), QTime(0, 0));
     QList<Guid> project_notes;
     for (const auto& [kind, text] :
          {qMakePair(QStringLiteral("Descrição do projeto"), projeto->descricao),
@@ -563,11 +561,10 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
 
     QList<QPair<QString, StreamDeflater::Result>> entries;
     entries.append({QStringLiteral("project.qde"), qde.finish()});
-    for (const auto& [name, bytes] : texts) {
-        StreamDeflater text(compression_level);
-        text.add(bytes.toStdString());
-        entries.append({name, text.finish()});
-    }
+    for (const auto& [name, bytes] : texts) // small: compressed here, in one go
+        entries.append({name, StreamDeflater::compress_whole(
+                                  std::string_view(bytes.constData(), size_t(bytes.size())),
+                                  compression_level)});
     write_archive(path, entries,
                   rows.newest ? rows.newest->date_time() : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     return counts;

@@ -15,8 +15,15 @@ struct StreamDeflater::Piece {
 
 namespace {
 
+[[noreturn]] void compression_failed() {
+    throw AppError(QStringLiteral("falha ao compactar o arquivo (memória insuficiente)."));
+}
+
+// An empty last block: it ends a stream of pieces.
+constexpr char final_block[] = {'\x03', '\x00'};
+
 // One piece as raw DEFLATE, ended by a sync flush: the next piece's blocks can follow it.
-bool compress(const std::string& data, int level, QByteArray& out) {
+bool compress(std::string_view data, int level, QByteArray& out) {
     z_stream stream{};
     if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
@@ -97,12 +104,22 @@ StreamDeflater::Result StreamDeflater::finish() {
     uLong crc = 0;
     for (const auto& piece : pieces) {
         if (!piece->ok)
-            throw AppError(QStringLiteral("falha ao compactar o arquivo (memória insuficiente)."));
+            compression_failed();
         result.bytes.append(piece->compressed);
         crc = crc32_combine(crc, piece->crc, z_off_t(piece->size));
         result.size += piece->size;
     }
-    result.bytes.append("\x03\x00", 2); // an empty last block ends the stream
+    result.bytes.append(final_block, sizeof final_block);
     result.crc = quint32(crc);
+    return result;
+}
+
+StreamDeflater::Result StreamDeflater::compress_whole(std::string_view data, int level) {
+    Result result;
+    if (!compress(data, level, result.bytes))
+        compression_failed();
+    result.bytes.append(final_block, sizeof final_block);
+    result.crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
+    result.size = qint64(data.size());
     return result;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 // Compresses data handed over piece by piece into one raw DEFLATE stream (as a ZIP entry
@@ -29,6 +30,9 @@ public:
     void add(std::string piece);
     // Throws AppError when zlib fails (it only can for want of memory).
     Result finish();
+
+    // Data small enough to need no second thread, compressed on this one.
+    static Result compress_whole(std::string_view data, int level);
 
 private:
     struct Piece;

@@ -6,10 +6,6 @@ namespace {
 
 const QString ellipsis = QStringLiteral("…");
 
-bool is_space(QChar c) {
-    return c.isSpace();
-}
-
 // Moves from `from` in direction step (-1 or +1) over at most context_words words and
 // context_chars characters, stopping at a line break; returns where the context ends and
 // whether it was cut short of a line break or the text's edge.
@@ -25,7 +21,7 @@ qint64 context_edge(const QString& text, qint64 from, int step, bool& cut) {
         const QChar c = at(i);
         if (c == QLatin1Char('\n'))
             return i;
-        if (is_space(c)) {
+        if (c.isSpace()) {
             if (in_word && ++words == ProjectSearch::context_words) {
                 cut = true;
                 return i;

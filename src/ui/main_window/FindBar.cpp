@@ -179,14 +179,8 @@ void FindBar::find_previous() {
 
 void FindBar::go_to(int index) {
     current_ = index;
-    if (index >= 0) {
-        const TextSearch::Match& m = matches_[index];
-        QTextCursor cursor = reader->textCursor();
-        cursor.setPosition(static_cast<int>(m.start));
-        cursor.setPosition(static_cast<int>(m.end), QTextCursor::KeepAnchor);
-        reader->setTextCursor(cursor);
-        reader->ensureCursorVisible();
-    }
+    if (index >= 0)
+        marks->select(matches_[index].start, matches_[index].end);
     marks->set_found(matches_, current_);
     show_count();
 }

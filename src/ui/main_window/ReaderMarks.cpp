@@ -54,15 +54,26 @@ void ReaderMarks::clear() {
     apply();
 }
 
+QTextCursor ReaderMarks::span_cursor(qint64 start, qint64 end) const {
+    QTextCursor cursor(reader->document());
+    const int last = reader->document()->characterCount() - 1;
+    cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
+    cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+TextSearch::Match ReaderMarks::select(qint64 start, qint64 end) {
+    const QTextCursor cursor = span_cursor(start, end);
+    reader->setTextCursor(cursor);
+    reader->ensureCursorVisible();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
 void ReaderMarks::apply() {
     QList<QTextEdit::ExtraSelection> marks;
-    const int last = reader->document()->characterCount() - 1;
     auto mark = [&](qint64 start, qint64 end, const QString& background) {
         QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(reader->document());
-        selection.cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
-        selection.cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)),
-                                     QTextCursor::KeepAnchor);
+        selection.cursor = span_cursor(start, end);
         selection.format.setBackground(QColor(background));
         selection.format.setForeground(QColor(Styles::HIGHLIGHT_FG));
         marks.append(selection);

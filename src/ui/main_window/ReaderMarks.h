@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTextCursor>
 #include <optional>
 
 class QTextEdit;
@@ -18,6 +19,10 @@ class ReaderMarks : public QObject {
 
 public:
     explicit ReaderMarks(QTextEdit* reader);
+
+    // Selects [start, end) in the reader (both kept within its text) and scrolls it into view;
+    // returns the span selected.
+    TextSearch::Match select(qint64 start, qint64 end);
 
     void set_evocation(qint64 start, qint64 end);
     void clear_evocation();
@@ -35,6 +40,8 @@ protected:
 
 private:
     void apply();
+    // A cursor over [start, end), both kept within the reader's text.
+    QTextCursor span_cursor(qint64 start, qint64 end) const;
 
     QTextEdit* reader;
     QWidget* viewport;

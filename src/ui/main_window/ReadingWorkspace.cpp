@@ -191,13 +191,8 @@ void MainWindow::analyze_selected_text() {
 }
 
 void MainWindow::highlight_text(qint64 start, qint64 end) {
-    QTextCursor cursor = text_reader->textCursor();
-    const int last = cursor.document()->characterCount() - 1;
-    cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
-    cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)), QTextCursor::KeepAnchor);
-    text_reader->setTextCursor(cursor);
-    text_reader->ensureCursorVisible();
-    reader_marks->set_evocation(cursor.selectionStart(), cursor.selectionEnd());
+    const TextSearch::Match shown = reader_marks->select(start, end);
+    reader_marks->set_evocation(shown.start, shown.end);
 }
 
 void MainWindow::on_evocation_clicked(QListWidgetItem* item) {

@@ -5,6 +5,7 @@
 #include "common/AppError.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main_window/FindBar.h"
+#include "ui/main_window/ReaderMarks.h"
 #include "ui/search_dialog/ProjectSearchDialog.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 
 void MainWindow::init_find_actions() {
@@ -80,12 +80,7 @@ void MainWindow::open_hit(qint64 entrevista_id, qint64 start, qint64 end) {
     }
     if (!selected_interview || selected_interview->id != entrevista_id)
         return; // no longer in the project
-    QTextCursor cursor = text_reader->textCursor();
-    const int last = text_reader->document()->characterCount() - 1;
-    cursor.setPosition(static_cast<int>(std::clamp<qint64>(start, 0, last)));
-    cursor.setPosition(static_cast<int>(std::clamp<qint64>(end, 0, last)), QTextCursor::KeepAnchor);
-    text_reader->setTextCursor(cursor);
-    text_reader->ensureCursorVisible();
+    reader_marks->select(start, end);
     activateWindow();
     text_reader->setFocus(Qt::OtherFocusReason);
 }
