@@ -8,7 +8,7 @@
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
 #include "exporters/QdpxExport.h"
-#include "exporters/StreamDeflater.h"
+#include "exporters/DeflatePieces.h"
 #include "exporters/XmlOut.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
@@ -126,7 +126,7 @@ private slots:
     }
     void pieces_join_into_one_stream() {
         QFETCH(QList<int>, sizes);
-        StreamDeflater deflater(1);
+        std::vector<DeflatePieces::Deflated> pieces;
         std::string whole;
         unsigned seed = 1;
         for (int size : sizes) {
@@ -134,9 +134,9 @@ private slots:
             for (int i = 0; i < size; ++i)
                 piece += char("<a b=\"c\">praça</a>\n"[(seed = seed * 1103515245 + 12345) % 7 + i % 13]);
             whole += piece;
-            deflater.add(piece);
+            pieces.push_back(DeflatePieces::compress(piece, 1));
         }
-        const auto result = deflater.finish();
+        const auto result = DeflatePieces::join(pieces);
         QCOMPARE(result.size, qint64(whole.size()));
         QCOMPARE(result.crc, quint32(crc32(0, reinterpret_cast<const Bytef*>(whole.data()),
                                            uInt(whole.size()))));
@@ -159,7 +159,7 @@ private slots:
     void xml_writer_escapes_and_splits() {
         std::string document;
         int pieces = 0;
-        XmlOut xml([&](std::string piece) { document += piece; ++pieces; }, 16);
+        XmlOut xml([&](std::string_view piece) { document += piece; ++pieces; }, 16);
         xml.start("A");
         xml.attribute("v", QString::fromUtf8("<\"&>\t\n\r\x01") + QChar(0xD800) + "x" +
                                QChar(0xFFFF) + QString::fromUtf8("😀é"));
@@ -189,6 +189,21 @@ private slots:
         const QString path = p.dir.filePath("p.qdpx");
         QdpxExport::export_project(path);
         QCOMPARE(schema_check(path, p.dir), QString("valid"));
+
+        // Every entry inflates whole to its CRC, and unpacks as a file others can read.
+        QuaZip zip(path);
+        QVERIFY(zip.open(QuaZip::mdUnzip));
+        for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+            QuaZipFileInfo64 info;
+            QVERIFY(zip.getCurrentFileInfo(&info));
+            QCOMPARE(info.getPermissions() & (QFileDevice::ReadOwner | QFileDevice::ReadOther),
+                     QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            QuaZipFile file(&zip);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().size(), qsizetype(info.uncompressedSize));
+            file.close();
+            QCOMPARE(file.getZipError(), UNZ_OK);
+        }
     }
 
     // Read back as another program would: every selection spans the excerpt's code points,

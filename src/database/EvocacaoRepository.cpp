@@ -1,5 +1,6 @@
 #include "database/EvocacaoRepository.h"
 
+#include "database/NameRepository.h"
 #include "database/SqlValues.h"
 
 #include <QHash>
@@ -147,15 +148,6 @@ QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& se
 
 namespace {
 
-// table is one of our two fixed code tables, never outside input.
-QHash<qint64, QString> names_by_id(DbSession& session, const QString& table) {
-    QHash<qint64, QString> names;
-    Statement query = session.run(QStringLiteral("SELECT id, nome FROM %1").arg(table));
-    while (query.next())
-        names.insert(query.int64(0), query.text(1));
-    return names;
-}
-
 const QString list_item_sql = QStringLiteral(
     "SELECT e.id, e.posicao_inicial, substr(e.trecho_literal, 1, 45), c.nome, s.nome "
     "FROM evocacao e "
@@ -171,14 +163,8 @@ EvocacaoRepository::ListItem read_list_item(const Statement& q) {
 QList<EvocacaoRepository::ListItem> EvocacaoRepository::list_items(DbSession& session,
                                                                    qint64 entrevista_id) {
     // The code names come from their small tables once, not joined into every row.
-    QHash<qint64, QString> categorias, espacialidades;
-    for (auto [table, names] :
-         {std::pair{QStringLiteral("categoria_discursiva"), &categorias},
-          std::pair{QStringLiteral("espacialidade_discursiva"), &espacialidades}}) {
-        Statement query = session.run(QStringLiteral("SELECT id, nome FROM %1").arg(table));
-        while (query.next())
-            names->insert(query.int64(0), query.text(1));
-    }
+    const QHash<qint64, QString> categorias = CategoriaRepository::names_by_id(session);
+    const QHash<qint64, QString> espacialidades = EspacialidadeRepository::names_by_id(session);
     Statement query = session.run(
         QStringLiteral("SELECT id, posicao_inicial, substr(trecho_literal, 1, 45), categoria_id, "
                        "espacialidade_id FROM evocacao WHERE entrevista_id = ?"),
@@ -228,10 +214,8 @@ QList<EvocacaoRepository::NameCount> EvocacaoRepository::count_by_spatiality(DbS
 QList<EvocacaoRepository::PairCount> EvocacaoRepository::count_by_pair(DbSession& session) {
     // Grouped on the two keys alone (no join in the hot loop); the names come from the small
     // tables, and a pair whose code row is missing is left out, as a join would.
-    const QHash<qint64, QString> categorias =
-        names_by_id(session, QStringLiteral("categoria_discursiva"));
-    const QHash<qint64, QString> espacialidades =
-        names_by_id(session, QStringLiteral("espacialidade_discursiva"));
+    const QHash<qint64, QString> categorias = CategoriaRepository::names_by_id(session);
+    const QHash<qint64, QString> espacialidades = EspacialidadeRepository::names_by_id(session);
     Statement query = session.run(QStringLiteral(
         "SELECT categoria_id, espacialidade_id, COUNT(*), MIN(id) AS first FROM evocacao "
         "GROUP BY categoria_id, espacialidade_id ORDER BY first"));
@@ -273,6 +257,16 @@ void EvocacaoRepository::for_each_export_row(DbSession& session,
         row.espacialidade_nome = query.text(22);
         visit(row);
     }
+}
+
+void EvocacaoRepository::for_each_exchange_row(
+    DbSession& session, const std::function<void(const Statement&)>& visit) {
+    Statement query = session.run(QStringLiteral(
+        "SELECT id, entrevista_id, posicao_inicial, posicao_final, substr(trecho_literal, 1, 60), "
+        "elementos, sujeito_relacao, periodo, observacoes_analiticas, data_criacao, data_edicao, "
+        "categoria_id, espacialidade_id FROM evocacao"));
+    while (query.next())
+        visit(query);
 }
 
 void EvocacaoRepository::for_each_table_row(DbSession& session,

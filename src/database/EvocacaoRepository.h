@@ -87,6 +87,11 @@ struct ExportRow {
 // Streams every evocation of the project in id order, one joined query, one row at a time.
 void for_each_export_row(DbSession& session, const std::function<void(const ExportRow&)>& visit);
 
+// Streams the evocations for the project exchange file, in no set order, with just what it
+// writes: id, interview id, start, end, the excerpt's first 60 characters, elements, relation
+// subject, period, analytic notes, creation and edit times, category id, spatiality id.
+void for_each_exchange_row(DbSession& session, const std::function<void(const Statement&)>& visit);
+
 // Streams the evocation table in id order, one joined query, with just the columns the
 // table export writes, in its order: id, interview title, interview file, subject code,
 // category, spatiality, excerpt, start, end, elements, relation subject, period, notes,

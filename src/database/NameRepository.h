@@ -5,6 +5,7 @@
 #include "models/CategoriaDiscursiva.h"
 #include "models/EspacialidadeDiscursiva.h"
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -78,6 +79,16 @@ public:
         QStringList names;
         while (query.next())
             names << query.text(0);
+        return names;
+    }
+
+    // Every name by its id.
+    static QHash<qint64, QString> names_by_id(DbSession& session) {
+        Statement query =
+            session.run(QStringLiteral("SELECT id, nome FROM %1").arg(NameTable<Entity>::name()));
+        QHash<qint64, QString> names;
+        while (query.next())
+            names.insert(query.int64(0), query.text(1));
         return names;
     }
 

@@ -8,9 +8,10 @@
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
+#include "database/SqlValues.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
-#include "exporters/StreamDeflater.h"
+#include "exporters/DeflatePieces.h"
 #include "exporters/StableGuids.h"
 #include "exporters/XmlOut.h"
 #include "text/TextRules.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
+#include <QtConcurrent/QtConcurrentMap>
 #include <charconv>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -30,11 +32,12 @@ namespace {
 
 using Guid = StableGuids::Text;
 
-// Deflate's fastest level: the XML still shrinks to an eighth, and a large project's XML is
-// compressed on a second core as fast as it is written.
+using DeflatePieces::Deflated;
+
+// ISA-L's level 1: the XML shrinks to a ninth at several hundred megabytes a second.
 constexpr int compression_level = 1;
 
-// A piece of the XML a time goes to the compressor.
+// The XML goes to the compressor a piece of this size at a time.
 constexpr size_t xml_piece_size = 4 << 20;
 
 // A time as the format wants it: "YYYY-MM-DDTHH:MM:SSZ", or empty.
@@ -136,37 +139,101 @@ bool later(const Timestamp& a, const Timestamp& b) {
            std::make_tuple(b.date(), b.time(), b.microsecond());
 }
 
-// The evocations read once: by interview, with their code names, and the values of the
-// three free-text code groups.
-struct ProjectRows {
-    QHash<qint64, QList<Evocacao>> by_interview;
-    QHash<qint64, QPair<QString, QString>> names_of; // evocation -> (category, spatiality)
+// An evocation as the file carries it.
+struct SelectionRow {
+    qint64 id = 0, start = 0, end = 0, categoria = 0, espacialidade = 0;
+    QString name;        // the excerpt's first 60 characters
+    QStringList elements; // trimmed, each once
+    QString relation, period, notes;
+    std::optional<Timestamp> created, edited;
+};
+
+// The values of the three free-text code groups and the project's last change, gathered
+// while the evocations are read.
+struct ProjectValues {
     QSet<QString> elements, relations, periods;
     std::optional<Timestamp> newest;
 
-    ProjectRows(DbSession& session, const Projeto& projeto) : newest(projeto.data_criacao) {
-        EvocacaoRepository::for_each_export_row(session, [&](const EvocacaoRepository::ExportRow& r) {
-            const Evocacao& e = r.evocacao;
-            by_interview[e.entrevista_id].append(e);
-            names_of.insert(e.id, {r.categoria_nome, r.espacialidade_nome});
-            if (e.elementos)
-                for (const QString& piece : SuggestionService::element_pieces(*e.elementos))
-                    elements.insert(piece);
-            if (e.sujeito_relacao && !TextRules::trimmed(*e.sujeito_relacao).isEmpty())
-                relations.insert(TextRules::trimmed(*e.sujeito_relacao));
-            if (e.periodo && !TextRules::trimmed(*e.periodo).isEmpty())
-                periods.insert(TextRules::trimmed(*e.periodo));
-            if (e.data_edicao && (!newest || later(*e.data_edicao, *newest)))
-                newest = e.data_edicao;
-        });
+    void take_newer(const std::optional<Timestamp>& time) {
+        if (time && (!newest || later(*time, *newest)))
+            newest = time;
+    }
+    void add(const ProjectValues& other) {
+        elements.unite(other.elements);
+        relations.unite(other.relations);
+        periods.unite(other.periods);
+        take_newer(other.newest);
     }
 };
+
+// An evocation as read: its texts as the database holds them (UTF-8), made into a
+// SelectionRow on the thread that writes its interview's part.
+class StoredSelection {
+public:
+    explicit StoredSelection(const Statement& q)
+        : id(q.int64(0)), start(q.int64(2)), end(q.int64(3)), categoria(q.int64(11)),
+          espacialidade(q.int64(12)) {
+        for (int i = 0; i < text_columns; ++i) {
+            if (q.is_null(first_text_column + i))
+                nulls |= 1u << i;
+            const QByteArrayView utf8 = q.utf8(first_text_column + i);
+            texts.append(utf8.data(), size_t(utf8.size()));
+            ends[size_t(i)] = texts.size();
+        }
+    }
+
+    // The excerpt's start, elements, relation subject, period, notes, creation and edit times.
+    enum Text { Name, Elements, Relation, Period, Notes, Created, Edited };
+    bool is_null(Text t) const { return nulls & (1u << t); }
+    QString text(Text t) const {
+        const size_t from = t == 0 ? 0 : ends[size_t(t) - 1];
+        return QString::fromUtf8(texts.data() + from, qsizetype(ends[size_t(t)] - from));
+    }
+    std::optional<Timestamp> time(Text t) const {
+        return is_null(t) ? std::nullopt : std::optional(Timestamp::from_text(text(t)));
+    }
+
+    qint64 id, start, end, categoria, espacialidade;
+
+private:
+    static constexpr int first_text_column = 4, text_columns = 7;
+    std::string texts;
+    std::array<size_t, text_columns> ends{};
+    unsigned nulls = 0;
+};
+
+SelectionRow read_selection(const StoredSelection& stored, ProjectValues& values) {
+    using T = StoredSelection::Text;
+    SelectionRow row;
+    row.id = stored.id;
+    row.start = stored.start;
+    row.end = stored.end;
+    row.categoria = stored.categoria;
+    row.espacialidade = stored.espacialidade;
+    row.name = stored.text(T::Name);
+    if (!stored.is_null(T::Elements))
+        for (const QString& piece : SuggestionService::element_pieces(stored.text(T::Elements)))
+            if (!row.elements.contains(piece)) {
+                row.elements << piece;
+                values.elements.insert(piece);
+            }
+    row.relation = TextRules::trimmed(stored.text(T::Relation));
+    if (!row.relation.isEmpty())
+        values.relations.insert(row.relation);
+    row.period = TextRules::trimmed(stored.text(T::Period));
+    if (!row.period.isEmpty())
+        values.periods.insert(row.period);
+    row.notes = stored.text(T::Notes);
+    row.created = stored.time(T::Created);
+    row.edited = stored.time(T::Edited);
+    values.take_newer(row.edited);
+    return row;
+}
 
 struct CodeGroup {
     QString name;
     QString color;
     QStringList values; // code names as stored, in code-point order
-    QHash<QString, Guid> guid_of;
 };
 
 enum Group { Categorias, Espacialidades, Elementos, Relacoes, Periodos };
@@ -178,7 +245,7 @@ QStringList sorted(const QSet<QString>& set) {
 }
 
 // The code book: five groups, names unique across the whole book whatever the case.
-void write_code_book(XmlOut& xml, StableGuids& ids, QList<CodeGroup>& groups,
+void write_code_book(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups,
                      QdpxExport::Counts& counts) {
     QHash<QString, int> uses; // folded name -> how many codes bear it
     for (const CodeGroup& g : groups) {
@@ -203,7 +270,7 @@ void write_code_book(XmlOut& xml, StableGuids& ids, QList<CodeGroup>& groups,
 
     xml.start("CodeBook");
     xml.start("Codes");
-    for (CodeGroup& g : groups) {
+    for (const CodeGroup& g : groups) {
         const std::string color = g.color.toStdString();
         xml.start("Code");
         xml.ascii_attribute("guid", StableGuids::view(ids.of("grupo", g.name)));
@@ -213,7 +280,6 @@ void write_code_book(XmlOut& xml, StableGuids& ids, QList<CodeGroup>& groups,
         const std::string group_kind = g.name.toStdString();
         for (const QString& value : g.values) {
             const Guid code = ids.of(group_kind, value);
-            g.guid_of.insert(value, code);
             xml.start("Code");
             xml.ascii_attribute("guid", StableGuids::view(code));
             xml.attribute("name", unique_name(g, value));
@@ -230,7 +296,7 @@ void write_code_book(XmlOut& xml, StableGuids& ids, QList<CodeGroup>& groups,
 
 // Subjects: their attributes as typed variables, each subject a case with its interviews.
 void write_cases(XmlOut& xml, StableGuids& ids, const QList<Sujeito>& sujeitos,
-                 const QList<Entrevista>& interviews, QdpxExport::Counts& counts) {
+                 const std::vector<Entrevista>& interviews, QdpxExport::Counts& counts) {
     if (sujeitos.isEmpty())
         return;
     using TextField = std::optional<QString> Sujeito::*;
@@ -306,123 +372,159 @@ void write_cases(XmlOut& xml, StableGuids& ids, const QList<Sujeito>& sujeitos,
     xml.end();
 }
 
-struct NoteText {
-    Guid guid;
-    QString name, text;
-    UtcText created;
+// What every interview's part of the file refers to: the code book's GUIDs and the user.
+struct SourceContext {
+    QUuid name_space;
+    std::string_view user;
+    UtcText project_time; // for what has no time of its own
+    QHash<qint64, Guid> categoria, espacialidade; // the codes by the rows' ids
+    std::string elemento, relacao, periodo;       // the groups' names, of which the codes'
+                                                  // GUIDs are made
 };
 
-// One text per interview; a selection per evocation with its codings, its notes as the
-// selection's description and as a note of its own. Returns the texts for the archive.
-QList<QPair<QString, QByteArray>> write_sources(XmlOut& xml, StableGuids& ids, UtcTimes& times,
-                                                std::string_view user,
-                                                const QList<Entrevista>& interviews,
-                                                ProjectRows& rows, const QList<CodeGroup>& groups,
-                                                QList<NoteText>& notes,
-                                                QdpxExport::Counts& counts) {
-    QList<QPair<QString, QByteArray>> texts; // file name in the archive, UTF-8 bytes
-    if (interviews.isEmpty())
-        return texts;
-    xml.start("Sources");
-    for (const Entrevista& e : interviews) {
-        const Guid source = ids.of("entrevista", e.id);
-        const QString source_name = QString::fromLatin1(source.data(), source.size());
-        QString text = e.texto_extraido;
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n')); // LF only, positions kept
-        texts.append({QStringLiteral("Sources/%1.txt").arg(source_name), text.toUtf8()});
-        xml.start("TextSource");
-        xml.ascii_attribute("guid", StableGuids::view(source));
-        xml.attribute("name", e.titulo);
-        xml.ascii_attribute("plainTextPath",
-                            "internal://" + std::string(StableGuids::view(source)) + ".txt");
-        xml.ascii_attribute("creatingUser", user);
-        if (e.data_importacao)
-            xml.ascii_attribute("creationDateTime", times.of(e.data_importacao).view());
-        const std::vector<qint64> points = code_point_offsets(text);
-        auto point = [&](qint64 utf16) {
-            return points[size_t(std::clamp<qint64>(utf16, 0, text.size()))];
+// One interview's part of the file, written and compressed on a thread of the pool: its
+// TextSource, the Notes of its selections, and its text for Sources/.
+struct SourcePart {
+    const Entrevista* interview = nullptr;
+    std::vector<StoredSelection> rows;
+    ProjectValues values;              // of its rows
+    std::vector<Deflated> source_xml, notes_xml;
+    QString text_name;
+    Deflated text;
+    qint64 selections = 0, notes = 0;
+    QString error; // an AppError's message: thrown again on the calling thread
+};
+
+// A selection per evocation with its codings, its notes as the selection's description and as
+// a note of its own.
+void write_source(SourcePart& part, const SourceContext& context) {
+    const Entrevista& e = *part.interview;
+    StableGuids ids(context.name_space);
+    UtcTimes times;
+    const std::string_view user = context.user;
+    auto compress_into = [](std::vector<Deflated>& pieces) {
+        return [&pieces](std::string_view piece) {
+            pieces.push_back(DeflatePieces::compress(piece, compression_level));
         };
-        QList<Evocacao> evocations = rows.by_interview.value(e.id);
-        std::sort(evocations.begin(), evocations.end(), [](const Evocacao& a, const Evocacao& b) {
-            return std::tie(a.posicao_inicial, a.id) < std::tie(b.posicao_inicial, b.id);
-        });
-        for (const Evocacao& ev : evocations) {
-            const UtcText created = times.of(ev.data_criacao);
-            const UtcText edited = times.of(ev.data_edicao);
-            xml.start("PlainTextSelection");
-            xml.ascii_attribute("guid", StableGuids::view(ids.of("evocacao", ev.id)));
-            xml.attribute("name", TextRules::left_code_points(ev.trecho_literal, 60));
-            xml.ascii_attribute("startPosition", Decimal(point(ev.posicao_inicial)).view);
-            xml.ascii_attribute("endPosition", Decimal(point(ev.posicao_final)).view);
+    };
+    XmlOut xml(compress_into(part.source_xml), xml_piece_size, XmlOut::Part::Fragment);
+    XmlOut notes(compress_into(part.notes_xml), xml_piece_size, XmlOut::Part::Fragment);
+
+    const Guid source = ids.of("entrevista", e.id);
+    QString text = e.texto_extraido;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n')); // LF only, positions kept
+    part.text_name = QStringLiteral("Sources/%1.txt")
+                         .arg(QLatin1String(source.data(), qsizetype(source.size())));
+    const QByteArray utf8 = text.toUtf8();
+    part.text = DeflatePieces::compress_whole(
+        std::string_view(utf8.constData(), size_t(utf8.size())), compression_level);
+
+    xml.start("TextSource");
+    xml.ascii_attribute("guid", StableGuids::view(source));
+    xml.attribute("name", e.titulo);
+    xml.ascii_attribute("plainTextPath",
+                        "internal://" + std::string(StableGuids::view(source)) + ".txt");
+    xml.ascii_attribute("creatingUser", user);
+    if (e.data_importacao)
+        xml.ascii_attribute("creationDateTime", times.of(e.data_importacao).view());
+    const std::vector<qint64> points = code_point_offsets(text);
+    auto point = [&](qint64 utf16) {
+        return points[size_t(std::clamp<qint64>(utf16, 0, text.size()))];
+    };
+    // The free-text groups' codes, as the code book makes them, once a value.
+    QHash<QString, Guid> elementos, relacoes, periodos;
+    auto code_of = [&ids](QHash<QString, Guid>& known, const std::string& group,
+                          const QString& value) -> const Guid& {
+        auto found = known.find(value);
+        if (found == known.end())
+            found = known.insert(value, ids.of(group, value));
+        return *found;
+    };
+    std::sort(part.rows.begin(), part.rows.end(),
+              [](const StoredSelection& a, const StoredSelection& b) {
+                  return std::tie(a.start, a.id) < std::tie(b.start, b.id);
+              });
+    part.selections = qint64(part.rows.size());
+    for (const StoredSelection& stored : part.rows) {
+        const SelectionRow row = read_selection(stored, part.values);
+        const UtcText created = times.of(row.created);
+        const UtcText edited = times.of(row.edited);
+        xml.start("PlainTextSelection");
+        xml.ascii_attribute("guid", StableGuids::view(ids.of("evocacao", row.id)));
+        xml.attribute("name", row.name);
+        xml.ascii_attribute("startPosition", Decimal(point(row.start)).view);
+        xml.ascii_attribute("endPosition", Decimal(point(row.end)).view);
+        xml.ascii_attribute("creatingUser", user);
+        if (!created.empty())
+            xml.ascii_attribute("creationDateTime", created.view());
+        xml.ascii_attribute("modifyingUser", user);
+        if (!edited.empty())
+            xml.ascii_attribute("modifiedDateTime", edited.view());
+        if (!row.notes.isEmpty()) // also as the selection's description, which some readers
+                                  // show as the memo
+            xml.text_element("Description", row.notes);
+        // "{evocation}/{code GUID}", the key of each of its codings.
+        char coding_key[64];
+        char* const code_at = std::to_chars(coding_key, coding_key + 24, row.id).ptr;
+        *code_at = '/';
+        auto coding = [&](const Guid* code) {
+            if (!code)
+                return;
+            std::copy(code->begin(), code->end(), code_at + 1);
+            const auto key =
+                std::string_view(coding_key, size_t(code_at + 1 + code->size() - coding_key));
+            xml.start("Coding");
+            xml.ascii_attribute("guid", StableGuids::view(ids.of_utf8("codificacao", key)));
             xml.ascii_attribute("creatingUser", user);
             if (!created.empty())
                 xml.ascii_attribute("creationDateTime", created.view());
-            xml.ascii_attribute("modifyingUser", user);
-            if (!edited.empty())
-                xml.ascii_attribute("modifiedDateTime", edited.view());
-            const QString note_text = ev.observacoes_analiticas.value_or(QString());
-            if (!note_text.isEmpty()) // also as the selection's description, which some readers
-                                      // show as the memo
-                xml.text_element("Description", note_text);
-            // "{evocation}/{code GUID}", the key of each of its codings.
-            char coding_key[64];
-            char* const code_at = std::to_chars(coding_key, coding_key + 24, ev.id).ptr;
-            *code_at = '/';
-            auto coding = [&](Group group, const QString& value) {
-                const auto code = groups[group].guid_of.constFind(value);
-                if (code == groups[group].guid_of.constEnd())
-                    return;
-                std::copy(code->begin(), code->end(), code_at + 1);
-                const auto key = std::string_view(coding_key, size_t(code_at + 1 + code->size() - coding_key));
-                xml.start("Coding");
-                xml.ascii_attribute("guid", StableGuids::view(ids.of_utf8("codificacao", key)));
-                xml.ascii_attribute("creatingUser", user);
-                if (!created.empty())
-                    xml.ascii_attribute("creationDateTime", created.view());
-                xml.start("CodeRef");
-                xml.ascii_attribute("targetGUID", StableGuids::view(*code));
-                xml.end();
-                xml.end();
-            };
-            const auto [categoria, espacialidade] = rows.names_of.value(ev.id);
-            coding(Categorias, categoria);
-            coding(Espacialidades, espacialidade);
-            if (ev.elementos) {
-                QSet<QString> seen;
-                for (const QString& piece : SuggestionService::element_pieces(*ev.elementos))
-                    if (!seen.contains(piece)) {
-                        seen.insert(piece);
-                        coding(Elementos, piece);
-                    }
-            }
-            if (ev.sujeito_relacao)
-                coding(Relacoes, TextRules::trimmed(*ev.sujeito_relacao));
-            if (ev.periodo)
-                coding(Periodos, TextRules::trimmed(*ev.periodo));
-            if (!note_text.isEmpty()) {
-                const Guid note = ids.of("nota", ev.id);
-                notes.append({note,
-                              QStringLiteral("Observações: %1")
-                                  .arg(TextRules::left_code_points(ev.trecho_literal, 40)),
-                              note_text, edited.empty() ? created : edited});
-                xml.start("NoteRef");
-                xml.ascii_attribute("targetGUID", StableGuids::view(note));
-                xml.end();
-            }
+            xml.start("CodeRef");
+            xml.ascii_attribute("targetGUID", StableGuids::view(*code));
             xml.end();
-            ++counts.selections;
+            xml.end();
+        };
+        auto find = [](const QHash<qint64, Guid>& guids, qint64 id) -> const Guid* {
+            const auto found = guids.constFind(id);
+            return found == guids.constEnd() ? nullptr : &*found;
+        };
+        coding(find(context.categoria, row.categoria));
+        coding(find(context.espacialidade, row.espacialidade));
+        for (const QString& element : row.elements)
+            coding(&code_of(elementos, context.elemento, element));
+        if (!row.relation.isEmpty())
+            coding(&code_of(relacoes, context.relacao, row.relation));
+        if (!row.period.isEmpty())
+            coding(&code_of(periodos, context.periodo, row.period));
+        if (!row.notes.isEmpty()) {
+            const Guid note = ids.of("nota", row.id);
+            xml.start("NoteRef");
+            xml.ascii_attribute("targetGUID", StableGuids::view(note));
+            xml.end();
+            notes.start("Note");
+            notes.ascii_attribute("guid", StableGuids::view(note));
+            notes.attribute("name", QStringLiteral("Observações: %1")
+                                        .arg(TextRules::left_code_points(row.name, 40)));
+            notes.ascii_attribute("creatingUser", user);
+            const UtcText& note_time = edited.empty() ? created : edited;
+            // Some readers stop at a note without a date.
+            notes.ascii_attribute("creationDateTime", note_time.empty()
+                                                          ? context.project_time.view()
+                                                          : note_time.view());
+            notes.text_element("PlainTextContent", row.notes);
+            notes.end();
+            ++part.notes;
         }
         xml.end();
-        ++counts.sources;
     }
     xml.end();
-    return texts;
+    xml.finish();
+    notes.finish();
 }
 
 // The archive, written whole before it replaces an earlier file. Entries are dated by the
 // project's own last change, not by the clock: two exports of an unchanged project are the
 // same bytes. Entries come compressed (raw DEFLATE with its CRC and size) and are written raw.
-void write_archive(const QString& path, const QList<QPair<QString, StreamDeflater::Result>>& entries,
+void write_archive(const QString& path, const QList<QPair<QString, Deflated>>& entries,
                    const QDateTime& entry_time) {
     SafeFile file(path);
     file.open_for_writing();
@@ -434,6 +536,9 @@ void write_archive(const QString& path, const QList<QPair<QString, StreamDeflate
         QuaZipFile entry(&zip);
         QuaZipNewInfo info(name);
         info.dateTime = entry_time;
+        // Read and write for the owner, read for all: without it, unzip makes unreadable files.
+        info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
         info.uncompressedSize = static_cast<quint64>(data.size);
         const bool written = entry.open(QIODevice::WriteOnly, info, nullptr, data.crc, Z_DEFLATED,
                                         compression_level, true) &&
@@ -464,39 +569,85 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     const auto projeto = ProjetoRepository::first(*session);
     if (!projeto)
         throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
-    StableGuids ids(QUuid::createUuidV5(
+    SourceContext context;
+    context.name_space = QUuid::createUuidV5(
         QUuid(QStringLiteral("6ba7b811-9dad-11d1-80b4-00c04fd430c8")),
         QStringLiteral("corvelo:%1|%2|%3")
             .arg(projeto->id)
-            .arg(projeto->nome, projeto->data_criacao ? projeto->data_criacao->to_text() : QString())));
+            .arg(projeto->nome, projeto->data_criacao ? projeto->data_criacao->to_text() : QString()));
+    StableGuids ids(context.name_space);
     UtcTimes times;
     const Guid user_guid = ids.of("usuario", QStringLiteral("1"));
-    const std::string_view user = StableGuids::view(user_guid);
+    context.user = StableGuids::view(user_guid);
+    context.project_time = times.of(projeto->data_criacao);
+    if (context.project_time.empty())
+        context.project_time = UtcTimes::format(QDate(1970, 1, 1), QTime(0, 0));
+    const std::string_view user = context.user;
     Counts counts;
 
-    ProjectRows rows(*session, *projeto);
     const ChartPalette palette = ChartPalette::for_theme(QStringLiteral("light"));
     QList<CodeGroup> groups = {
-        {QStringLiteral("Categorias Discursivas"),
-         palette.primary,
-         CategoriaRepository::all_names(*session),
-         {}},
-        {QStringLiteral("Espacialidades Discursivas"),
-         palette.secondary,
-         EspacialidadeRepository::all_names(*session),
-         {}},
-        {QStringLiteral("Elementos"), QStringLiteral("#40a02b"), sorted(rows.elements), {}},
-        {QStringLiteral("Sujeitos da Relação"), QStringLiteral("#df8e1d"), sorted(rows.relations), {}},
-        {QStringLiteral("Períodos"), QStringLiteral("#179287"), sorted(rows.periods), {}},
+        {QStringLiteral("Categorias Discursivas"), palette.primary,
+         CategoriaRepository::all_names(*session)},
+        {QStringLiteral("Espacialidades Discursivas"), palette.secondary,
+         EspacialidadeRepository::all_names(*session)},
+        {QStringLiteral("Elementos"), QStringLiteral("#40a02b"), {}},
+        {QStringLiteral("Sujeitos da Relação"), QStringLiteral("#df8e1d"), {}},
+        {QStringLiteral("Períodos"), QStringLiteral("#179287"), {}},
     };
-    QList<Entrevista> interviews;
-    for (const auto& entry : EntrevistaRepository::list_by_title(*session))
-        if (const auto e = EntrevistaRepository::find(*session, entry.id))
-            interviews << *e;
+    for (auto [repository_names, guids, group] :
+         {std::tuple{CategoriaRepository::names_by_id(*session), &context.categoria, Categorias},
+          std::tuple{EspacialidadeRepository::names_by_id(*session), &context.espacialidade,
+                     Espacialidades}}) {
+        const std::string kind = groups[group].name.toStdString();
+        for (auto name = repository_names.constBegin(); name != repository_names.constEnd(); ++name)
+            guids->insert(name.key(), ids.of(kind, *name));
+    }
+    context.elemento = groups[Elementos].name.toStdString();
+    context.relacao = groups[Relacoes].name.toStdString();
+    context.periodo = groups[Periodos].name.toStdString();
 
-    // The XML is compressed piece by piece while it is written.
-    StreamDeflater qde(compression_level);
-    XmlOut xml([&qde](std::string piece) { qde.add(std::move(piece)); }, xml_piece_size);
+    std::vector<Entrevista> interviews;
+    for (const auto& entry : EntrevistaRepository::list_by_title(*session))
+        if (auto e = EntrevistaRepository::find(*session, entry.id))
+            interviews.push_back(std::move(*e));
+
+    // The evocations read by interview; each interview's part is then written and compressed
+    // on a thread of the pool, and the code book, which needs the values found in them all,
+    // once they are done. The compressed pieces join in the file's order at the end.
+    std::vector<SourcePart> parts(interviews.size());
+    QHash<qint64, SourcePart*> part_of; // by interview id
+    for (size_t i = 0; i < interviews.size(); ++i) {
+        parts[i].interview = &interviews[i];
+        part_of.insert(interviews[i].id, &parts[i]);
+    }
+    ProjectValues values{{}, {}, {}, projeto->data_criacao};
+    EvocacaoRepository::for_each_exchange_row(*session, [&](const Statement& q) {
+        if (SourcePart* part = part_of.value(q.int64(1)))
+            part->rows.emplace_back(q);
+        else // an evocation of no listed interview: its codes still go in the code book
+            read_selection(StoredSelection(q), values);
+    });
+    QtConcurrent::blockingMap(parts, [&context](SourcePart& part) {
+        try {
+            write_source(part, context);
+        } catch (const AppError& error) {
+            part.error = error.message();
+        }
+        part.rows = {};
+    });
+    for (const SourcePart& part : parts)
+        values.add(part.values);
+    groups[Elementos].values = sorted(values.elements);
+    groups[Relacoes].values = sorted(values.relations);
+    groups[Periodos].values = sorted(values.periods);
+
+    std::vector<Deflated> qde;
+    XmlOut xml(
+        [&qde](std::string_view piece) {
+            qde.push_back(DeflatePieces::compress(piece, compression_level));
+        },
+        xml_piece_size);
     xml.start("Project");
     xml.ascii_attribute("xmlns", "urn:QDA-XML:project:1.0");
     xml.attribute("name", projeto->nome);
@@ -505,8 +656,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     if (projeto->data_criacao)
         xml.ascii_attribute("creationDateTime", times.of(projeto->data_criacao).view());
     xml.ascii_attribute("modifyingUserGUID", user);
-    if (rows.newest)
-        xml.ascii_attribute("modifiedDateTime", times.of(rows.newest).view());
+    if (values.newest)
+        xml.ascii_attribute("modifiedDateTime", times.of(values.newest).view());
 
     xml.start("Users");
     xml.start("User");
@@ -517,55 +668,67 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
 
     write_code_book(xml, ids, groups, counts);
     write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews, counts);
-    QList<NoteText> notes;
-    const auto texts =
-        write_sources(xml, ids, times, user, interviews, rows, groups, notes, counts);
 
-    // The project's description and methodological notes, and the evocations' notes.
-    UtcText project_time = times.of(projeto->data_criacao);
-    if (project_time.empty())
-        project_time = UtcTimes::format(QDate(1970, 1, 1), QTime(0, 0));
-    QList<Guid> project_notes;
+    qint64 evocation_notes = 0;
+    for (const SourcePart& part : parts) {
+        if (!part.error.isEmpty())
+            throw AppError(part.error);
+        counts.selections += part.selections;
+        evocation_notes += part.notes;
+    }
+    if (!parts.empty()) {
+        xml.start("Sources");
+        xml.flush();
+        for (SourcePart& part : parts) {
+            std::move(part.source_xml.begin(), part.source_xml.end(), std::back_inserter(qde));
+            ++counts.sources;
+        }
+        xml.end();
+    }
+
+    // The evocations' notes, then the project's description and methodological notes.
+    struct ProjectNote {
+        Guid guid;
+        QString name, text;
+    };
+    QList<ProjectNote> project_notes;
     for (const auto& [kind, text] :
          {qMakePair(QStringLiteral("Descrição do projeto"), projeto->descricao),
           qMakePair(QStringLiteral("Observações metodológicas"),
                     projeto->observacoes_metodologicas)})
-        if (text && !text->isEmpty()) {
-            const Guid note = ids.of("nota-projeto", kind);
-            notes.append({note, kind, *text, project_time});
-            project_notes << note;
-        }
-    if (!notes.isEmpty()) {
+        if (text && !text->isEmpty())
+            project_notes.append({ids.of("nota-projeto", kind), kind, *text});
+    if (evocation_notes > 0 || !project_notes.isEmpty()) {
         xml.start("Notes");
-        for (const NoteText& n : notes) {
+        xml.flush();
+        for (SourcePart& part : parts)
+            std::move(part.notes_xml.begin(), part.notes_xml.end(), std::back_inserter(qde));
+        for (const ProjectNote& note : project_notes) {
             xml.start("Note");
-            xml.ascii_attribute("guid", StableGuids::view(n.guid));
-            xml.attribute("name", n.name);
+            xml.ascii_attribute("guid", StableGuids::view(note.guid));
+            xml.attribute("name", note.name);
             xml.ascii_attribute("creatingUser", user);
-            // Some readers stop at a note without a date.
-            xml.ascii_attribute("creationDateTime",
-                                n.created.empty() ? project_time.view() : n.created.view());
-            xml.text_element("PlainTextContent", n.text);
+            xml.ascii_attribute("creationDateTime", context.project_time.view());
+            xml.text_element("PlainTextContent", note.text);
             xml.end();
         }
         xml.end();
     }
     if (projeto->descricao && !projeto->descricao->isEmpty())
         xml.text_element("Description", *projeto->descricao);
-    for (const Guid& note : project_notes) {
+    for (const ProjectNote& note : project_notes) {
         xml.start("NoteRef");
-        xml.ascii_attribute("targetGUID", StableGuids::view(note));
+        xml.ascii_attribute("targetGUID", StableGuids::view(note.guid));
         xml.end();
     }
     xml.finish();
 
-    QList<QPair<QString, StreamDeflater::Result>> entries;
-    entries.append({QStringLiteral("project.qde"), qde.finish()});
-    for (const auto& [name, bytes] : texts) // small: compressed here, in one go
-        entries.append({name, StreamDeflater::compress_whole(
-                                  std::string_view(bytes.constData(), size_t(bytes.size())),
-                                  compression_level)});
+    QList<QPair<QString, Deflated>> entries;
+    entries.append({QStringLiteral("project.qde"), DeflatePieces::join(qde)});
+    for (SourcePart& part : parts)
+        entries.append({part.text_name, std::move(part.text)});
     write_archive(path, entries,
-                  rows.newest ? rows.newest->date_time() : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+                  values.newest ? values.newest->date_time()
+                                : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     return counts;
 }

@@ -2,10 +2,11 @@
 
 #include <QChar>
 
-XmlOut::XmlOut(std::function<void(std::string)> sink_, size_t piece_size_)
-    : sink(std::move(sink_)), piece_size(piece_size_) {
+XmlOut::XmlOut(std::function<void(std::string_view)> sink_, size_t piece_size_, Part part_)
+    : sink(std::move(sink_)), piece_size(piece_size_), part(part_) {
     out.reserve(piece_size + piece_size / 4);
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    if (part == Part::Document)
+        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 }
 
 void XmlOut::new_line() {
@@ -22,9 +23,8 @@ void XmlOut::close_start_tag() {
 void XmlOut::start(std::string_view name) {
     close_start_tag();
     if (out.size() >= piece_size) {
-        sink(std::move(out));
-        out = std::string();
-        out.reserve(piece_size + piece_size / 4);
+        sink(out);
+        out.clear();
     }
     new_line();
     out += '<';
@@ -75,11 +75,21 @@ void XmlOut::end() {
     out += '>';
 }
 
+void XmlOut::flush() {
+    close_start_tag();
+    if (out.empty())
+        return;
+    sink(out);
+    out.clear();
+}
+
 void XmlOut::finish() {
     while (!open.empty())
         end();
-    out += '\n';
-    sink(std::move(out));
+    if (part == Part::Document)
+        out += '\n';
+    if (!out.empty())
+        sink(out);
     out = std::string();
 }
 

@@ -15,8 +15,14 @@
 // built on the way.
 class XmlOut {
 public:
-    // The document is handed to sink in pieces of about piece_size bytes as it is written.
-    XmlOut(std::function<void(std::string)> sink, size_t piece_size);
+    // A whole document (with the XML declaration) or a fragment of one: elements another
+    // writer places inside its own.
+    enum class Part { Document, Fragment };
+
+    // The XML is handed to sink in pieces of about piece_size bytes as it is written (a piece
+    // lives until the sink returns: the writer reuses its buffer).
+    XmlOut(std::function<void(std::string_view)> sink, size_t piece_size,
+           Part part = Part::Document);
 
     void start(std::string_view name);
     // Attributes of the element just started; text is escaped, ascii is written as it is
@@ -27,6 +33,9 @@ public:
     void text_element(std::string_view name, const QString& text);
     // Closes the innermost element ("<a .../>" when nothing went into it).
     void end();
+    // Hands over what is written so far: what follows in the sink's order (a fragment) goes
+    // inside the innermost open element.
+    void flush();
     // Closes what is open and hands over the last piece; the document is then complete.
     void finish();
 
@@ -35,8 +44,9 @@ private:
     void new_line();
     void escaped(const QString& text, bool in_attribute);
 
-    std::function<void(std::string)> sink;
+    std::function<void(std::string_view)> sink;
     const size_t piece_size;
+    const Part part;
     std::string out;
     std::vector<std::string_view> open; // names of the open elements (literals)
     bool start_tag_open = false;
