@@ -140,7 +140,10 @@ QByteArrayView Statement::utf8(int column) const {
 }
 
 QString Statement::text(int column) const {
-    const QByteArrayView bytes = utf8(column);
+    return text_of(utf8(column));
+}
+
+QString Statement::text_of(QByteArrayView bytes) {
     // QString::fromUtf8 drops a leading byte-order mark; a stored text keeps it.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

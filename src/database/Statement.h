@@ -31,6 +31,8 @@ public:
 
     QVariant value(int column) const;
     QString text(int column) const;
+    // Stored UTF-8 as text() reads it (kept apart from the row, say).
+    static QString text_of(QByteArrayView utf8);
     // The column's text as SQLite holds it (UTF-8), valid until the next step.
     QByteArrayView utf8(int column) const;
     qint64 int64(int column) const;

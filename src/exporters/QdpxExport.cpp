@@ -173,12 +173,18 @@ public:
     explicit StoredSelection(const Statement& q)
         : id(q.int64(0)), start(q.int64(2)), end(q.int64(3)), categoria(q.int64(11)),
           espacialidade(q.int64(12)) {
+        std::array<QByteArrayView, text_columns> columns;
+        size_t size = 0;
         for (int i = 0; i < text_columns; ++i) {
             if (q.is_null(first_text_column + i))
                 nulls |= 1u << i;
-            const QByteArrayView utf8 = q.utf8(first_text_column + i);
-            texts.append(utf8.data(), size_t(utf8.size()));
-            ends[size_t(i)] = texts.size();
+            columns[size_t(i)] = q.utf8(first_text_column + i);
+            size += size_t(columns[size_t(i)].size());
+        }
+        texts.reserve(size);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            texts.append(columns[i].data(), size_t(columns[i].size()));
+            ends[i] = texts.size();
         }
     }
 
@@ -187,7 +193,8 @@ public:
     bool is_null(Text t) const { return nulls & (1u << t); }
     QString text(Text t) const {
         const size_t from = t == 0 ? 0 : ends[size_t(t) - 1];
-        return QString::fromUtf8(texts.data() + from, qsizetype(ends[size_t(t)] - from));
+        return Statement::text_of(
+            QByteArrayView(texts.data() + from, qsizetype(ends[size_t(t)] - from)));
     }
     std::optional<Timestamp> time(Text t) const {
         return is_null(t) ? std::nullopt : std::optional(Timestamp::from_text(text(t)));
