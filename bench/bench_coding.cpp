@@ -79,14 +79,22 @@ struct LargeProject {
 LargeProject* project = nullptr;
 
 // Selecting the interview until its first frame is painted: the reader's text laid out and
-// drawn, the evocation list built and drawn.
+// drawn, the evocation list built and drawn. Arg 0: selected when none is (the reader and the
+// list empty, as after opening the project); arg 1: selected again right after it was left
+// (the time also clears the reader and the list of 20,000 items).
 void BM_ShowLargeInterview(benchmark::State& state) {
     MainWindow& window = project->window;
     window.resize(1200, 750);
     window.show();
     QPixmap frame(window.size());
+    const bool from_shown = state.range(0) == 1;
     for (auto _ : state) {
+        if (!from_shown)
+            state.PauseTiming();
         window.interview_list->setCurrentRow(-1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!from_shown)
+            state.ResumeTiming();
         window.interview_list->setCurrentRow(0);
         window.render(&frame);
         benchmark::DoNotOptimize(window.evocation_list->count());
@@ -94,7 +102,7 @@ void BM_ShowLargeInterview(benchmark::State& state) {
     state.counters["text_chars"] = text_chars;
     state.counters["evocations"] = project->window.evocation_list->count();
 }
-BENCHMARK(BM_ShowLargeInterview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowLargeInterview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Opening the coding dialog: its five suggestion lists filled.
 void BM_OpenCodingDialog(benchmark::State& state) {

@@ -30,18 +30,40 @@ namespace {
 
 constexpr int start_role = Qt::UserRole + 1;
 
+// An evocation in the list. Its key (Qt::UserRole) and start are members given out as the
+// item's data: stored as data, they cost as much as the rest of the item, twenty thousand times
+// for a long transcript.
+class EvocationItem : public QListWidgetItem {
+public:
+    EvocationItem(const QString& label, qint64 id, qint64 start)
+        : QListWidgetItem(label), id(id), start(start) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::UserRole)
+            return id;
+        if (role == start_role)
+            return start;
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    const qint64 id, start;
+};
+
 QListWidgetItem* evocation_item(const EvocacaoRepository::ListItem& row) {
     const QString categoria =
         row.categoria_nome.isEmpty() ? QStringLiteral("Sem Categoria") : row.categoria_nome;
     const QString espacialidade = row.espacialidade_nome.isEmpty()
                                       ? QStringLiteral("Sem Espacialidade")
                                       : row.espacialidade_nome;
-    auto* item = new QListWidgetItem(
-        QStringLiteral("[%1 | %2]\n\"%3...\"")
-            .arg(categoria, espacialidade, TextRules::left_code_points(row.trecho_inicio, 45)));
-    item->setData(Qt::UserRole, row.id);
-    item->setData(start_role, row.posicao_inicial);
-    return item;
+    // [categoria | espacialidade]
+    // "first 45 characters..."
+    const QString excerpt = TextRules::left_code_points(row.trecho_inicio, 45);
+    QString label;
+    label.reserve(categoria.size() + espacialidade.size() + excerpt.size() + 12);
+    label.append(u'[').append(categoria).append(u" | ").append(espacialidade);
+    label.append(u"]\n\"").append(excerpt).append(u"...\"");
+    return new EvocationItem(label, row.id, row.posicao_inicial);
 }
 
 // List order: start position, equal starts by key.
