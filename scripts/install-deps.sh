@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
   libquazip1-qt6-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
-  libicu-dev libsqlite3-dev libxml2-dev zlib1g-dev libisal-dev
+  libicu-dev libsqlite3-dev libxml2-dev zlib1g-dev libisal-dev libgcrypt20-dev
   qt6-translations-l10n
   libbenchmark-dev
   libgl-dev

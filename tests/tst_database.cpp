@@ -492,12 +492,22 @@ private slots:
                                       << "2026-03-07 14:05:09.500000";
         QTest::newRow("garbage") << "ontem"
                                  << "";
+        QTest::newRow("blanks around") << " 2026-03-07T14:05:09.25\n"
+                                       << "2026-03-07 14:05:09.250000";
+        QTest::newRow("no such day") << "2026-02-30 14:05:09"
+                                     << "";
+        QTest::newRow("seven digits") << "2026-03-07 14:05:09.1234567"
+                                      << "";
     }
+    // Read as text and as the stored bytes alike.
     void timestamps_round_trip() {
         QFETCH(QString, stored);
         QFETCH(QString, read_back);
         const auto t = Timestamp::from_text(stored);
         QCOMPARE(t ? t->to_text() : QString(), read_back);
+        const QByteArray bytes = stored.toLatin1();
+        const auto from_bytes = Timestamp::from_text(QLatin1StringView(bytes));
+        QCOMPARE(from_bytes ? from_bytes->to_text() : QString(), read_back);
         QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}$")
                     .match(Timestamp::now().to_text())
                     .hasMatch());

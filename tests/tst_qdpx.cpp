@@ -9,6 +9,7 @@
 #include "database/SujeitoRepository.h"
 #include "exporters/QdpxExport.h"
 #include "exporters/DeflatePieces.h"
+#include "exporters/StableGuids.h"
 #include "exporters/XmlOut.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
@@ -256,6 +257,20 @@ private slots:
         // The control character in the notes never reaches the XML.
         QVERIFY(!entries.value("project.qde").contains('\x01'));
         QVERIFY(entries.value("project.qde").contains("nota \xEF\xBF\xBD com controle"));
+    }
+
+    // The GUIDs are RFC 4122 version-5 GUIDs of "kind/key": the same as Qt's own, key as text,
+    // as a number, and long enough to take more than one block of the hash.
+    void guids_are_name_based() {
+        const QUuid name_space = QUuid::createUuid();
+        StableGuids ids(name_space);
+        const QString long_key = QString::fromUtf8("praça ").repeated(30);
+        for (const auto& [kind, key, guid] :
+             {std::tuple{QString("evocacao"), QString("42"), ids.of("evocacao", 42)},
+              std::tuple{QString("Elementos"), long_key, ids.of("Elementos", long_key)},
+              std::tuple{QString("grupo"), QString(), ids.of("grupo", QString())}})
+            QCOMPARE(QString::fromLatin1(guid.data(), qsizetype(guid.size())),
+                     QUuid::createUuidV5(name_space, kind + '/' + key).toString(QUuid::WithoutBraces));
     }
 
     void guids_are_stable() {

@@ -148,10 +148,15 @@ struct SelectionRow {
     std::optional<Timestamp> created, edited;
 };
 
-// The values of the three free-text code groups and the project's last change, gathered
-// while the evocations are read.
+// The names the free-text groups' codes are made under (the code book's group names).
+struct FreeTextGroups {
+    std::string elementos, relacoes, periodos;
+};
+
+// The values of the three free-text code groups, each with its code's GUID (made once a
+// value), and the project's last change, gathered while the evocations are written.
 struct ProjectValues {
-    QSet<QString> elements, relations, periods;
+    QHash<QString, Guid> elements, relations, periods;
     std::optional<Timestamp> newest;
 
     void take_newer(const std::optional<Timestamp>& time) {
@@ -159,10 +164,28 @@ struct ProjectValues {
             newest = time;
     }
     void add(const ProjectValues& other) {
-        elements.unite(other.elements);
-        relations.unite(other.relations);
-        periods.unite(other.periods);
+        elements.insert(other.elements);
+        relations.insert(other.relations);
+        periods.insert(other.periods);
         take_newer(other.newest);
+    }
+    // The codes of a row's free-text values, in the order it carries them.
+    template <typename Visit>
+    void codes(const SelectionRow& row, StableGuids& ids, const FreeTextGroups& groups,
+               Visit visit) {
+        auto code = [&ids](QHash<QString, Guid>& known, const std::string& group,
+                           const QString& value) -> const Guid& {
+            auto found = known.find(value);
+            if (found == known.end())
+                found = known.insert(value, ids.of(group, value));
+            return *found;
+        };
+        for (const QString& element : row.elements)
+            visit(code(elements, groups.elementos, element));
+        if (!row.relation.isEmpty())
+            visit(code(relations, groups.relacoes, row.relation));
+        if (!row.period.isEmpty())
+            visit(code(periods, groups.periodos, row.period));
     }
 };
 
@@ -197,7 +220,13 @@ public:
             QByteArrayView(texts.data() + from, qsizetype(ends[size_t(t)] - from)));
     }
     std::optional<Timestamp> time(Text t) const {
-        return is_null(t) ? std::nullopt : std::optional(Timestamp::from_text(text(t)));
+        if (is_null(t))
+            return std::nullopt;
+        // A stored time is ASCII, read as it is; anything else as text, as everywhere else.
+        const size_t from = t == 0 ? 0 : ends[size_t(t) - 1];
+        const auto time = Timestamp::from_text(
+            QLatin1StringView(texts.data() + from, qsizetype(ends[size_t(t)] - from)));
+        return time ? time : Timestamp::from_text(text(t));
     }
 
     qint64 id, start, end, categoria, espacialidade;
@@ -209,7 +238,7 @@ private:
     unsigned nulls = 0;
 };
 
-SelectionRow read_selection(const StoredSelection& stored, ProjectValues& values) {
+SelectionRow read_selection(const StoredSelection& stored) {
     using T = StoredSelection::Text;
     SelectionRow row;
     row.id = stored.id;
@@ -220,20 +249,13 @@ SelectionRow read_selection(const StoredSelection& stored, ProjectValues& values
     row.name = stored.text(T::Name);
     if (!stored.is_null(T::Elements))
         for (const QString& piece : SuggestionService::element_pieces(stored.text(T::Elements)))
-            if (!row.elements.contains(piece)) {
+            if (!row.elements.contains(piece))
                 row.elements << piece;
-                values.elements.insert(piece);
-            }
     row.relation = TextRules::trimmed(stored.text(T::Relation));
-    if (!row.relation.isEmpty())
-        values.relations.insert(row.relation);
     row.period = TextRules::trimmed(stored.text(T::Period));
-    if (!row.period.isEmpty())
-        values.periods.insert(row.period);
     row.notes = stored.text(T::Notes);
     row.created = stored.time(T::Created);
     row.edited = stored.time(T::Edited);
-    values.take_newer(row.edited);
     return row;
 }
 
@@ -245,8 +267,7 @@ struct CodeGroup {
 
 enum Group { Categorias, Espacialidades, Elementos, Relacoes, Periodos };
 
-QStringList sorted(const QSet<QString>& set) {
-    QStringList list(set.begin(), set.end());
+QStringList sorted(QStringList list) {
     std::sort(list.begin(), list.end(), TextRules::code_point_less);
     return list;
 }
@@ -385,8 +406,7 @@ struct SourceContext {
     std::string_view user;
     UtcText project_time; // for what has no time of its own
     QHash<qint64, Guid> categoria, espacialidade; // the codes by the rows' ids
-    std::string elemento, relacao, periodo;       // the groups' names, of which the codes'
-                                                  // GUIDs are made
+    FreeTextGroups free_text;
 };
 
 // One interview's part of the file, written and compressed on a thread of the pool: its
@@ -438,22 +458,14 @@ void write_source(SourcePart& part, const SourceContext& context) {
     auto point = [&](qint64 utf16) {
         return points[size_t(std::clamp<qint64>(utf16, 0, text.size()))];
     };
-    // The free-text groups' codes, as the code book makes them, once a value.
-    QHash<QString, Guid> elementos, relacoes, periodos;
-    auto code_of = [&ids](QHash<QString, Guid>& known, const std::string& group,
-                          const QString& value) -> const Guid& {
-        auto found = known.find(value);
-        if (found == known.end())
-            found = known.insert(value, ids.of(group, value));
-        return *found;
-    };
     std::sort(part.rows.begin(), part.rows.end(),
               [](const StoredSelection& a, const StoredSelection& b) {
                   return std::tie(a.start, a.id) < std::tie(b.start, b.id);
               });
     part.selections = qint64(part.rows.size());
     for (const StoredSelection& stored : part.rows) {
-        const SelectionRow row = read_selection(stored, part.values);
+        const SelectionRow row = read_selection(stored);
+        part.values.take_newer(row.edited);
         const UtcText created = times.of(row.created);
         const UtcText edited = times.of(row.edited);
         xml.start("PlainTextSelection");
@@ -496,12 +508,7 @@ void write_source(SourcePart& part, const SourceContext& context) {
         };
         coding(find(context.categoria, row.categoria));
         coding(find(context.espacialidade, row.espacialidade));
-        for (const QString& element : row.elements)
-            coding(&code_of(elementos, context.elemento, element));
-        if (!row.relation.isEmpty())
-            coding(&code_of(relacoes, context.relacao, row.relation));
-        if (!row.period.isEmpty())
-            coding(&code_of(periodos, context.periodo, row.period));
+        part.values.codes(row, ids, context.free_text, [&](const Guid& code) { coding(&code); });
         if (!row.notes.isEmpty()) {
             const Guid note = ids.of("nota", row.id);
             xml.start("NoteRef");
@@ -610,9 +617,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         for (auto name = repository_names.constBegin(); name != repository_names.constEnd(); ++name)
             guids->insert(name.key(), ids.of(kind, *name));
     }
-    context.elemento = groups[Elementos].name.toStdString();
-    context.relacao = groups[Relacoes].name.toStdString();
-    context.periodo = groups[Periodos].name.toStdString();
+    context.free_text = {groups[Elementos].name.toStdString(), groups[Relacoes].name.toStdString(),
+                         groups[Periodos].name.toStdString()};
 
     std::vector<Entrevista> interviews;
     for (const auto& entry : EntrevistaRepository::list_by_title(*session))
@@ -632,8 +638,11 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     EvocacaoRepository::for_each_exchange_row(*session, [&](const Statement& q) {
         if (SourcePart* part = part_of.value(q.int64(1)))
             part->rows.emplace_back(q);
-        else // an evocation of no listed interview: its codes still go in the code book
-            read_selection(StoredSelection(q), values);
+        else { // an evocation of no listed interview: its codes still go in the code book
+            const SelectionRow row = read_selection(StoredSelection(q));
+            values.take_newer(row.edited);
+            values.codes(row, ids, context.free_text, [](const Guid&) {});
+        }
     });
     QtConcurrent::blockingMap(parts, [&context](SourcePart& part) {
         try {
@@ -645,9 +654,9 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     });
     for (const SourcePart& part : parts)
         values.add(part.values);
-    groups[Elementos].values = sorted(values.elements);
-    groups[Relacoes].values = sorted(values.relations);
-    groups[Periodos].values = sorted(values.periods);
+    groups[Elementos].values = sorted(values.elements.keys());
+    groups[Relacoes].values = sorted(values.relations.keys());
+    groups[Periodos].values = sorted(values.periods.keys());
 
     std::vector<Deflated> qde;
     XmlOut xml(

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QCryptographicHash>
+#include <QByteArray>
 #include <QString>
 #include <QUuid>
 #include <array>
 #include <string_view>
 
 // Name-based GUIDs (RFC 4122 version 5) under one namespace: the same kind and key give the
-// same GUID in every export. The hash is kept and reused, the text written into a fixed buffer:
-// an export asks for hundreds of thousands of them.
+// same GUID in every export. The text is written into a fixed buffer: an export asks for
+// hundreds of thousands of them.
 class StableGuids {
 public:
     using Text = std::array<char, 36>;
@@ -24,5 +24,4 @@ public:
 
 private:
     QByteArray name_space;
-    QCryptographicHash sha1{QCryptographicHash::Sha1};
 };

@@ -18,36 +18,58 @@ Timestamp Timestamp::now() {
     return Timestamp(local, static_cast<int>(usec % 1000000));
 }
 
-std::optional<Timestamp> Timestamp::from_text(QStringView text) {
-    // "YYYY-MM-DD HH:MM:SS" with an optional ".f" to ".ffffff"; read by position, as this runs
-    // once per stored row.
-    const QStringView t = text.trimmed();
-    auto number = [&t](qsizetype at, qsizetype length, int& out) {
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS" with an optional ".f" to ".ffffff"; read by position, as this runs
+// once per stored row. View is QStringView or QLatin1StringView.
+template <typename View>
+bool parse(View text, QDate& date, QTime& time, int& microsecond) {
+    const View t = text.trimmed();
+    auto at = [&t](qsizetype i) { return char16_t(t[i].unicode()); };
+    auto number = [&](qsizetype from, qsizetype length, int& out) {
         out = 0;
-        for (qsizetype i = at; i < at + length; ++i) {
-            if (i >= t.size() || t[i] < u'0' || t[i] > u'9')
+        for (qsizetype i = from; i < from + length; ++i) {
+            if (i >= t.size() || at(i) < u'0' || at(i) > u'9')
                 return false;
-            out = out * 10 + (t[i].unicode() - u'0');
+            out = out * 10 + (at(i) - u'0');
         }
         return true;
     };
     int year, month, day, hour, minute, second;
-    if (t.size() < 19 || t[4] != u'-' || t[7] != u'-' || (t[10] != u' ' && t[10] != u'T') ||
-        t[13] != u':' || t[16] != u':' || !number(0, 4, year) || !number(5, 2, month) ||
+    if (t.size() < 19 || at(4) != u'-' || at(7) != u'-' || (at(10) != u' ' && at(10) != u'T') ||
+        at(13) != u':' || at(16) != u':' || !number(0, 4, year) || !number(5, 2, month) ||
         !number(8, 2, day) || !number(11, 2, hour) || !number(14, 2, minute) ||
         !number(17, 2, second))
-        return std::nullopt;
-    int microsecond = 0;
+        return false;
+    microsecond = 0;
     if (t.size() > 19) {
         const qsizetype digits = t.size() - 20;
-        if (t[19] != u'.' || digits < 1 || digits > 6 || !number(20, digits, microsecond))
-            return std::nullopt;
+        if (at(19) != u'.' || digits < 1 || digits > 6 || !number(20, digits, microsecond))
+            return false;
         for (qsizetype i = digits; i < 6; ++i)
             microsecond *= 10;
     }
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid())
+    date = QDate(year, month, day);
+    time = QTime(hour, minute, second);
+    return date.isValid() && time.isValid();
+}
+
+} // namespace
+
+std::optional<Timestamp> Timestamp::from_text(QStringView text) {
+    QDate date;
+    QTime time;
+    int microsecond;
+    if (!parse(text, date, time, microsecond))
+        return std::nullopt;
+    return Timestamp(date, time, microsecond);
+}
+
+std::optional<Timestamp> Timestamp::from_text(QLatin1StringView text) {
+    QDate date;
+    QTime time;
+    int microsecond;
+    if (!parse(text, date, time, microsecond))
         return std::nullopt;
     return Timestamp(date, time, microsecond);
 }

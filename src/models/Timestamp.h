@@ -18,6 +18,8 @@ public:
     static Timestamp now();
     // Accepts stored values with or without a fraction (1 to 6 digits); empty on anything else.
     static std::optional<Timestamp> from_text(QStringView text);
+    // The same from stored bytes (UTF-8 or Latin-1: a valid value is ASCII).
+    static std::optional<Timestamp> from_text(QLatin1StringView text);
 
     QString to_text() const;
     // "YYYY-MM-DD HH:MM:SS", the fraction dropped.
