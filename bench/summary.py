@@ -3,6 +3,7 @@
 memory (maximum resident set size) is its own, and prints one summary table."""
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -42,21 +43,24 @@ CASES = [
     ("bench_export", "BM_OpenProject/1", "Open a project, with a safety copy", "100,000 evocations", ""),
 ]
 
-# Ratios of two medians of the same run: (label, ours, reference, goal, how).
+# Ratios of two medians, ours and its reference measured in turns (this machine is shared: its
+# speed drifts over minutes, and two cases measured minutes apart can differ by a third):
+# (label, binary, ours, reference, goal, how).
 # "time": ours / reference (lower is better); "throughput": reference / ours (higher is better).
 RATIOS = [
-    ("DOCX extraction throughput vs unzip | xmllint", "BM_DocxExtract", "BM_DocxReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
-    ("Evocation CSV export vs sqlite3 shell, 50,000", "BM_ExportEvocationTable/50000", "BM_ExportReferenceSqlite3/50000", "<= 1.5 x", "time"),
-    ("REFI-QDA export vs evocation CSV export, 50,000", "BM_ExportQdpx/50000", "BM_ExportEvocationTable/50000", "<= 2.0 x", "time"),
-    ("Evocation CSV export vs sqlite3 shell, 200,000", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),
+    ("DOCX extraction throughput vs unzip | xmllint", "bench_import", "BM_DocxExtract", "BM_DocxReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
+    ("Evocation CSV export vs sqlite3 shell, 50,000", "bench_export", "BM_ExportEvocationTable/50000", "BM_ExportReferenceSqlite3/50000", "<= 1.5 x", "time"),
+    ("REFI-QDA export vs evocation CSV export, 50,000", "bench_export", "BM_ExportQdpx/50000", "BM_ExportEvocationTable/50000", "<= 2.0 x", "time"),
+    ("Evocation CSV export vs sqlite3 shell, 200,000", "bench_export", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),
 ]
+RATIO_REPETITIONS = 5
 
 
-def run_case(folder, binary, name, extra):
+def run_case(folder, binary, name, extra, repetitions=5):
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
         report = out.name
     command = [os.path.join(folder, binary), f"--benchmark_filter=^{name}$",
-               "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+               f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
                f"--benchmark_out={report}", "--benchmark_out_format=json"] + extra
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
@@ -65,9 +69,22 @@ def run_case(folder, binary, name, extra):
     with open(report, encoding="utf-8") as f:
         results = json.load(f)["benchmarks"]
     os.unlink(report)
-    median = next(r for r in results if r.get("aggregate_name") == "median")
+    median = next(r for r in results if r.get("aggregate_name") == "median"
+                  or repetitions == 1)
     factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[median["time_unit"]]
     return median["real_time"] * factor, usage.ru_maxrss / 1024.0  # ms, MiB
+
+
+def run_pair(folder, binary, ours, reference, extra):
+    """Medians (ms) of the two cases, each run in a process of its own, the processes taking
+    turns (ours, reference, ours, ...): both see the same drift of the machine, and neither
+    runs on a heap or a cache the other has just left."""
+    times = {ours: [], reference: []}
+    for _ in range(RATIO_REPETITIONS):
+        for name in (ours, reference):
+            milliseconds, _ = run_case(folder, binary, name, extra, repetitions=1)
+            times[name].append(milliseconds)
+    return statistics.median(times[ours]), statistics.median(times[reference])
 
 
 def print_table(rows):
@@ -88,10 +105,12 @@ def main():
         rows.append((operation, size, f"{milliseconds:,.1f} ms", f"{mebibytes:,.0f} MiB", goal))
     print_table(rows)
     print()
-    ratios = [("Ratio (medians of this run)", "Value", "Goal")]
-    for label, ours, reference, goal, how in RATIOS:
-        value = medians[reference] / medians[ours] if how == "throughput" else medians[ours] / medians[reference]
-        ratios.append((label, f"{value:.2f} x", goal))
+    ratios = [(f"Ratio (medians of {RATIO_REPETITIONS} turns with the reference)",
+               "Ours", "Reference", "Value", "Goal")]
+    for label, binary, ours, reference, goal, how in RATIOS:
+        ours_ms, reference_ms = run_pair(folder, binary, ours, reference, extra)
+        value = reference_ms / ours_ms if how == "throughput" else ours_ms / reference_ms
+        ratios.append((label, f"{ours_ms:,.1f} ms", f"{reference_ms:,.1f} ms", f"{value:.2f} x", goal))
     print_table(ratios)
 
 
