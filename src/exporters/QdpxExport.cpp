@@ -214,24 +214,24 @@ public:
     // The excerpt's start, elements, relation subject, period, notes, creation and edit times.
     enum Text { Name, Elements, Relation, Period, Notes, Created, Edited };
     bool is_null(Text t) const { return nulls & (1u << t); }
-    QString text(Text t) const {
-        const size_t from = t == 0 ? 0 : ends[size_t(t) - 1];
-        return Statement::text_of(
-            QByteArrayView(texts.data() + from, qsizetype(ends[size_t(t)] - from)));
-    }
+    QString text(Text t) const { return Statement::text_of(bytes(t)); }
     std::optional<Timestamp> time(Text t) const {
         if (is_null(t))
             return std::nullopt;
         // A stored time is ASCII, read as it is; anything else as text, as everywhere else.
-        const size_t from = t == 0 ? 0 : ends[size_t(t) - 1];
-        const auto time = Timestamp::from_text(
-            QLatin1StringView(texts.data() + from, qsizetype(ends[size_t(t)] - from)));
+        const QByteArrayView stored = bytes(t);
+        const auto time = Timestamp::from_text(QLatin1StringView(stored.data(), stored.size()));
         return time ? time : Timestamp::from_text(text(t));
     }
 
     qint64 id, start, end, categoria, espacialidade;
 
 private:
+    QByteArrayView bytes(Text t) const {
+        const size_t from = t == 0 ? 0 : ends[size_t(t) - 1];
+        return QByteArrayView(texts.data() + from, qsizetype(ends[size_t(t)] - from));
+    }
+
     static constexpr int first_text_column = 4, text_columns = 7;
     std::string texts;
     std::array<size_t, text_columns> ends{};
