@@ -56,7 +56,8 @@ bool parse(View text, QDate& date, QTime& time, int& microsecond) {
 
 } // namespace
 
-std::optional<Timestamp> Timestamp::from_text(QStringView text) {
+template <typename View>
+std::optional<Timestamp> Timestamp::read(View text) {
     QDate date;
     QTime time;
     int microsecond;
@@ -65,13 +66,12 @@ std::optional<Timestamp> Timestamp::from_text(QStringView text) {
     return Timestamp(date, time, microsecond);
 }
 
+std::optional<Timestamp> Timestamp::from_text(QStringView text) {
+    return read(text);
+}
+
 std::optional<Timestamp> Timestamp::from_text(QLatin1StringView text) {
-    QDate date;
-    QTime time;
-    int microsecond;
-    if (!parse(text, date, time, microsecond))
-        return std::nullopt;
-    return Timestamp(date, time, microsecond);
+    return read(text);
 }
 
 QString Timestamp::to_text_seconds() const {

@@ -33,6 +33,7 @@ public:
 
 private:
     Timestamp(QDate date, QTime time, int microsecond);
+    template <typename View> static std::optional<Timestamp> read(View text);
 
     QDate date_;
     QTime time_; // whole seconds; the fraction lives in microsecond_
