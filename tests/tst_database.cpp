@@ -334,6 +334,30 @@ private slots:
         session()->commit();
     }
 
+    // A second handle reads what is committed, and is refused while the
+    // project's own handle has writes pending (it would not see them).
+    void reader_sees_committed_rows_only() {
+        QTemporaryDir dir;
+        TestSupport::open_database_in(dir);
+        Fixture f;
+        session()->commit_work([&](DbSession& s) {
+            f = seed(s);
+            add_evocation(s, f);
+        });
+        const std::shared_ptr<DbSession> reader = session()->open_reader();
+        QVERIFY(reader);
+        {
+            Statement count = reader->run("SELECT count(*) FROM evocacao");
+            QVERIFY(count.next());
+            QCOMPARE(count.int64(0), 1);
+        }
+
+        add_evocation(*session(), f);
+        QVERIFY(!session()->open_reader());
+        session()->commit();
+        QVERIFY(session()->open_reader());
+    }
+
     void failed_commit_rolls_back_itself() {
         QTemporaryDir dir;
         TestSupport::open_database_in(dir);

@@ -18,8 +18,12 @@ constexpr const char* cache_pragma = "PRAGMA cache_size=-65536";
 } // namespace
 
 std::shared_ptr<DbSession> DbSession::open(const QString& path, DbAccess access) {
-    const int flags = access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY
-                                                   : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    return open_with(path, access,
+                     access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+std::shared_ptr<DbSession> DbSession::open_with(const QString& path, DbAccess access, int flags) {
     sqlite3* db = nullptr;
     const QByteArray file = QFile::encodeName(path);
     if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) != SQLITE_OK) {
@@ -61,6 +65,13 @@ void DbSession::exec_plain(const char* sql) {
 
 bool DbSession::in_transaction() const {
     return db_ && !sqlite3_get_autocommit(db_);
+}
+
+std::shared_ptr<DbSession> DbSession::open_reader() const {
+    if (in_transaction() || !QFileInfo(path_).isFile())
+        return nullptr;
+    // One thread at a time uses it: SQLite need not lock it on every call.
+    return open_with(path_, DbAccess::ReadOnly, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 Statement DbSession::run(const QString& sql, const QVariantList& values) {

@@ -38,6 +38,11 @@ public:
     void commit_work(const std::function<void(DbSession&)>& work);
     bool in_transaction() const;
 
+    // A read-only handle of its own on the same file, for one thread at a time, so that
+    // another thread can read while this one does. It sees what is committed only: nullptr
+    // while this handle has writes pending, or when it has no file of its own.
+    std::shared_ptr<DbSession> open_reader() const;
+
     // Rolls back what is pending and closes the connection; every later use fails.
     void release();
 
@@ -54,6 +59,7 @@ public:
     static constexpr int busy_timeout_ms = 5000;
 
 private:
+    static std::shared_ptr<DbSession> open_with(const QString& path, DbAccess access, int flags);
     DbSession(sqlite3* db, QString path, DbAccess access);
     void exec_plain(const char* sql);
 

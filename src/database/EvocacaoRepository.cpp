@@ -259,12 +259,21 @@ void EvocacaoRepository::for_each_export_row(DbSession& session,
     }
 }
 
-void EvocacaoRepository::for_each_exchange_row(
-    DbSession& session, const std::function<void(const Statement&)>& visit) {
-    Statement query = session.run(QStringLiteral(
-        "SELECT id, entrevista_id, posicao_inicial, posicao_final, substr(trecho_literal, 1, 60), "
-        "elementos, sujeito_relacao, periodo, observacoes_analiticas, data_criacao, data_edicao, "
-        "categoria_id, espacialidade_id FROM evocacao"));
+std::optional<EvocacaoRepository::IdRange> EvocacaoRepository::id_range(DbSession& session) {
+    Statement query = session.run(QStringLiteral("SELECT min(id), max(id) FROM evocacao"));
+    if (!query.next() || query.is_null(0))
+        return std::nullopt;
+    return IdRange{query.int64(0), query.int64(1)};
+}
+
+void EvocacaoRepository::for_each_exchange_row(DbSession& session, IdRange range,
+                                               const std::function<void(const Statement&)>& visit) {
+    Statement query = session.run(
+        QStringLiteral("SELECT id, entrevista_id, posicao_inicial, posicao_final, "
+                       "substr(trecho_literal, 1, 60), elementos, sujeito_relacao, periodo, "
+                       "observacoes_analiticas, data_criacao, data_edicao, categoria_id, "
+                       "espacialidade_id FROM evocacao WHERE id BETWEEN ? AND ?"),
+        {range.first, range.last});
     while (query.next())
         visit(query);
 }

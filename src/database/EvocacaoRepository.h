@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace EvocacaoRepository {
@@ -87,10 +88,20 @@ struct ExportRow {
 // Streams every evocation of the project in id order, one joined query, one row at a time.
 void for_each_export_row(DbSession& session, const std::function<void(const ExportRow&)>& visit);
 
-// Streams the evocations for the project exchange file, in no set order, with just what it
-// writes: id, interview id, start, end, the excerpt's first 60 characters, elements, relation
-// subject, period, analytic notes, creation and edit times, category id, spatiality id.
-void for_each_exchange_row(DbSession& session, const std::function<void(const Statement&)>& visit);
+// Keys of evocations, both ends included.
+struct IdRange {
+    qint64 first = std::numeric_limits<qint64>::min();
+    qint64 last = std::numeric_limits<qint64>::max();
+};
+// The smallest and largest evocation key; nullopt when there is none.
+std::optional<IdRange> id_range(DbSession& session);
+
+// Streams the evocations with keys in the range for the project exchange file, in no set
+// order, with just what it writes: id, interview id, start, end, the excerpt's first 60
+// characters, elements, relation subject, period, analytic notes, creation and edit times,
+// category id, spatiality id.
+void for_each_exchange_row(DbSession& session, IdRange range,
+                           const std::function<void(const Statement&)>& visit);
 
 // Streams the evocation table in id order, one joined query, with just the columns the
 // table export writes, in its order: id, interview title, interview file, subject code,

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QTimeZone>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <charconv>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -535,6 +536,62 @@ void write_source(SourcePart& part, const SourceContext& context) {
     notes.finish();
 }
 
+// Evocations as read, by the index of their interview's part, and those of no listed interview.
+struct ScannedRows {
+    std::vector<std::vector<StoredSelection>> by_part;
+    std::vector<StoredSelection> unlisted;
+};
+
+ScannedRows scan_evocations(DbSession& session, EvocacaoRepository::IdRange range,
+                            const QHash<qint64, size_t>& part_index) {
+    ScannedRows rows;
+    rows.by_part.resize(size_t(part_index.size()));
+    EvocacaoRepository::for_each_exchange_row(session, range, [&](const Statement& q) {
+        const auto part = part_index.constFind(q.int64(1));
+        (part == part_index.constEnd() ? rows.unlisted : rows.by_part[*part]).emplace_back(q);
+    });
+    return rows;
+}
+
+// Every evocation, read in two halves of the keys at once, each on a handle of its own, when
+// the database gives them: reading is a good part of the export, and nothing else can run
+// before it ends.
+std::vector<ScannedRows> read_evocations(DbSession& session,
+                                         const QHash<qint64, size_t>& part_index) {
+    const auto keys = EvocacaoRepository::id_range(session);
+    if (!keys)
+        return {};
+    std::shared_ptr<DbSession> lower_reader, upper_reader;
+    try {
+        lower_reader = session.open_reader();
+        upper_reader = session.open_reader();
+    } catch (const AppError&) { // the project's own handle reads them all then
+    }
+    if (!lower_reader || !upper_reader || keys->first == keys->last)
+        return {scan_evocations(session, *keys, part_index)};
+    const qint64 middle = keys->first + (keys->last - keys->first) / 2;
+    QString upper_error;
+    QFuture<ScannedRows> upper = QtConcurrent::run([&]() -> ScannedRows {
+        try {
+            return scan_evocations(*upper_reader, {middle + 1, keys->last}, part_index);
+        } catch (const AppError& error) {
+            upper_error = error.message();
+            return {};
+        }
+    });
+    std::vector<ScannedRows> halves;
+    try {
+        halves.push_back(scan_evocations(*lower_reader, {keys->first, middle}, part_index));
+    } catch (...) {
+        upper.waitForFinished();
+        throw;
+    }
+    halves.push_back(upper.takeResult());
+    if (!upper_error.isEmpty())
+        throw AppError(upper_error);
+    return halves;
+}
+
 // The archive, written whole before it replaces an earlier file. Entries are dated by the
 // project's own last change, not by the clock: two exports of an unchanged project are the
 // same bytes. Entries come compressed (raw DEFLATE with its CRC and size) and are written raw.
@@ -629,21 +686,23 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     // on a thread of the pool, and the code book, which needs the values found in them all,
     // once they are done. The compressed pieces join in the file's order at the end.
     std::vector<SourcePart> parts(interviews.size());
-    QHash<qint64, SourcePart*> part_of; // by interview id
+    QHash<qint64, size_t> part_index; // by interview id
     for (size_t i = 0; i < interviews.size(); ++i) {
         parts[i].interview = &interviews[i];
-        part_of.insert(interviews[i].id, &parts[i]);
+        part_index.insert(interviews[i].id, i);
     }
     ProjectValues values{{}, {}, {}, projeto->data_criacao};
-    EvocacaoRepository::for_each_exchange_row(*session, [&](const Statement& q) {
-        if (SourcePart* part = part_of.value(q.int64(1)))
-            part->rows.emplace_back(q);
-        else { // an evocation of no listed interview: its codes still go in the code book
-            const SelectionRow row = read_selection(StoredSelection(q));
+    for (ScannedRows& scanned : read_evocations(*session, part_index)) {
+        for (size_t i = 0; i < parts.size(); ++i)
+            std::move(scanned.by_part[i].begin(), scanned.by_part[i].end(),
+                      std::back_inserter(parts[i].rows));
+        // Evocations of no listed interview: their codes still go in the code book.
+        for (const StoredSelection& stored : scanned.unlisted) {
+            const SelectionRow row = read_selection(stored);
             values.take_newer(row.edited);
             values.codes(row, ids, context.free_text, [](const Guid&) {});
         }
-    });
+    }
     QtConcurrent::blockingMap(parts, [&context](SourcePart& part) {
         try {
             write_source(part, context);
