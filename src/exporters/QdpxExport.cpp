@@ -23,6 +23,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <charconv>
+#include <numeric>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <tuple>
@@ -569,7 +570,7 @@ std::vector<ScannedRows> read_evocations(DbSession& session,
     }
     if (!lower_reader || !upper_reader || keys->first == keys->last)
         return {scan_evocations(session, *keys, part_index)};
-    const qint64 middle = keys->first + (keys->last - keys->first) / 2;
+    const qint64 middle = std::midpoint(keys->first, keys->last);
     QString upper_error;
     QFuture<ScannedRows> upper = QtConcurrent::run([&]() -> ScannedRows {
         try {
