@@ -6,7 +6,6 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace EvocacaoRepository {
@@ -90,8 +89,7 @@ void for_each_export_row(DbSession& session, const std::function<void(const Expo
 
 // Keys of evocations, both ends included.
 struct IdRange {
-    qint64 first = std::numeric_limits<qint64>::min();
-    qint64 last = std::numeric_limits<qint64>::max();
+    qint64 first, last;
 };
 // The smallest and largest evocation key; nullopt when there is none.
 std::optional<IdRange> id_range(DbSession& session);

@@ -563,12 +563,14 @@ std::vector<ScannedRows> read_evocations(DbSession& session,
     if (!keys)
         return {};
     std::shared_ptr<DbSession> lower_reader, upper_reader;
-    try {
-        lower_reader = session.open_reader();
-        upper_reader = session.open_reader();
-    } catch (const AppError&) { // the project's own handle reads them all then
+    if (keys->first < keys->last) {
+        try {
+            lower_reader = session.open_reader();
+            upper_reader = session.open_reader();
+        } catch (const AppError&) { // the project's own handle reads them all then
+        }
     }
-    if (!lower_reader || !upper_reader || keys->first == keys->last)
+    if (!lower_reader || !upper_reader)
         return {scan_evocations(session, *keys, part_index)};
     const qint64 middle = std::midpoint(keys->first, keys->last);
     QString upper_error;

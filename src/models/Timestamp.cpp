@@ -18,12 +18,9 @@ Timestamp Timestamp::now() {
     return Timestamp(local, static_cast<int>(usec % 1000000));
 }
 
-namespace {
-
 // "YYYY-MM-DD HH:MM:SS" with an optional ".f" to ".ffffff"; read by position, as this runs
 // once per stored row. View is QStringView or QLatin1StringView.
-template <typename View>
-bool parse(View text, QDate& date, QTime& time, int& microsecond) {
+template <typename View> std::optional<Timestamp> Timestamp::read(View text) {
     const View t = text.trimmed();
     auto at = [&t](qsizetype i) { return char16_t(t[i].unicode()); };
     auto number = [&](qsizetype from, qsizetype length, int& out) {
@@ -40,28 +37,18 @@ bool parse(View text, QDate& date, QTime& time, int& microsecond) {
         at(13) != u':' || at(16) != u':' || !number(0, 4, year) || !number(5, 2, month) ||
         !number(8, 2, day) || !number(11, 2, hour) || !number(14, 2, minute) ||
         !number(17, 2, second))
-        return false;
-    microsecond = 0;
+        return std::nullopt;
+    int microsecond = 0;
     if (t.size() > 19) {
         const qsizetype digits = t.size() - 20;
         if (at(19) != u'.' || digits < 1 || digits > 6 || !number(20, digits, microsecond))
-            return false;
+            return std::nullopt;
         for (qsizetype i = digits; i < 6; ++i)
             microsecond *= 10;
     }
-    date = QDate(year, month, day);
-    time = QTime(hour, minute, second);
-    return date.isValid() && time.isValid();
-}
-
-} // namespace
-
-template <typename View>
-std::optional<Timestamp> Timestamp::read(View text) {
-    QDate date;
-    QTime time;
-    int microsecond;
-    if (!parse(text, date, time, microsecond))
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return Timestamp(date, time, microsecond);
 }
