@@ -124,7 +124,8 @@ void BM_MergeCodings(benchmark::State& state) {
         auto a = DbSession::open(target, DbAccess::ReadWrite);
         state.ResumeTiming();
         const auto summary = EvocationMerge::merge(*a, *b);
-        benchmark::DoNotOptimize(summary.merged);
+        state.counters["merged"] = summary.merged;
+        state.counters["existing"] = summary.existing;
     }
 }
 BENCHMARK(BM_MergeCodings)->Unit(benchmark::kMillisecond);

@@ -19,8 +19,9 @@ constexpr const char* cache_pragma = "PRAGMA cache_size=-65536";
 
 std::shared_ptr<DbSession> DbSession::open(const QString& path, DbAccess access) {
     return open_with(path, access,
-                     access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY
-                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+                     SQLITE_OPEN_NOMUTEX | (access == DbAccess::ReadOnly
+                                                ? SQLITE_OPEN_READONLY
+                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
 }
 
 std::shared_ptr<DbSession> DbSession::open_with(const QString& path, DbAccess access, int flags) {
@@ -70,7 +71,6 @@ bool DbSession::in_transaction() const {
 std::shared_ptr<DbSession> DbSession::open_reader() const {
     if (in_transaction() || !QFileInfo(path_).isFile())
         return nullptr;
-    // One thread at a time uses it: SQLite need not lock it on every call.
     return open_with(path_, DbAccess::ReadOnly, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 

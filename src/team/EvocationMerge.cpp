@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QHash>
+#include <QScopeGuard>
 #include <QtConcurrent>
 
 namespace EvocationMerge {
@@ -155,8 +156,8 @@ Summary merge(DbSession& target, DbSession& source) {
     if (QFileInfo(target.path()).canonicalFilePath() == QFileInfo(source.path()).canonicalFilePath())
         throw AppError(QStringLiteral("Escolha outro projeto: este é o projeto aberto."));
 
-    // Everything of the other project is read before this one is touched, while the safety
-    // copy of this one is taken (two connections, two threads).
+    // Everything of the other project is read before this one is changed, while the safety
+    // copy of this one is taken and its own evocations are read (two connections, two threads).
     std::optional<QString> failure;
     QFuture<Theirs> reading = QtConcurrent::run([&source, &failure] {
         try {
@@ -166,32 +167,39 @@ Summary merge(DbSession& target, DbSession& source) {
             return Theirs();
         }
     });
-    try {
-        if (QFileInfo(target.path()).isFile())
-            BackupService::snapshot(target);
-    } catch (...) {
-        reading.waitForFinished();
-        throw;
-    }
-    const Theirs other = reading.result();
-    if (failure)
-        throw AppError(*failure);
-
+    const auto wait_for_reading = qScopeGuard([&reading] {
+        if (reading.isValid()) // not yet taken
+            reading.waitForFinished();
+    });
+    if (QFileInfo(target.path()).isFile())
+        BackupService::snapshot(target);
+    Theirs other;
     Summary summary;
     CodingChange change;
     change.kind = CodingChange::Kind::Merge;
     target.commit_work([&](DbSession& db) {
-        summary = {};
-        change.batch.clear();
-        change.batch_coders.clear();
-        change.created_categorias.clear();
-        change.created_espacialidades.clear();
-        change.created_sujeitos.clear();
-        // Interviews pair by identical text; each of ours pairs once.
+        // This project is read while the other one may still be.
         QHash<QString, QList<qint64>> ours_by_text;
         EntrevistaRepository::for_each_text(db, [&](qint64 id, const QString&, const QString& x) {
             ours_by_text[x].append(id);
         });
+        FoldedNames names;
+        QHash<qint64, int> categorias_here, espacialidades_here;
+        for (const auto& [codes, names_by_id] :
+             {std::pair{&categorias_here, CategoriaRepository::names_by_id(db)},
+              std::pair{&espacialidades_here, EspacialidadeRepository::names_by_id(db)}})
+            for (auto it = names_by_id.constBegin(); it != names_by_id.constEnd(); ++it)
+                codes->insert(it.key(), names.number(*it));
+        Present present;
+        EvocacaoRepository::for_each_content(db, [&](const EvocacaoRepository::Content& c) {
+            present.insert({c, categorias_here.value(c.categoria_id, -1),
+                            espacialidades_here.value(c.espacialidade_id, -1)});
+        });
+        other = reading.takeResult();
+        if (failure)
+            throw AppError(*failure);
+
+        // Interviews pair by identical text; each of ours pairs once.
         QHash<qint64, qint64> interview_here;
         for (const Theirs::Interview& i : other.interviews) {
             auto it = ours_by_text.find(i.texto);
@@ -201,25 +209,11 @@ Summary merge(DbSession& target, DbSession& source) {
             }
             interview_here.insert(i.id, it->takeFirst());
         }
-        // What is here already, by content.
-        FoldedNames names;
-        QHash<qint64, int> categorias_here, espacialidades_here, categorias_there,
-            espacialidades_there;
-        for (const auto& [codes, names_by_id] :
-             {std::pair{&categorias_here, CategoriaRepository::names_by_id(db)},
-              std::pair{&espacialidades_here, EspacialidadeRepository::names_by_id(db)}})
-            for (auto it = names_by_id.constBegin(); it != names_by_id.constEnd(); ++it)
-                codes->insert(it.key(), names.number(*it));
+        QHash<qint64, int> categorias_there, espacialidades_there;
         for (auto it = other.categorias.constBegin(); it != other.categorias.constEnd(); ++it)
             categorias_there.insert(it.key(), names.number(it->nome));
         for (auto it = other.espacialidades.constBegin(); it != other.espacialidades.constEnd(); ++it)
             espacialidades_there.insert(it.key(), names.number(it->nome));
-        Present present;
-        EvocacaoRepository::for_each_content(db, [&](const EvocacaoRepository::Content& c) {
-            present.insert({c, categorias_here.value(c.categoria_id, -1),
-                            espacialidades_here.value(c.espacialidade_id, -1)});
-        });
-
         QHash<qint64, qint64> categoria_here, espacialidade_here, sujeito_here;
         if (!other.coder.isEmpty() || !other.coders.isEmpty())
             CoderRepository::ensure_tables(db); // merged evocations carry their coder's name
@@ -229,9 +223,9 @@ Summary merge(DbSession& target, DbSession& source) {
                 continue;
             Evocacao e = theirs;
             e.entrevista_id = *interview;
-            const CategoriaDiscursiva& categoria = other.categorias[theirs.categoria_id];
+            const CategoriaDiscursiva& categoria = std::as_const(other.categorias)[theirs.categoria_id];
             const EspacialidadeDiscursiva& espacialidade =
-                other.espacialidades[theirs.espacialidade_id];
+                std::as_const(other.espacialidades)[theirs.espacialidade_id];
             const Identity identity{{e.entrevista_id, e.posicao_inicial, e.posicao_final,
                                      e.categoria_id, e.espacialidade_id, e.elementos,
                                      e.sujeito_relacao, e.periodo, e.observacoes_analiticas},
@@ -248,7 +242,7 @@ Summary merge(DbSession& target, DbSession& source) {
                          by_name<EspacialidadeRepository>(), EspacialidadeRepository::insert);
             if (theirs.sujeito_id)
                 e.sujeito_id = key_here(
-                    db, other.sujeitos[*theirs.sujeito_id], sujeito_here, change.created_sujeitos,
+                    db, std::as_const(other.sujeitos)[*theirs.sujeito_id], sujeito_here, change.created_sujeitos,
                     [](DbSession& d, const Sujeito& s) {
                         return SujeitoRepository::find_by_code(d, s.codigo_pseudonimo);
                     },
@@ -260,12 +254,12 @@ Summary merge(DbSession& target, DbSession& source) {
                 change.batch_coders.append({e.id, coder});
             }
             present.insert(identity);
-            change.batch.append(e);
+            change.batch.append(std::move(e));
             ++summary.merged;
         }
     });
     if (summary.merged > 0)
-        summary.change = change;
+        summary.change = std::move(change);
     return summary;
 }
 
