@@ -1,0 +1,87 @@
+#include "importers/ZipPackage.h"
+
+#include "common/AppError.h"
+#include "common/FileOps.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <vector>
+
+namespace {
+
+QString over_limit_text(const QString& name, qint64 limit) {
+    return QStringLiteral("a parte '%1' excede o limite de %2 MB descompactados")
+        .arg(name)
+        .arg(limit / (1024 * 1024));
+}
+
+} // namespace
+
+ZipPackage::ZipPackage(const QString& path, QString format) : format_(std::move(format)) {
+    // Opened by us, so that a FIFO or device is refused before the archive reader could block.
+    if (!file_.open(FileOps::open_regular_file(path), QIODevice::ReadOnly,
+                    QFileDevice::AutoCloseHandle))
+        throw AppError(file_.errorString());
+    zip_ = std::make_unique<QuaZip>(&file_);
+    if (!zip_->open(QuaZip::mdUnzip))
+        throw AppError(error_text(zip_->getZipError()));
+}
+
+ZipPackage::~ZipPackage() {
+    if (zip_ && zip_->isOpen())
+        zip_->close();
+}
+
+QString ZipPackage::error_text(int code) const {
+    if (code == -1000 || code == UNZ_BADZIPFILE)
+        return QStringLiteral("o arquivo não é um pacote %1 válido (arquivo ZIP ausente, "
+                              "vazio, truncado ou corrompido)")
+            .arg(format_);
+    if (code == UNZ_CRCERROR)
+        return QStringLiteral("o arquivo está corrompido (falha na verificação CRC)");
+    if (code == UNZ_ERRNO)
+        return QStringLiteral("erro de leitura do arquivo");
+    return QStringLiteral("erro ao descompactar o arquivo (código %1)").arg(code);
+}
+
+bool ZipPackage::stream_part(const QString& name, qint64 limit,
+                             const std::function<void(const char*, qint64)>& sink) {
+    if (!zip_->setCurrentFile(name, QuaZip::csInsensitive))
+        return false;
+    QuaZipFileInfo64 info;
+    if (zip_->getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > limit)
+        throw AppError(over_limit_text(name, limit));
+    QuaZipFile part(zip_.get());
+    if (!part.open(QIODevice::ReadOnly))
+        throw AppError(error_text(part.getZipError()));
+    qint64 total = 0;
+    std::vector<char> buffer(256 * 1024);
+    try {
+        while (true) {
+            const qint64 n = part.read(buffer.data(), qint64(buffer.size()));
+            if (n < 0) {
+                const int code = part.getZipError();
+                throw AppError(error_text(code == UNZ_OK ? UNZ_BADZIPFILE : code));
+            }
+            if (n == 0)
+                break;
+            total += n;
+            if (total > limit)
+                throw AppError(over_limit_text(name, limit));
+            sink(buffer.data(), n);
+        }
+    } catch (...) {
+        part.close();
+        throw;
+    }
+    part.close();
+    if (part.getZipError() != UNZ_OK)
+        throw AppError(error_text(part.getZipError()));
+    return true;
+}
+
+QByteArray ZipPackage::read_part(const QString& name, qint64 limit) {
+    QByteArray data;
+    stream_part(name, limit, [&data](const char* bytes, qint64 n) { data.append(bytes, n); });
+    return data;
+}
