@@ -195,6 +195,29 @@ private slots:
         QVERIFY(QFile::exists(p.root + "/entrevistas/joao_02.txt"));
     }
 
+    // ODT, RTF and PDF written by LibreOffice, through the command: the rows hold their texts.
+    void import_takes_every_format() {
+        Project p;
+        QStringList files;
+        for (const char* extension : {"odt", "rtf", "pdf"})
+            files << QStringLiteral(CORVELO_TEST_DATA "/transcricao_formatos.") + extension;
+        const Run run = corvelo(QStringList{"import", p.root} + files);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        p.open_here();
+        Statement q = DatabaseManager::get_instance().get_session()->run(
+            "SELECT nome_arquivo_original, texto_extraido FROM entrevista WHERE "
+            "nome_arquivo_original LIKE 'transcricao_formatos.%' ORDER BY 1");
+        QStringList names;
+        while (q.next()) {
+            names << q.text(0);
+            QVERIFY2(q.text(1).contains(QString::fromUtf8("Ação, coração, açúcar e pão")),
+                     qPrintable(q.text(1)));
+        }
+        QCOMPARE(names, QStringList({"transcricao_formatos.odt", "transcricao_formatos.pdf",
+                                     "transcricao_formatos.rtf"}));
+        QVERIFY(QFile::exists(p.root + "/entrevistas/transcricao_formatos.pdf"));
+    }
+
     // An older project is read as the window reads it, unchanged; import keeps it as it was
     // in a snapshot before it upgrades it.
     void older_schema_is_read_and_upgraded_with_a_copy() {

@@ -145,9 +145,9 @@ private slots:
                                       << "entrevista"
                                       << ""
                                       << "";
-        QTest::newRow("other type") << "mapa.pdf"
+        QTest::newRow("other type") << "mapa.png"
                                     << "mapa"
-                                    << ".pdf"
+                                    << ".png"
                                     << "";
     }
     void file_names() {
@@ -171,7 +171,8 @@ private slots:
                 QFAIL("should be refused");
             } catch (const AppError& e) {
                 QCOMPARE(e.message(), QString("Extensão de arquivo não suportada: %1. Somente "
-                                              ".txt e .docx são suportados.")
+                                              ".txt, .docx, .odt, .fodt, .rtf e .pdf são "
+                                              "suportados.")
                                           .arg(extension.toLower()));
             }
             QVERIFY(copies_in(project.root).isEmpty());
@@ -675,9 +676,9 @@ private slots:
                "corrompido)"
             << QStringList({"Boa", "Velha"});
         QTest::newRow("only failures")
-            << QStringList({"x.pdf", "ruim.docx"}) << "Importação Concluída com Alertas"
-            << "Importados: 0 arquivo(s).\n\nErros:\nx.pdf: Extensão de arquivo não suportada: "
-               ".pdf. Somente .txt e .docx são suportados.\nruim.docx: Erro ao ler arquivo DOCX: o "
+            << QStringList({"x.jpg", "ruim.docx"}) << "Importação Concluída com Alertas"
+            << "Importados: 0 arquivo(s).\n\nErros:\nx.jpg: Extensão de arquivo não suportada: "
+               ".jpg. Somente .txt, .docx, .odt, .fodt, .rtf e .pdf são suportados.\nruim.docx: Erro ao ler arquivo DOCX: o "
                "arquivo não é um pacote DOCX válido (arquivo ZIP ausente, vazio, truncado ou "
                "corrompido)"
             << QStringList({"Velha"});
@@ -705,7 +706,7 @@ private slots:
         window.import_btn->click();
         QCOMPARE(FileDialog::asked().last().caption, QString("Importar Entrevistas"));
         QCOMPARE(FileDialog::asked().last().filter,
-                 QString("Documentos Suportados (*.txt *.docx)"));
+                 QString("Documentos Suportados (*.txt *.docx *.odt *.fodt *.rtf *.pdf)"));
         QCOMPARE(TestSupport::box_count(), 1);
         QCOMPARE(TestSupport::last_box_title(), title);
         QCOMPARE(TestSupport::last_box_text(), text);

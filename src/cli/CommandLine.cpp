@@ -197,7 +197,7 @@ void export_qdpx(QCommandLineParser& parser, const QString& root) {
 void import_files(QCommandLineParser& parser, const QString& root) {
     const QStringList files = parser.positionalArguments().mid(2);
     if (files.isEmpty())
-        throw Failure{UsageError, QStringLiteral("Indique ao menos um arquivo .txt ou .docx.")};
+        throw Failure{UsageError, QStringLiteral("Indique ao menos um arquivo (.txt, .docx, .odt, .fodt, .rtf ou .pdf).")};
     QStringList failures;
     int imported = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -321,7 +321,7 @@ const QList<Command>& commands() {
          export_qdpx,
          {output_file()}},
         {QStringLiteral("import"),
-         QStringLiteral("Importa entrevistas (.txt, .docx) para o projeto."),
+         QStringLiteral("Importa entrevistas (.txt, .docx, .odt, .fodt, .rtf, .pdf) para o projeto."),
          {QStringLiteral("ARQUIVO...")},
          QStringLiteral("Arquivos a importar."),
          true,

@@ -128,3 +128,37 @@ void FileOps::sync_folder_of(const QString& path) {
     ::fsync(fd);
     ::close(fd);
 }
+
+namespace {
+
+QString megabytes(qint64 bytes) {
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+} // namespace
+
+QByteArray FileOps::read_regular_file(const QString& filepath, qint64 limit) {
+    QFile file;
+    if (!file.open(FileOps::open_regular_file(filepath), QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle))
+        throw AppError(file.errorString());
+    struct stat info {};
+    ::fstat(file.handle(), &info);
+    if (info.st_size > limit)
+        throw AppError(QStringLiteral("O arquivo tem %1 MB, acima do limite de %2 MB para "
+                                      "arquivos de texto.")
+                           .arg(megabytes(info.st_size), megabytes(limit)));
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + done, bytes.size() - done);
+        if (n < 0)
+            throw AppError(file.errorString());
+        if (n == 0)
+            break; // shrank while we read
+        done += n;
+    }
+    bytes.truncate(qsizetype(done));
+    return bytes;
+}
+

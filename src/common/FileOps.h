@@ -25,6 +25,10 @@ int open_regular_file(const QString& path);
 // True when anything (file, folder, even a dangling link) stands at the path.
 bool exists(const QString& path);
 
+// The whole content of a regular file of at most limit bytes, read into one buffer of its
+// exact size. Devices, pipes and folders are refused: they may never end.
+QByteArray read_regular_file(const QString& path, qint64 limit);
+
 // Writes the whole buffer to fd, retrying interrupted and partial writes; returns errno on
 // failure, 0 on success.
 int write_all(int fd, const char* data, qint64 size);

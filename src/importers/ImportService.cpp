@@ -5,7 +5,11 @@
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/SujeitoRepository.h"
+#include "importers/DocumentRefused.h"
 #include "importers/DocxReader.h"
+#include "importers/OdtReader.h"
+#include "importers/PdfReader.h"
+#include "importers/RtfReader.h"
 #include "importers/TextDecoder.h"
 #include "text/TextRules.h"
 
@@ -16,45 +20,10 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
-
-QString megabytes(qint64 bytes) {
-    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
-}
-
-// The whole content of a regular file of at most limit bytes, read into one buffer of its
-// exact size. Devices, pipes and folders are refused: they may never end.
-QByteArray read_regular_file(const QString& filepath, qint64 limit) {
-    QFile file;
-    if (!file.open(FileOps::open_regular_file(filepath), QIODevice::ReadOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle))
-        throw AppError(file.errorString());
-    struct stat info {};
-    ::fstat(file.handle(), &info);
-    if (info.st_size > limit)
-        throw AppError(QStringLiteral("O arquivo tem %1 MB, acima do limite de %2 MB para "
-                                      "arquivos de texto.")
-                           .arg(megabytes(info.st_size), megabytes(limit)));
-    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + done, bytes.size() - done);
-        if (n < 0)
-            throw AppError(file.errorString());
-        if (n == 0)
-            break; // shrank while we read
-        done += n;
-    }
-    bytes.truncate(qsizetype(done));
-    return bytes;
-}
-
-} // namespace
-
 QString ImportService::extract_text_from_txt(const QString& filepath) {
     std::optional<QString> text;
     {
-        const QByteArray bytes = read_regular_file(filepath, max_txt_bytes);
+        const QByteArray bytes = FileOps::read_regular_file(filepath, max_txt_bytes);
         text = TextDecoder::decode(bytes);
     }
     if (!text)
@@ -63,12 +32,84 @@ QString ImportService::extract_text_from_txt(const QString& filepath) {
     return *text;
 }
 
-QString ImportService::extract_text_from_docx(const QString& filepath) {
+namespace {
+
+// Runs a reader, naming the format in front of what it says is wrong; a refusal whose
+// message is complete goes out as it stands.
+template <typename Read> QString read_as(const QString& format, Read read) {
     try {
-        return DocxReader::read_text(filepath);
+        return read();
+    } catch (const DocumentRefused&) {
+        throw;
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("Erro ao ler arquivo DOCX: %1").arg(error.message()));
+        throw AppError(QStringLiteral("Erro ao ler arquivo %1: %2").arg(format, error.message()));
     }
+}
+
+} // namespace
+
+QString ImportService::extract_text_from_docx(const QString& filepath) {
+    return read_as(QStringLiteral("DOCX"), [&] { return DocxReader::read_text(filepath); });
+}
+
+const QStringList& ImportService::supported_extensions() {
+    static const QStringList extensions = {QStringLiteral(".txt"),  QStringLiteral(".docx"),
+                                           QStringLiteral(".odt"),  QStringLiteral(".fodt"),
+                                           QStringLiteral(".rtf"),  QStringLiteral(".pdf")};
+    return extensions;
+}
+
+bool ImportService::is_supported(const QString& file_name) {
+    return supported_extensions().contains(split_file_name(file_name).extension.toLower());
+}
+
+QString ImportService::file_dialog_filter() {
+    QStringList patterns;
+    for (const QString& extension : supported_extensions())
+        patterns << QLatin1Char('*') + extension;
+    return QStringLiteral("Documentos Suportados (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString ImportService::extract_text(const QString& filepath) {
+    const QString extension = split_file_name(QFileInfo(filepath).fileName()).extension.toLower();
+    if (extension == QLatin1String(".txt"))
+        return extract_text_from_txt(filepath);
+    if (extension == QLatin1String(".docx"))
+        return extract_text_from_docx(filepath);
+    if (extension == QLatin1String(".odt"))
+        return read_as(QStringLiteral("ODT"), [&] { return OdtReader::read_text(filepath); });
+    if (extension == QLatin1String(".fodt"))
+        return read_as(QStringLiteral("ODT"), [&] { return OdtReader::read_flat_text(filepath); });
+    if (extension == QLatin1String(".rtf"))
+        return read_as(QStringLiteral("RTF"), [&] { return RtfReader::read_text(filepath); });
+    if (extension == QLatin1String(".pdf"))
+        return read_as(QStringLiteral("PDF"), [&] { return PdfReader::read_text(filepath); });
+    throw AppError(QStringLiteral("Extensão de arquivo não suportada: %1. Somente .txt, .docx, "
+                                  ".odt, .fodt, .rtf e .pdf são suportados.")
+                       .arg(extension));
+}
+
+ImportService::Dropped ImportService::files_to_import(const QStringList& paths) {
+    Dropped dropped;
+    auto take = [&dropped](const QFileInfo& info) {
+        if (info.isFile() && is_supported(info.fileName()))
+            dropped.files << info.absoluteFilePath();
+        else
+            dropped.ignored << info.fileName();
+    };
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            take(info);
+            continue;
+        }
+        // The files directly inside a folder, in name order; its sub-folders are not entered.
+        const QFileInfoList inside = QDir(path).entryInfoList(
+            QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& file : inside)
+            take(file);
+    }
+    return dropped;
 }
 
 ImportService::NameParts ImportService::split_file_name(const QString& file_name) {
@@ -98,17 +139,8 @@ Entrevista ImportService::import_interview(const QString& filepath,
                                            std::optional<qint64> sujeito_id) {
     const QString file_name = QFileInfo(filepath).fileName();
     const NameParts parts = split_file_name(file_name);
-    const QString extension = parts.extension.toLower();
 
-    QString text;
-    if (extension == QLatin1String(".txt"))
-        text = extract_text_from_txt(filepath);
-    else if (extension == QLatin1String(".docx"))
-        text = extract_text_from_docx(filepath);
-    else
-        throw AppError(QStringLiteral("Extensão de arquivo não suportada: %1. Somente .txt e "
-                                      ".docx são suportados.")
-                           .arg(extension));
+    const QString text = extract_text(filepath);
 
     const QString folder_name = QStringLiteral("entrevistas");
     const QString folder = project_root_path + QDir::separator() + folder_name;

@@ -3,6 +3,7 @@
 #include "models/Entrevista.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Brings transcript files into a project: extracts their text, copies the file into the
@@ -14,6 +15,21 @@ public:
 
     static QString extract_text_from_txt(const QString& filepath);
     static QString extract_text_from_docx(const QString& filepath);
+    // The text of any supported file, by its extension (TXT, DOCX, ODT, FODT, RTF, PDF).
+    static QString extract_text(const QString& filepath);
+    // Extensions with their dot, in lower case.
+    static const QStringList& supported_extensions();
+    static bool is_supported(const QString& file_name);
+    // "Documentos Suportados (*.txt *.docx ...)".
+    static QString file_dialog_filter();
+
+    // Files dropped on the window (or named together): a folder stands for the supported
+    // files directly inside it; what cannot be imported is listed by name.
+    struct Dropped {
+        QStringList files;   // absolute paths
+        QStringList ignored; // file names
+    };
+    static Dropped files_to_import(const QStringList& paths);
     static Entrevista import_interview(const QString& filepath, const QString& project_root_path,
                                        std::optional<qint64> sujeito_id = std::nullopt);
 

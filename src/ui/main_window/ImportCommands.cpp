@@ -9,19 +9,44 @@
 #include "ui/common/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QProgressDialog>
+#include <QUrl>
 
 namespace {
 
-QString import_summary(int imported, const QStringList& failures, const QStringList& not_tried) {
-    QString text = QStringLiteral("Importados: %1 arquivo(s).").arg(imported);
+// "; ignorados: foto.jpg" for the dropped files that are not transcripts, or nothing.
+QString ignored_note(const QStringList& ignored) {
+    return ignored.isEmpty() ? QString()
+                             : QStringLiteral("; ignorados: %1").arg(ignored.join(QStringLiteral(", ")));
+}
+
+QString import_summary(int imported, const QStringList& failures, const QStringList& not_tried,
+                       const QStringList& ignored) {
+    QString text =
+        QStringLiteral("Importados: %1 arquivo(s)%2.").arg(imported).arg(ignored_note(ignored));
     if (!failures.isEmpty())
         text += QStringLiteral("\n\nErros:\n") + failures.join(QLatin1Char('\n'));
     if (!not_tried.isEmpty())
         text += QStringLiteral("\n\nNão importados (importação cancelada):\n") +
                 not_tried.join(QLatin1Char('\n'));
     return text;
+}
+
+} // namespace
+
+namespace {
+
+QStringList local_files(const QMimeData* mime) {
+    QStringList paths;
+    if (mime && mime->hasUrls())
+        for (const QUrl& url : mime->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+    return paths;
 }
 
 } // namespace
@@ -35,9 +60,43 @@ void MainWindow::import_interview() {
     }
     const QStringList paths =
         FileDialog::get_open_file_names(this, QStringLiteral("Importar Entrevistas"), QString(),
-                                        QStringLiteral("Documentos Suportados (*.txt *.docx)"));
+                                        ImportService::file_dialog_filter());
+    if (!paths.isEmpty())
+        import_files(paths);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!local_files(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = local_files(event->mimeData());
     if (paths.isEmpty())
         return;
+    event->acceptProposedAction();
+    import_dropped(paths);
+}
+
+void MainWindow::import_dropped(const QStringList& paths) {
+    if (project_root.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"),
+                            QStringLiteral("Por favor, crie um novo projeto ou abra um projeto "
+                                           "existente antes de importar entrevistas."));
+        return;
+    }
+    const ImportService::Dropped dropped = ImportService::files_to_import(paths);
+    if (dropped.files.isEmpty()) {
+        MessageBox::information(this, QStringLiteral("Nada Importado"),
+                                QStringLiteral("Nenhum arquivo de transcrição entre os arquivos "
+                                               "soltos%1.")
+                                    .arg(ignored_note(dropped.ignored)));
+        return;
+    }
+    import_files(dropped.files, dropped.ignored);
+}
+
+void MainWindow::import_files(const QStringList& paths, const QStringList& ignored) {
     if (!DatabaseManager::get_instance().is_open())
         return;
 
@@ -86,13 +145,15 @@ void MainWindow::import_interview() {
     }
     if (!not_tried.isEmpty()) {
         MessageBox::information(this, QStringLiteral("Importação Cancelada"),
-                                import_summary(imported, failures, not_tried));
+                                import_summary(imported, failures, not_tried, ignored));
     } else if (!failures.isEmpty()) {
         MessageBox::warning(this, QStringLiteral("Importação Concluída com Alertas"),
-                            import_summary(imported, failures, {}));
+                            import_summary(imported, failures, {}, ignored));
     } else {
         MessageBox::information(
             this, QStringLiteral("Sucesso"),
-            QStringLiteral("Sucesso! %1 entrevista(s) importada(s).").arg(imported));
+            QStringLiteral("Sucesso! %1 entrevista(s) importada(s)%2.")
+                .arg(imported)
+                .arg(ignored_note(ignored)));
     }
 }

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setAcceptDrops(true); // transcripts dropped on the window are imported
     setWindowTitle(QStringLiteral("Corvelo - Análise de Conteúdo Qualitativa Geográfica"));
     resize(1200, 750);
     setStyleSheet(Styles::get_theme_qss(Styles::stored_theme()));

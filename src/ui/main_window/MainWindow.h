@@ -121,8 +121,11 @@ public slots:
     void refresh_interview_list();
     void restore_backup();
 
-    // Interviews.
+    // Interviews: chosen in the file dialog, or dropped on the window (files, or folders
+    // standing for the supported files directly inside them); both take the same path.
     void import_interview();
+    void import_files(const QStringList& paths, const QStringList& ignored = {});
+    void import_dropped(const QStringList& paths);
 
     // Reading workspace.
     void on_interview_selected(QListWidgetItem* current, QListWidgetItem* previous);
@@ -197,6 +200,8 @@ private:
     void take_backup();
     void warn_backup_failed(const QString& reason);
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool backup_warning_shown = false;
     // Points the database manager back at the project the window shows (or at none) after a
     // command left it on another file.
