@@ -15,6 +15,10 @@ CASES = [
     ("bench_import", "BM_ImportHundredTxt/30000", "Import 100 TXT transcripts", "100 x 30 KB", ""),
     ("bench_import", "BM_DocxExtract", "DOCX text extraction", "8 MB document.xml", ""),
     ("bench_import", "BM_DocxReferenceUnzipXmllint", "  reference: unzip -p | xmllint --stream", "8 MB document.xml", ""),
+    ("bench_import", "BM_OdtExtract", "ODT text extraction", "7.5 MB content.xml", ""),
+    ("bench_import", "BM_OdtReferenceUnzipXmllint", "  reference: unzip -p | xmllint --stream", "7.5 MB content.xml", ""),
+    ("bench_import", "BM_PdfExtract", "PDF text extraction", "7.5 MB of text, 1,388 pages", ""),
+    ("bench_import", "BM_PdfReferencePdftotext", "  reference: pdftotext", "7.5 MB of text, 1,388 pages", ""),
     ("bench_import", "BM_RefuseZipBomb", "Refuse a zip bomb", "1 GiB part, 1 MB file", "<= 1,000 ms, <= 64 MiB extra"),
     ("bench_coding", "BM_ShowLargeInterview/0", "Show an interview (first frame)", "3,000,000 chars, 20,000 evocations", "<= 150 ms"),
     ("bench_coding", "BM_ShowLargeInterview/1", "Leave and show it again (first frame)", "3,000,000 chars, 20,000 evocations", ""),
@@ -52,6 +56,8 @@ CASES = [
 # "time": ours / reference (lower is better); "throughput": reference / ours (higher is better).
 RATIOS = [
     ("DOCX extraction throughput vs unzip | xmllint", "bench_import", "BM_DocxExtract", "BM_DocxReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
+    ("ODT extraction throughput vs unzip | xmllint", "bench_import", "BM_OdtExtract", "BM_OdtReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
+    ("PDF extraction throughput vs pdftotext", "bench_import", "BM_PdfExtract", "BM_PdfReferencePdftotext", ">= 0.8 x", "throughput"),
     ("Evocation CSV export vs sqlite3 shell, 50,000", "bench_export", "BM_ExportEvocationTable/50000", "BM_ExportReferenceSqlite3/50000", "<= 1.5 x", "time"),
     ("REFI-QDA export vs evocation CSV export, 50,000", "bench_export", "BM_ExportQdpx/50000", "BM_ExportEvocationTable/50000", "<= 2.0 x", "time"),
     ("Evocation CSV export vs sqlite3 shell, 200,000", "bench_export", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),

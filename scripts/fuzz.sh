@@ -9,10 +9,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVELO_BUILD_FUZZ=ON -DCORVELO_BUILD_TESTS=OFF -DCORVELO_BUILD_BENCH=OFF > /dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_docx_reader fuzz_text_decoder fuzz_text_search
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_docx_reader fuzz_odt_reader fuzz_rtf_reader \
+  fuzz_text_decoder fuzz_text_search
 
-mkdir -p build-fuzz/corpus/docx build-fuzz/corpus/txt build-fuzz/corpus/search
+mkdir -p build-fuzz/corpus/docx build-fuzz/corpus/odt build-fuzz/corpus/rtf build-fuzz/corpus/txt \
+  build-fuzz/corpus/search
 cp -n tests/data/*.docx build-fuzz/corpus/docx/ 2>/dev/null || true
+cp -n tests/data/*.odt tests/data/*.fodt build-fuzz/corpus/odt/ 2>/dev/null || true
+cp -n tests/data/*.rtf build-fuzz/corpus/rtf/ 2>/dev/null || true
 printf 'Entrevistador: Como \xc3\xa9 morar aqui?\r\nMaria: A pra\xc3\xa7a.\r' > build-fuzz/corpus/txt/crlf.txt
 printf '\xef\xbb\xbfUTF-8 com BOM' > build-fuzz/corpus/txt/bom.txt
 printf '\xff\xfeU\x00T\x00F\x00-\x001\x006\x00' > build-fuzz/corpus/txt/utf16.txt
@@ -25,6 +29,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0 # Qt keeps some allocations for the process's life
 (cd build-fuzz && ./fuzz/fuzz_docx_reader -max_total_time="$seconds" -rss_limit_mb=2048 \
   -max_len=262144 -timeout=30 corpus/docx)
+(cd build-fuzz && ./fuzz/fuzz_odt_reader -max_total_time="$seconds" -rss_limit_mb=2048 \
+  -max_len=262144 -timeout=30 corpus/odt)
+(cd build-fuzz && ./fuzz/fuzz_rtf_reader -max_total_time="$seconds" -rss_limit_mb=2048 \
+  -max_len=65536 -timeout=30 corpus/rtf)
 (cd build-fuzz && ./fuzz/fuzz_text_decoder -max_total_time="$seconds" -max_len=65536 corpus/txt)
 (cd build-fuzz && ./fuzz/fuzz_text_search -max_total_time="$seconds" -max_len=4096 corpus/search)
 echo "fuzzing: no crash in ${seconds} s per target"

@@ -6,6 +6,8 @@
 #include "importers/PdfLayout.h"
 
 #include <QFileInfo>
+#include <QThread>
+#include <QtConcurrent>
 #include <poppler-qt6.h>
 
 namespace PdfReader {
@@ -74,13 +76,36 @@ QString read_text(const QString& path, const Limits& limits) {
                                       "corrompido)"));
     if (document->isLocked())
         throw DocumentRefused(QStringLiteral("O PDF está protegido por senha: %1").arg(name));
+    // Finding the words of a page is most of the work: runs of pages are read on every
+    // core, each by a document of its own (one document is not to be shared by threads).
+    const int page_count = document->numPages();
+    const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, page_count / 8));
+    QList<QPair<int, int>> spans; // [first, last) pages of each run
+    for (int r = 0; r < runs; ++r)
+        spans.append({page_count * r / runs, page_count * (r + 1) / runs});
+    const auto read_span = [&bytes, &document, runs](const QPair<int, int>& span) {
+        std::unique_ptr<Poppler::Document> own;
+        Poppler::Document* reader = document.get();
+        if (runs > 1 && span.first > 0) {
+            own = Poppler::Document::loadFromData(bytes);
+            reader = own.get();
+        }
+        std::vector<PdfLayout::Page> lines;
+        for (int i = span.first; i < span.second; ++i) {
+            const std::unique_ptr<Poppler::Page> page = reader ? reader->page(i) : nullptr;
+            lines.push_back(page ? lines_of(*page) : PdfLayout::Page());
+        }
+        return lines;
+    };
+    auto read = QtConcurrent::blockingMapped<std::vector<std::vector<PdfLayout::Page>>>(
+        spans, read_span);
     std::vector<PdfLayout::Page> pages;
     bool any_text = false;
-    for (int i = 0; i < document->numPages(); ++i) {
-        const std::unique_ptr<Poppler::Page> page = document->page(i);
-        pages.push_back(page ? lines_of(*page) : PdfLayout::Page());
-        any_text = any_text || !pages.back().empty();
-    }
+    for (auto& run : read)
+        for (PdfLayout::Page& page : run) {
+            any_text = any_text || !page.empty();
+            pages.push_back(std::move(page));
+        }
     if (!any_text)
         throw DocumentRefused(QStringLiteral("O PDF não contém texto (pode ser uma imagem "
                                              "digitalizada; aplique OCR antes de importar): %1")

@@ -271,7 +271,9 @@ PairFigures figures_of(const Interview& ia, const Interview& ib, double threshol
 CodingComparison::Result CodingComparison::compare(DbSession& a, DbSession& b, double threshold) {
     Result result;
     result.threshold = threshold;
-    auto [side_a, side_b] = read_sides(a, b);
+    auto sides = read_sides(a, b);
+    Side& side_a = sides.first; // named variables, which lambdas can capture
+    Side& side_b = sides.second;
     CodeBook book;
     number_codes(side_a, book);
     number_codes(side_b, book);
