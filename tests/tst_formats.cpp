@@ -311,6 +311,8 @@ private slots:
                                           << "grupos aninhados em mais de 1000 níveis";
         QTest::newRow("rtf unknown code page") << "x.rtf" << QByteArray("rtf_code_page")
                                                << "página de código desconhecida (4242)";
+        QTest::newRow("rtf huge binary length") << "x.rtf" << QByteArray("rtf_bin")
+                                                << "incompleto ou corrompido";
         QTest::newRow("rtf stray brace") << "x.rtf" << QByteArray("rtf_brace")
                                          << "chave '}' sem grupo aberto";
         QTest::newRow("pdf not pdf") << "x.pdf" << QByteArray("garbage")
@@ -363,6 +365,8 @@ private slots:
                                               QByteArray(5001, '}'));
         } else if (kind == "rtf_code_page") {
             TestSupport::write_file(path, "{\\rtf1\\ansi\\ansicpg4242 caf\\'e9}");
+        } else if (kind == "rtf_bin") {
+            TestSupport::write_file(path, "{\\rtf1 a\\bin999999999999 b}");
         } else if (kind == "rtf_brace") {
             TestSupport::write_file(path, "{\\rtf1 a}}b");
         } else if (kind == "pdf_truncated") {
@@ -376,6 +380,24 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
         QCOMPARE(project.copies(), QStringList());
         QCOMPARE(project.rows(), 0);
+    }
+
+    // Limits of the package reader: parts inflating past the limit (whatever the headers
+    // say), too many parts.
+    void odt_package_limits() {
+        QTemporaryDir dir;
+        const QString bomb = dir.filePath("bomba.odt");
+        QVERIFY(write_odt(bomb, odt_content("<text:p>" + QString(8 * 1024 * 1024, ' ') + "</text:p>")));
+        QVERIFY(QFileInfo(bomb).size() < 100 * 1024);
+        OdtReader::Limits small;
+        small.max_part_bytes = 1024 * 1024;
+        QVERIFY(error_of([&] { OdtReader::read_text(bomb, small); })
+                    .contains("a parte 'content.xml' excede o limite de 1 MB"));
+        QCOMPARE(OdtReader::read_text(bomb), QString()); // under the default limit: only spaces
+        small = {};
+        small.max_entries = 2;
+        QCOMPARE(error_of([&] { OdtReader::read_text(bomb, small); }),
+                 QString("o pacote tem mais de 2 partes"));
     }
 
     // Dropped files and folders: the supported files directly inside, the rest named.
@@ -408,11 +430,13 @@ private slots:
         TestSupport::write_file(drop.filePath("foto.jpg"), "\xff\xd8\xff");
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(drop.path())});
+        // Dropped on the interview list, which passes it to the window.
+        QWidget* target = window.interview_list->viewport();
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &enter);
+        QApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &dropped);
+        QApplication::sendEvent(target, &dropped);
         QCOMPARE(TestSupport::last_box_text(),
                  QString("Sucesso! 4 entrevista(s) importada(s); ignorados: foto.jpg."));
         QCOMPARE(window.interview_list->count(), 4);

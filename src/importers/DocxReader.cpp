@@ -215,7 +215,7 @@ private:
 } // namespace
 
 QString read_text(const QString& path, const Limits& limits) {
-    ZipPackage package(path, QStringLiteral("DOCX"));
+    ZipPackage package(path, QStringLiteral("DOCX"), limits.max_entries);
     const QString part = main_part_name(package, limits);
     DocumentWalker walker(part, limits.max_depth);
     SaxStream stream(walker, part);

@@ -231,7 +231,7 @@ QString password_message(const QString& path) {
 } // namespace
 
 QString read_text(const QString& path, const Limits& limits) {
-    ZipPackage package(path, QStringLiteral("ODT"));
+    ZipPackage package(path, QStringLiteral("ODT"), limits.max_entries);
     const QString manifest_part = QStringLiteral("META-INF/manifest.xml");
     ManifestWalker manifest;
     SaxStream manifest_stream(manifest, manifest_part);

@@ -14,6 +14,8 @@ struct Limits {
     qint64 max_part_bytes = 128LL * 1024 * 1024;
     // Elements open at once in the content; real documents stay far below.
     int max_depth = 1000;
+    // Parts in the package.
+    int max_entries = 10000;
 };
 
 QString read_text(const QString& path, const Limits& limits = {});

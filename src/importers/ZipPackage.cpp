@@ -17,7 +17,8 @@ QString over_limit_text(const QString& name, qint64 limit) {
 
 } // namespace
 
-ZipPackage::ZipPackage(const QString& path, QString format) : format_(std::move(format)) {
+ZipPackage::ZipPackage(const QString& path, QString format, int max_entries)
+    : format_(std::move(format)) {
     // Opened by us, so that a FIFO or device is refused before the archive reader could block.
     if (!file_.open(FileOps::open_regular_file(path), QIODevice::ReadOnly,
                     QFileDevice::AutoCloseHandle))
@@ -25,6 +26,8 @@ ZipPackage::ZipPackage(const QString& path, QString format) : format_(std::move(
     zip_ = std::make_unique<QuaZip>(&file_);
     if (!zip_->open(QuaZip::mdUnzip))
         throw AppError(error_text(zip_->getZipError()));
+    if (zip_->getEntriesCount() > max_entries)
+        throw AppError(QStringLiteral("o pacote tem mais de %1 partes").arg(max_entries));
 }
 
 ZipPackage::~ZipPackage() {

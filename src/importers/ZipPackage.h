@@ -12,8 +12,9 @@ class QuaZip;
 // Throws AppError with a plain description of what is wrong with the file.
 class ZipPackage {
 public:
-    // format names the kind of package in messages ("DOCX", "ODT").
-    ZipPackage(const QString& path, QString format);
+    // format names the kind of package in messages ("DOCX", "ODT"). A package of more than
+    // max_entries parts is refused: word processors write a few dozen.
+    ZipPackage(const QString& path, QString format, int max_entries);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
