@@ -10,6 +10,7 @@ PACKAGES=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   libicu-dev libsqlite3-dev libxml2-dev zlib1g-dev libisal-dev libgcrypt20-dev
   libpoppler-qt6-dev poppler-utils
+  libboost-dev
   qt6-translations-l10n
   libbenchmark-dev
   libgl-dev

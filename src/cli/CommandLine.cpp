@@ -17,6 +17,8 @@
 #include "team/CodingComparison.h"
 #include "team/ComparisonReport.h"
 #include "team/EvocationMerge.h"
+#include "recorte/Crosstab.h"
+#include "recorte/EvocationFilter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -254,6 +256,98 @@ void agreement(QCommandLineParser& parser, const QString&) {
         out(ComparisonReport::to_text(result));
 }
 
+// The recorte of --where conditions (repeatable).
+EvocationFilter filter_of(QCommandLineParser& parser) {
+    EvocationFilter filter;
+    try {
+        for (const QString& condition : parser.values(QStringLiteral("where")))
+            filter.set(EvocationFilter::parse(condition));
+    } catch (const AppError& error) {
+        throw Failure{UsageError, error.message()};
+    }
+    return filter;
+}
+
+QCommandLineOption where_option() {
+    return {QStringLiteral("where"),
+            QStringLiteral("Recorte: CAMPO=VALOR[,VALOR] ou CAMPO=MIN..MAX (repetível; campos: %1).")
+                .arg(EvocationFilter::fields().join(QStringLiteral(", "))),
+            QStringLiteral("CONDIÇÃO")};
+}
+
+QString crosstab_text(const Crosstab::Table& table, const EvocationFilter& filter) {
+    QStringList header{QString()};
+    header << table.columns << Crosstab::missing_label;
+    QList<QStringList> lines{header};
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        QStringList line{table.rows[i]};
+        for (const qint64 n : table.counts[i])
+            line << QString::number(n);
+        line << QString::number(table.missing[i]);
+        lines << line;
+    }
+    QList<qsizetype> widths(header.size(), 0);
+    for (const QStringList& line : lines)
+        for (qsizetype j = 0; j < line.size(); ++j)
+            widths[j] = std::max(widths[j], line[j].size());
+    QString text;
+    if (!filter.is_empty())
+        text += QStringLiteral("Recorte: %1\n").arg(filter.description());
+    for (const QStringList& line : lines) {
+        for (qsizetype j = 0; j < line.size(); ++j)
+            text += j == 0 ? line[j].leftJustified(widths[j] + 2) : line[j].rightJustified(widths[j] + 2);
+        text += QLatin1Char('\n');
+    }
+    const ChiSquareTest& test = table.test;
+    if (test.refusal) {
+        text += *test.refusal;
+    } else {
+        text += QStringLiteral("χ² = %1, gl = %2, p = %3, V de Cramér = %4")
+                    .arg(QString::number(test.chi2, 'f', 3))
+                    .arg(test.df)
+                    .arg(QString::number(test.p, 'g', 4))
+                    .arg(QString::number(test.cramers_v, 'f', 3));
+        if (test.low_expected_warning())
+            text += QStringLiteral("\nAtenção: %1 % das células têm contagem esperada menor que 5 "
+                                   "(acima de 20 %, o teste é pouco confiável).")
+                        .arg(QString::number(test.low_expected_share * 100, 'f', 0));
+    }
+    text += QStringLiteral("\nA coluna \"%1\" fica fora do teste.").arg(Crosstab::missing_label);
+    return text;
+}
+
+void crosstab(QCommandLineParser& parser, const QString&) {
+    const QString rows = parser.value(QStringLiteral("rows"));
+    if (rows != QLatin1String("categoria") && rows != QLatin1String("espacialidade"))
+        throw Failure{UsageError, QStringLiteral("Use --rows categoria ou --rows espacialidade.")};
+    const QString by = parser.value(QStringLiteral("by"));
+    if (by.isEmpty())
+        throw Failure{UsageError, QStringLiteral("Indique o atributo com --by ATRIBUTO.")};
+    if (!EvocationFilter::fields().contains(by) || by == rows)
+        throw Failure{UsageError, QStringLiteral("Atributo desconhecido para o cruzamento: '%1'. "
+                                                 "Campos: %2.")
+                                      .arg(by, EvocationFilter::fields().join(QStringLiteral(", ")))};
+    if (parser.isSet(QStringLiteral("bins")) && !EvocationFilter::is_numeric(by))
+        throw Failure{UsageError,
+                      QStringLiteral("Faixas só se aplicam a campos numéricos; '%1' não é.").arg(by)};
+    const EvocationFilter filter = filter_of(parser);
+    QList<Crosstab::Bin> bins;
+    try {
+        if (parser.isSet(QStringLiteral("bins")))
+            bins = Crosstab::parse_bins(parser.value(QStringLiteral("bins")));
+    } catch (const AppError& error) {
+        throw Failure{UsageError, error.message()};
+    }
+    const Crosstab::Table table = Crosstab::compute(
+        *DatabaseManager::get_instance().get_session(),
+        rows == QLatin1String("categoria") ? Crosstab::Rows::Categoria : Crosstab::Rows::Espacialidade,
+        by, bins, filter);
+    if (parser.isSet(QStringLiteral("json")))
+        std::fputs(Crosstab::to_json(table).constData(), stdout);
+    else
+        out(crosstab_text(table, filter));
+}
+
 void merge(QCommandLineParser& parser, const QString&) {
     auto other = open_other(parser.positionalArguments().value(2));
     const auto summary =
@@ -337,6 +431,22 @@ const QList<Command>& commands() {
            QStringLiteral("Sobreposição mínima (Jaccard) para parear dois trechos (padrão: 0.5)."),
            QStringLiteral("LIMIAR")},
           {QStringLiteral("json"), QStringLiteral("Resultado em JSON.")}}},
+        {QStringLiteral("crosstab"),
+         QStringLiteral("Cruza categorias ou espacialidades com um atributo dos sujeitos (teste "
+                        "qui-quadrado)."),
+         {},
+         {},
+         false,
+         crosstab,
+         {{QStringLiteral("rows"), QStringLiteral("Linhas: categoria ou espacialidade."),
+           QStringLiteral("LINHAS")},
+          {QStringLiteral("by"), QStringLiteral("Atributo dos sujeitos (genero, idade, bairro...)."),
+           QStringLiteral("ATRIBUTO")},
+          {QStringLiteral("bins"),
+           QStringLiteral("Faixas de um atributo numérico, por exemplo 18-29,30-59,60-."),
+           QStringLiteral("FAIXAS")},
+          {QStringLiteral("json"), QStringLiteral("Resultado em JSON.")},
+          where_option()}},
         {QStringLiteral("merge"),
          QStringLiteral("Traz para o projeto as evocações de outro projeto."),
          {QStringLiteral("ORIGEM")},

@@ -1,0 +1,92 @@
+#include "database/FilterQuery.h"
+
+#include "common/AppError.h"
+
+namespace FilterQuery {
+
+QString joined_from() {
+    return QStringLiteral(
+        "evocacao e JOIN entrevista i ON i.id = e.entrevista_id "
+        "LEFT JOIN sujeito s ON s.id = COALESCE(e.sujeito_id, i.sujeito_id) "
+        "JOIN categoria_discursiva c ON c.id = e.categoria_id "
+        "JOIN espacialidade_discursiva esp ON esp.id = e.espacialidade_id");
+}
+
+QString column_of(const QString& field) {
+    if (!EvocationFilter::fields().contains(field))
+        throw AppError(QStringLiteral("Campo desconhecido: '%1'.").arg(field));
+    if (field == QLatin1String("categoria"))
+        return QStringLiteral("c.nome");
+    if (field == QLatin1String("espacialidade"))
+        return QStringLiteral("esp.nome");
+    if (field == QLatin1String("entrevista"))
+        return QStringLiteral("i.titulo");
+    if (field == QLatin1String("periodo") || field == QLatin1String("elementos"))
+        return QStringLiteral("e.") + field;
+    return QStringLiteral("s.") + field; // a column of the subject register
+}
+
+Where where(const EvocationFilter& filter) {
+    Where out;
+    QStringList clauses;
+    for (const FilterCondition& condition : filter.conditions) {
+        const QString column = column_of(condition.field);
+        QStringList alternatives;
+        if (!condition.values.isEmpty()) {
+            for (const QString& value : condition.values) {
+                if (condition.field == QLatin1String("elementos")) {
+                    // One of the comma-separated elements, exactly.
+                    alternatives << QStringLiteral(
+                        "instr(',' || replace(replace(e.elementos, ', ', ','), ' ,', ',') || ',', "
+                        "',' || ? || ',') > 0");
+                } else {
+                    alternatives << column + QStringLiteral(" = ?");
+                }
+                out.values << value;
+            }
+            clauses << QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        } else {
+            QStringList range;
+            if (condition.min) {
+                range << column + QStringLiteral(" >= ?");
+                out.values << *condition.min;
+            }
+            if (condition.max) {
+                range << column + QStringLiteral(" <= ?");
+                out.values << *condition.max;
+            }
+            clauses << QLatin1Char('(') + range.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+        }
+    }
+    out.sql = clauses.isEmpty() ? QStringLiteral("1") : clauses.join(QStringLiteral(" AND "));
+    return out;
+}
+
+qint64 count(DbSession& session, const EvocationFilter& filter) {
+    const Where w = where(filter);
+    Statement query = session.run(
+        QStringLiteral("SELECT count(*) FROM ") + joined_from() + QStringLiteral(" WHERE ") + w.sql,
+        w.values);
+    return query.next() ? query.int64(0) : 0;
+}
+
+QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, const QString& first,
+                          const QString& second) {
+    const Where w = where(filter);
+    const QString a = column_of(first), b = column_of(second);
+    Statement query = session.run(QStringLiteral("SELECT %1, %2, count(*) FROM ").arg(a, b) +
+                                      joined_from() + QStringLiteral(" WHERE ") + w.sql +
+                                      QStringLiteral(" GROUP BY 1, 2"),
+                                  w.values);
+    QList<PairCount> out;
+    while (query.next())
+        out.append({query.text(0), query.is_null(1) ? QVariant() : query.value(1), query.int64(2)});
+    return out;
+}
+
+qint64 count_all(DbSession& session) {
+    Statement query = session.run(QStringLiteral("SELECT count(*) FROM evocacao"));
+    return query.next() ? query.int64(0) : 0;
+}
+
+} // namespace FilterQuery

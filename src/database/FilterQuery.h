@@ -1,0 +1,36 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "recorte/EvocationFilter.h"
+
+#include <QString>
+#include <QVariantList>
+
+// The SQL of a recorte. Every query reads the evocation (alias e) joined with its interview
+// (i), its subject — its own, or its interview's when it has none — (s) and its codes (c, esp).
+// Field names come from the filter's own list only; values are always bound.
+namespace FilterQuery {
+
+QString joined_from();
+// The column (or expression) a field reads; throws AppError for a field not in the list.
+QString column_of(const QString& field);
+
+struct Where {
+    QString sql; // "1" for an empty filter
+    QVariantList values;
+};
+Where where(const EvocationFilter& filter);
+
+qint64 count(DbSession& session, const EvocationFilter& filter);
+
+// Evocations of the filter counted by two fields' values (a NULL value as an invalid QVariant).
+struct PairCount {
+    QString first;
+    QVariant second;
+    qint64 count;
+};
+QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, const QString& first,
+                          const QString& second);
+qint64 count_all(DbSession& session);
+
+} // namespace FilterQuery

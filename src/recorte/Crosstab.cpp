@@ -1,0 +1,202 @@
+#include "recorte/Crosstab.h"
+
+#include "common/AppError.h"
+#include "database/FilterQuery.h"
+#include "exporters/CsvWriter.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace Crosstab {
+namespace {
+
+QString bin_label(const Bin& bin) {
+    if (bin.min && bin.max)
+        return *bin.min == *bin.max ? QString::number(*bin.min)
+                                    : QStringLiteral("%1–%2").arg(*bin.min).arg(*bin.max);
+    if (bin.min)
+        return QStringLiteral("%1 ou mais").arg(*bin.min);
+    return QStringLiteral("até %1").arg(*bin.max);
+}
+
+std::optional<qint64> number(const QString& text, const QString& spec) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("Faixa inválida: '%1'. Use, por exemplo, 18-29,30-59,60-.")
+                           .arg(spec));
+    return value;
+}
+
+QJsonValue figure(double value, bool defined) {
+    return defined && std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+} // namespace
+
+QList<Bin> parse_bins(const QString& text) {
+    QList<Bin> bins;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype dash = part.indexOf(QLatin1Char('-'), 1); // a leading '-' is a sign
+        Bin bin;
+        if (dash < 0) {
+            bin.min = bin.max = number(part, part);
+        } else {
+            bin.min = number(part.left(dash), part);
+            bin.max = number(part.mid(dash + 1), part);
+        }
+        if (!bin.min && !bin.max)
+            throw AppError(QStringLiteral("Faixa vazia em '%1'.").arg(text));
+        if (bin.min && bin.max && *bin.min > *bin.max)
+            throw AppError(QStringLiteral("Faixa invertida: '%1'.").arg(part));
+        bin.label = bin_label(bin);
+        bins << bin;
+    }
+    if (bins.isEmpty())
+        throw AppError(QStringLiteral("Nenhuma faixa em '%1'.").arg(text));
+    return bins;
+}
+
+qint64 Table::total() const {
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        sum += missing[i];
+        for (const qint64 n : counts[i])
+            sum += n;
+    }
+    return sum;
+}
+
+Table compute(DbSession& session, Rows rows, const QString& attribute, const QList<Bin>& bins,
+              const EvocationFilter& filter) {
+    const QString row_field =
+        rows == Rows::Categoria ? QStringLiteral("categoria") : QStringLiteral("espacialidade");
+    if (attribute == row_field || !EvocationFilter::fields().contains(attribute))
+        throw AppError(QStringLiteral("Atributo desconhecido para o cruzamento: '%1'.").arg(attribute));
+    const bool numeric = EvocationFilter::is_numeric(attribute);
+    if (!bins.isEmpty() && !numeric)
+        throw AppError(QStringLiteral("Faixas só se aplicam a campos numéricos; '%1' não é.")
+                           .arg(attribute));
+    const QList<FilterQuery::PairCount> pairs =
+        FilterQuery::count_by(session, filter, row_field, attribute);
+
+    Table table;
+    table.attribute = attribute;
+    // The column of a value: its bin, or the value itself; -1 for "(sem informação)".
+    QStringList values;
+    auto column_name = [&](const QVariant& value) -> std::optional<QString> {
+        if (!value.isValid() || value.toString().trimmed().isEmpty())
+            return std::nullopt;
+        if (!bins.isEmpty()) {
+            bool ok = false;
+            const qint64 n = value.toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            for (const Bin& bin : bins)
+                if ((!bin.min || n >= *bin.min) && (!bin.max || n <= *bin.max))
+                    return bin.label;
+            return std::nullopt;
+        }
+        return value.toString();
+    };
+    QSet<QString> row_set, column_set;
+    for (const auto& pair : pairs) {
+        row_set.insert(pair.first);
+        if (const auto column = column_name(pair.second))
+            column_set.insert(*column);
+    }
+    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    collator.setNumericMode(true);
+    auto by_name = [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; };
+    table.rows = QStringList(row_set.begin(), row_set.end());
+    std::sort(table.rows.begin(), table.rows.end(), by_name);
+    if (!bins.isEmpty()) {
+        for (const Bin& bin : bins)
+            table.columns << bin.label; // every range, an empty one too
+    } else {
+        table.columns = QStringList(column_set.begin(), column_set.end());
+        std::sort(table.columns.begin(), table.columns.end(), by_name);
+    }
+    QHash<QString, qsizetype> row_index, column_index;
+    for (qsizetype i = 0; i < table.rows.size(); ++i)
+        row_index.insert(table.rows[i], i);
+    for (qsizetype j = 0; j < table.columns.size(); ++j)
+        column_index.insert(table.columns[j], j);
+    table.counts = QList<QList<qint64>>(table.rows.size(), QList<qint64>(table.columns.size(), 0));
+    table.missing = QList<qint64>(table.rows.size(), 0);
+    for (const auto& pair : pairs) {
+        const qsizetype i = row_index.value(pair.first);
+        if (const auto column = column_name(pair.second))
+            table.counts[i][column_index.value(*column)] += pair.count;
+        else
+            table.missing[i] += pair.count;
+    }
+    table.test = chi_square(table.counts, table.rows, table.columns);
+    return table;
+}
+
+QByteArray to_json(const Table& table) {
+    auto numbers = [](const QList<qint64>& list) {
+        QJsonArray array;
+        for (const qint64 n : list)
+            array.append(double(n));
+        return array;
+    };
+    QJsonArray counts, residuals;
+    for (const auto& row : table.counts)
+        counts.append(numbers(row));
+    const bool tested = !table.test.refusal.has_value();
+    for (const auto& row : table.test.residuals) {
+        QJsonArray values;
+        for (const double r : row)
+            values.append(figure(r, tested));
+        residuals.append(values);
+    }
+    QJsonObject object{{"rows", QJsonArray::fromStringList(table.rows)},
+                       {"columns", QJsonArray::fromStringList(table.columns)},
+                       {"counts", counts},
+                       {"missing", numbers(table.missing)},
+                       {"chi2", figure(table.test.chi2, tested)},
+                       {"df", tested ? QJsonValue(table.test.df) : QJsonValue()},
+                       {"p", figure(table.test.p, tested)},
+                       {"cramers_v", figure(table.test.cramers_v, tested)},
+                       {"residuals", tested ? QJsonValue(residuals) : QJsonValue(QJsonArray())}};
+    if (table.test.refusal)
+        object.insert("refusal", *table.test.refusal);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+void write_csv(const Table& table, const QString& path) {
+    CsvWriter csv(path);
+    csv.write_row(QStringList{QString()} + table.columns + QStringList{missing_label, QStringLiteral("Total")});
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        csv.add_field(table.rows[i]);
+        qint64 total = table.missing[i];
+        for (const qint64 n : table.counts[i]) {
+            csv.add_number(n);
+            total += n;
+        }
+        csv.add_number(table.missing[i]);
+        csv.add_number(total);
+        csv.end_row();
+    }
+    if (!table.test.refusal) {
+        csv.write_row({});
+        csv.write_row(QStringList{QStringLiteral("Resíduos ajustados")} + table.columns);
+        for (qsizetype i = 0; i < table.rows.size(); ++i) {
+            QStringList row{table.rows[i]};
+            for (const double r : table.test.residuals[i])
+                row << QString::number(r, 'f', 2);
+            csv.write_row(row);
+        }
+    }
+    csv.commit();
+}
+
+} // namespace Crosstab

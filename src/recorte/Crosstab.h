@@ -1,0 +1,49 @@
+#pragma once
+
+#include "database/DbSession.h"
+#include "recorte/EvocationFilter.h"
+#include "stats/ChiSquare.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Evocations counted by category (or spatiality) against the values of one subject attribute,
+// numeric ones in ranges, with Pearson's chi-square test. Evocations without a subject, or
+// whose subject lacks the attribute (or falls in no range), form the "(sem informação)"
+// column, which is shown but left out of the test.
+namespace Crosstab {
+
+enum class Rows { Categoria, Espacialidade };
+
+struct Bin {
+    std::optional<qint64> min, max; // both ends included
+    QString label;                  // "18–29", "60 ou mais"
+};
+// "18-29,30-59,60-" → three ranges. Throws AppError.
+QList<Bin> parse_bins(const QString& text);
+
+struct Table {
+    QString attribute;
+    QStringList rows;
+    QStringList columns;
+    QList<QList<qint64>> counts; // rows × columns, without the missing column
+    QList<qint64> missing;       // per row: "(sem informação)"
+    ChiSquareTest test;
+    qint64 total() const;
+};
+
+inline const QString missing_label = QStringLiteral("(sem informação)");
+
+Table compute(DbSession& session, Rows rows, const QString& attribute, const QList<Bin>& bins = {},
+              const EvocationFilter& filter = {});
+
+// {"rows": [...], "columns": [...], "counts": [[...]], "missing": [...], "chi2": x, "df": n,
+//  "p": x, "cramers_v": x, "residuals": [[...]]} (null figures when the test does not apply).
+QByteArray to_json(const Table& table);
+// The table in the program's CSV form: the counts with the missing column last, a total
+// column, then the adjusted residuals of the tested cells.
+void write_csv(const Table& table, const QString& path);
+
+} // namespace Crosstab

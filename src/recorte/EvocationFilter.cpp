@@ -1,0 +1,156 @@
+#include "recorte/EvocationFilter.h"
+
+#include "common/AppError.h"
+
+#include <QHash>
+
+namespace {
+
+struct Field {
+    const char* name;
+    const char* label;
+    bool numeric;
+};
+
+const QList<Field>& all_fields() {
+    static const QList<Field> fields = {
+        {"categoria", "categoria", false},
+        {"espacialidade", "espacialidade", false},
+        {"entrevista", "entrevista", false},
+        {"periodo", "período", false},
+        {"elementos", "elemento", false},
+        {"codigo_pseudonimo", "sujeito", false},
+        {"genero", "gênero", false},
+        {"idade", "idade", true},
+        {"sexualidade", "sexualidade", false},
+        {"raca_cor", "raça/cor", false},
+        {"estado_civil", "estado civil", false},
+        {"escolaridade", "escolaridade", false},
+        {"renda", "renda", false},
+        {"filhos", "filhos", true},
+        {"municipio", "município", false},
+        {"bairro", "bairro", false},
+        {"vila", "vila", false},
+        {"rua", "rua", false},
+        {"numero", "número", false},
+        {"autor", "autor", false},
+        {"idade_autor", "idade do autor", true},
+        {"sexo_autor", "sexo do autor", false},
+        {"bairro_autor", "bairro do autor", false},
+        {"escolaridade_autor", "escolaridade do autor", false},
+        {"reincidencia_autor", "reincidência do autor", false},
+        {"reincidencia_vitima", "reincidência da vítima", false},
+        {"registro", "registro", false},
+        {"ano", "ano", true},
+    };
+    return fields;
+}
+
+const Field* find_field(const QString& name) {
+    for (const Field& field : all_fields())
+        if (name == QLatin1String(field.name))
+            return &field;
+    return nullptr;
+}
+
+std::optional<qint64> bound(const QString& text, const QString& condition) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("Intervalo inválido em '%1': use MIN..MAX com números "
+                                      "inteiros.")
+                           .arg(condition));
+    return value;
+}
+
+} // namespace
+
+const QStringList& EvocationFilter::fields() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const Field& field : all_fields())
+            list << QLatin1String(field.name);
+        return list;
+    }();
+    return names;
+}
+
+bool EvocationFilter::is_numeric(const QString& field) {
+    const Field* found = find_field(field);
+    return found && found->numeric;
+}
+
+QString EvocationFilter::label(const QString& field) {
+    const Field* found = find_field(field);
+    return found ? QString::fromUtf8(found->label) : field;
+}
+
+FilterCondition EvocationFilter::parse(const QString& text) {
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        throw AppError(QStringLiteral("Condição inválida: '%1'. Use CAMPO=VALOR[,VALOR] ou "
+                                      "CAMPO=MIN..MAX.")
+                           .arg(text));
+    FilterCondition condition;
+    condition.field = text.left(equals).trimmed();
+    const QString value = text.mid(equals + 1);
+    const Field* field = find_field(condition.field);
+    if (!field)
+        throw AppError(QStringLiteral("Campo desconhecido: '%1'. Campos: %2.")
+                           .arg(condition.field, fields().join(QStringLiteral(", "))));
+    if (field->numeric) {
+        const qsizetype dots = value.indexOf(QStringLiteral(".."));
+        if (dots < 0) {
+            condition.min = condition.max = bound(value, text);
+            if (!condition.min)
+                throw AppError(QStringLiteral("Condição sem valor: '%1'.").arg(text));
+        } else {
+            condition.min = bound(value.left(dots), text);
+            condition.max = bound(value.mid(dots + 2), text);
+            if (!condition.min && !condition.max)
+                throw AppError(QStringLiteral("Condição sem valor: '%1'.").arg(text));
+            if (condition.min && condition.max && *condition.min > *condition.max)
+                throw AppError(QStringLiteral("Intervalo vazio em '%1': o mínimo passa do "
+                                              "máximo.")
+                                   .arg(text));
+        }
+        return condition;
+    }
+    for (const QString& part : value.split(QLatin1Char(',')))
+        if (!part.trimmed().isEmpty())
+            condition.values << part.trimmed();
+    if (condition.values.isEmpty())
+        throw AppError(QStringLiteral("Condição sem valor: '%1'.").arg(text));
+    return condition;
+}
+
+void EvocationFilter::set(const FilterCondition& condition) {
+    for (FilterCondition& existing : conditions)
+        if (existing.field == condition.field) {
+            existing = condition;
+            return;
+        }
+    conditions << condition;
+}
+
+QString EvocationFilter::description() const {
+    QStringList parts;
+    for (const FilterCondition& c : conditions) {
+        if (!c.values.isEmpty()) {
+            parts << QStringLiteral("%1 = %2").arg(label(c.field), c.values.join(QStringLiteral(", ")));
+        } else if (c.min && c.max) {
+            parts << (*c.min == *c.max ? QStringLiteral("%1 %2").arg(label(c.field)).arg(*c.min)
+                                       : QStringLiteral("%1 %2–%3")
+                                             .arg(label(c.field))
+                                             .arg(*c.min)
+                                             .arg(*c.max));
+        } else if (c.min) {
+            parts << QStringLiteral("%1 ≥ %2").arg(label(c.field)).arg(*c.min);
+        } else if (c.max) {
+            parts << QStringLiteral("%1 ≤ %2").arg(label(c.field)).arg(*c.max);
+        }
+    }
+    return parts.join(QStringLiteral("; "));
+}

@@ -1,0 +1,306 @@
+// Recortes (filters over the evocations) and the crosstab by subject attribute with its
+// chi-square test.
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/FilterQuery.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "database/SujeitoRepository.h"
+#include "recorte/Crosstab.h"
+#include "recorte/EvocationFilter.h"
+#include "stats/ChiSquare.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+// Three subjects (two women of different ages and neighbourhoods, one man), a subject without
+// gender, two interviews (one with a subject of its own), evocations coded on both, some with
+// their own subject, some taking the interview's, some with none.
+struct Study {
+    QTemporaryDir dir;
+    QString root = dir.path();
+    Study() {
+        TestSupport::open_database_in(dir);
+        session()->commit_work([](DbSession& s) {
+            Projeto p;
+            p.nome = "Recortes";
+            ProjetoRepository::insert(s, p);
+            auto subject = [&s](const char* code, std::optional<QString> genero,
+                                std::optional<qint64> idade, std::optional<QString> bairro) {
+                Sujeito x;
+                x.codigo_pseudonimo = code;
+                x.genero = genero;
+                x.idade = idade;
+                x.bairro = bairro;
+                return SujeitoRepository::insert(s, x);
+            };
+            const qint64 ana = subject("S01", "Feminino", 24, "Centro");
+            const qint64 bia = subject("S02", "Feminino", 61, "Vila Nova");
+            const qint64 caio = subject("S03", "Masculino", 35, "Centro");
+            const qint64 semgenero = subject("S04", std::nullopt, 40, std::nullopt);
+            auto interview = [&s](const char* title, std::optional<qint64> sujeito) {
+                Entrevista e;
+                e.titulo = title;
+                e.nome_arquivo_original = e.caminho_relativo_arquivo = QString(title) + ".txt";
+                e.texto_extraido = QString(200, 'x');
+                e.sujeito_id = sujeito;
+                return EntrevistaRepository::insert(s, e);
+            };
+            const qint64 first = interview("Entrevista Um", bia);
+            const qint64 second = interview("Entrevista Dois", std::nullopt);
+            QHash<QString, qint64> codes;
+            for (const char* n : {"Medo", "medo", "Sociabilidade"}) {
+                CategoriaDiscursiva c;
+                c.nome = QString::fromUtf8(n);
+                codes[n] = CategoriaRepository::insert(s, c);
+            }
+            for (const char* n : {"Rua", "Praça"}) {
+                EspacialidadeDiscursiva c;
+                c.nome = QString::fromUtf8(n);
+                codes[n] = EspacialidadeRepository::insert(s, c);
+            }
+            struct Row {
+                qint64 interview;
+                std::optional<qint64> sujeito;
+                const char* categoria;
+                const char* espacialidade;
+                const char* elementos;
+                const char* periodo;
+            };
+            const QList<Row> rows = {
+                {first, ana, "Medo", "Rua", "poste, escuro", "noite"},
+                {first, ana, "Medo", "Praça", "banco", "noite"},
+                {first, std::nullopt, "Medo", "Rua", "escuro", "dia"}, // the interview's: bia
+                {first, std::nullopt, "Sociabilidade", "Praça", nullptr, nullptr},
+                {first, caio, "Sociabilidade", "Rua", "bar, escuro", "noite"},
+                {second, caio, "medo", "Rua", "poste", "noite"},
+                {second, std::nullopt, "Medo", "Praça", "banco", nullptr}, // no subject at all
+                {second, semgenero, "Sociabilidade", "Praça", "praça", "dia"},
+                {second, bia, "Sociabilidade", "Rua", "escuro, poste", nullptr},
+            };
+            int k = 0;
+            for (const Row& r : rows) {
+                Evocacao e;
+                e.entrevista_id = r.interview;
+                e.sujeito_id = r.sujeito;
+                e.categoria_id = codes[r.categoria];
+                e.espacialidade_id = codes[r.espacialidade];
+                e.posicao_inicial = k * 10;
+                e.posicao_final = k * 10 + 5;
+                e.trecho_literal = "xxxxx";
+                if (r.elementos)
+                    e.elementos = QString::fromUtf8(r.elementos);
+                if (r.periodo)
+                    e.periodo = QString::fromUtf8(r.periodo);
+                EvocacaoRepository::insert(s, e);
+                ++k;
+            }
+        });
+    }
+};
+
+qint64 count_by_sql(const QString& where) {
+    // Written here, apart from the service: the subject is the evocation's or its interview's.
+    Statement q = session()->run(
+        "SELECT count(*) FROM evocacao e JOIN entrevista i ON i.id = e.entrevista_id "
+        "LEFT JOIN sujeito own ON own.id = e.sujeito_id LEFT JOIN sujeito its ON its.id = "
+        "i.sujeito_id JOIN categoria_discursiva c ON c.id = e.categoria_id "
+        "JOIN espacialidade_discursiva p ON p.id = e.espacialidade_id WHERE " + where);
+    return q.next() ? q.int64(0) : -1;
+}
+
+} // namespace
+
+class TestRecorte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::enter_test_mode(); }
+
+    void filter_counts_data() {
+        QTest::addColumn<QStringList>("conditions");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("empty") << QStringList() << "1" << "";
+        QTest::newRow("gender, own or the interview's subject")
+            << QStringList{"genero=Feminino"}
+            << "(own.id IS NOT NULL AND own.genero = 'Feminino') OR "
+               "(own.id IS NULL AND its.genero = 'Feminino')"
+            << "gênero = Feminino";
+        QTest::newRow("values of one field are OR, fields are AND")
+            << QStringList{"bairro=Centro,Vila Nova", "espacialidade=Rua"}
+            << "COALESCE(own.bairro, CASE WHEN own.id IS NULL THEN its.bairro END) IN "
+               "('Centro', 'Vila Nova') AND p.nome = 'Rua'"
+            << "bairro = Centro, Vila Nova; espacialidade = Rua";
+        QTest::newRow("age range, both ends included")
+            << QStringList{"idade=24..40"}
+            << "COALESCE(own.idade, CASE WHEN own.id IS NULL THEN its.idade END) BETWEEN 24 AND 40"
+            << "idade 24–40";
+        QTest::newRow("open range") << QStringList{"idade=60.."}
+                                    << "CASE WHEN own.id IS NULL THEN its.idade ELSE own.idade END >= 60"
+                                    << "idade ≥ 60";
+        QTest::newRow("names compare exactly") << QStringList{"categoria=medo"} << "c.nome = 'medo'"
+                                               << "categoria = medo";
+        QTest::newRow("one of the elements, exactly")
+            << QStringList{"elementos=poste"}
+            << "e.elementos IN ('poste', 'poste, escuro', 'escuro, poste')"
+            << "elemento = poste";
+        QTest::newRow("period and interview")
+            << QStringList{"periodo=noite", "entrevista=Entrevista Um"}
+            << "e.periodo = 'noite' AND i.titulo = 'Entrevista Um'"
+            << "período = noite; entrevista = Entrevista Um";
+        QTest::newRow("nothing matches") << QStringList{"genero=Outro"} << "0"
+                                         << "gênero = Outro";
+    }
+    void filter_counts() {
+        QFETCH(QStringList, conditions);
+        QFETCH(QString, sql);
+        QFETCH(QString, description);
+        Study study;
+        EvocationFilter filter;
+        for (const QString& c : conditions)
+            filter.set(EvocationFilter::parse(c));
+        const qint64 expected = count_by_sql(sql);
+        QVERIFY(expected >= 0);
+        QCOMPARE(FilterQuery::count(*session(), filter), expected);
+        QCOMPARE(filter.description(), description);
+    }
+
+    void parse_refuses_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no equals") << "genero" << "Condição inválida";
+        QTest::newRow("unknown field") << "cor_favorita=azul" << "Campo desconhecido: 'cor_favorita'";
+        QTest::newRow("field through SQL") << "s.genero OR 1=1" << "Campo desconhecido";
+        QTest::newRow("no value") << "genero=" << "Condição sem valor";
+        QTest::newRow("range of words") << "idade=dez..vinte" << "Intervalo inválido";
+        QTest::newRow("reversed range") << "idade=40..20" << "Intervalo vazio";
+    }
+    void parse_refuses() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        try {
+            EvocationFilter::parse(text);
+            QFAIL("should be refused");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+    }
+
+    // Agresti (2007), An Introduction to Categorical Data Analysis, 2nd ed., Table 2.5 and
+    // §2.4.5–2.4.6: party identification by gender (General Social Survey). X² = 30.1, df = 2,
+    // adjusted residuals 4.50, 0.70, −5.32 for females (the negatives for males).
+    void chi_square_against_agresti() {
+        const ChiSquareTest test = chi_square({{762, 327, 468}, {484, 239, 477}});
+        QVERIFY(!test.refusal);
+        QCOMPARE(test.df, 2);
+        QCOMPARE(std::round(test.chi2 * 100) / 100, 30.07);
+        QVERIFY(test.p > 2.9e-7 && test.p < 3.0e-7); // df = 2: p = exp(−X²/2)
+        const QList<double> females{4.50, 0.70, -5.32};
+        for (int j = 0; j < 3; ++j) {
+            QCOMPARE(std::round(test.residuals[0][j] * 100) / 100, females[j]);
+            QCOMPARE(std::round(test.residuals[1][j] * 100) / 100, -females[j]);
+        }
+        QCOMPARE(std::round(test.cramers_v * 1000) / 1000, 0.104); // sqrt(X² / (2757 · 1))
+        QVERIFY(!test.low_expected_warning());
+    }
+
+    void chi_square_degenerate_data() {
+        QTest::addColumn<QList<QList<qint64>>>("counts");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("one row") << QList<QList<qint64>>{{3, 4}} << "ao menos duas linhas";
+        QTest::newRow("one column") << QList<QList<qint64>>{{3}, {4}} << "ao menos duas linhas";
+        QTest::newRow("empty table") << QList<QList<qint64>>{} << "ao menos duas linhas";
+        QTest::newRow("zero column") << QList<QList<qint64>>{{3, 0}, {4, 0}}
+                                     << "A coluna 'B' não tem evocações";
+        QTest::newRow("zero row") << QList<QList<qint64>>{{0, 0}, {4, 2}}
+                                  << "A linha 'a' não tem evocações";
+    }
+    void chi_square_degenerate() {
+        QFETCH(QList<QList<qint64>>, counts);
+        QFETCH(QString, refusal);
+        const ChiSquareTest test = chi_square(counts, {"a", "b"}, {"A", "B"});
+        QVERIFY(test.refusal);
+        QVERIFY2(test.refusal->contains(refusal), qPrintable(*test.refusal));
+        QVERIFY(std::isfinite(test.chi2) && std::isfinite(test.p));
+    }
+
+    void crosstab_by_gender_with_missing_column() {
+        Study study;
+        const auto table = Crosstab::compute(*session(), Crosstab::Rows::Categoria,
+                                             QStringLiteral("genero"));
+        QCOMPARE(table.rows, QStringList({"medo", "Medo", "Sociabilidade"})); // Portuguese order
+        QCOMPARE(table.columns, QStringList({"Feminino", "Masculino"}));
+        // medo: caio → M 1. Medo: ana ×2, bia (interview's) → F 3; no subject → missing 1. Sociabilidade: bia (interview's), bia → F 2; caio → M 1; S04 → missing.
+        QCOMPARE(table.counts, (QList<QList<qint64>>{{0, 1}, {3, 0}, {2, 1}}));
+        QCOMPARE(table.missing, (QList<qint64>{0, 1, 1}));
+        QCOMPARE(table.total(), 9);
+        QVERIFY(!table.test.refusal);
+        QVERIFY(table.test.low_expected_warning()); // every expected count is under 5
+    }
+
+    void crosstab_by_age_bins_under_a_filter() {
+        Study study;
+        EvocationFilter filter;
+        filter.set(EvocationFilter::parse("espacialidade=Rua"));
+        const auto table = Crosstab::compute(*session(), Crosstab::Rows::Categoria,
+                                             QStringLiteral("idade"),
+                                             Crosstab::parse_bins("18-29,30-59,60-"), filter);
+        QCOMPARE(table.columns, QStringList({"18–29", "30–59", "60 ou mais"}));
+        // Rua: ana 24 Medo; bia 61 Medo (interview's); caio 35 Sociabilidade; caio 35 medo;
+        // bia 61 Sociabilidade.
+        QCOMPARE(table.rows, QStringList({"medo", "Medo", "Sociabilidade"})); // Portuguese order
+        QCOMPARE(table.counts, (QList<QList<qint64>>{{0, 1, 0}, {1, 0, 1}, {0, 1, 1}}));
+        QCOMPARE(table.missing, (QList<qint64>{0, 0, 0}));
+    }
+
+    // The command, in a process of its own: the JSON has the documented keys and numbers.
+    void crosstab_command_json() {
+        Study study;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CORVELO_BINARY),
+                      {"crosstab", study.root, "--rows", "categoria", "--by", "genero", "--json",
+                       "--where", "periodo=noite,dia"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        QCOMPARE(json["rows"].toArray(), QJsonArray({"medo", "Medo", "Sociabilidade"}));
+        QCOMPARE(json["columns"].toArray(), QJsonArray({"Feminino", "Masculino"}));
+        // With a period: medo M 1; Medo F 3; Sociabilidade M 1 and S04 (no gender) missing.
+        QCOMPARE(json["counts"].toArray(),
+                 QJsonArray({QJsonArray({0, 1}), QJsonArray({3, 0}), QJsonArray({0, 1})}));
+        QCOMPARE(json["missing"].toArray(), QJsonArray({0, 0, 1}));
+        QVERIFY(json["chi2"].isDouble());
+        QCOMPARE(json["df"].toInt(), 2);
+        QVERIFY(json["p"].isDouble() && json["cramers_v"].isDouble());
+        QCOMPARE(json["residuals"].toArray().size(), 3);
+
+        process.start(QStringLiteral(CORVELO_BINARY),
+                      {"crosstab", study.root, "--rows", "categoria", "--by", "genero", "--bins",
+                       "1-2"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("Faixas só se aplicam"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecorte)
+#include "tst_recorte.moc"
