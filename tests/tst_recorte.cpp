@@ -17,7 +17,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QProcess>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -102,7 +105,7 @@ struct Study {
                 e.espacialidade_id = codes[r.espacialidade];
                 e.posicao_inicial = k * 10;
                 e.posicao_final = k * 10 + 5;
-                e.trecho_literal = "xxxxx";
+                e.trecho_literal = QStringLiteral("trecho %1 — Москва 🌳 <b>").arg(k);
                 if (r.elementos)
                     e.elementos = QString::fromUtf8(r.elementos);
                 if (r.periodo)
@@ -267,6 +270,64 @@ private slots:
         QCOMPARE(table.rows, QStringList({"medo", "Medo", "Sociabilidade"})); // Portuguese order
         QCOMPARE(table.counts, (QList<QList<qint64>>{{0, 1, 0}, {1, 0, 1}, {0, 1, 1}}));
         QCOMPARE(table.missing, (QList<qint64>{0, 0, 0}));
+    }
+
+    // The report through the command, in each format: every excerpt of the recorte exactly
+    // once, in order (category, then spatiality, then interview and position), accents,
+    // Cyrillic and emoji intact; the PDF read back by pdftotext.
+    void excerpt_report_in_every_format() {
+        Study study;
+        const QList<int> order{5, 6, 1, 0, 2, 7, 3, 8, 4};
+        auto run = [&](const QStringList& arguments) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("QT_QPA_PLATFORM");
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral(CORVELO_BINARY), arguments);
+            process.waitForFinished(120000);
+            return process.exitCode();
+        };
+        auto check_order = [&](const QString& text, const QList<int>& expected) {
+            qsizetype at = -1;
+            for (const int k : expected) {
+                const QString needle = QStringLiteral("trecho %1 ").arg(k);
+                QCOMPARE(text.count(needle), 1);
+                const qsizetype here = text.indexOf(needle);
+                QVERIFY2(here > at, qPrintable(needle));
+                at = here;
+            }
+            for (int k = 0; k < 9; ++k)
+                if (!expected.contains(k))
+                    QVERIFY(!text.contains(QStringLiteral("trecho %1 ").arg(k)));
+        };
+
+        const QString odt = study.dir.filePath("trechos.odt");
+        QCOMPARE(run({"excerpts", study.root, "-o", odt}), 0);
+        QuaZip zip(odt);
+        QVERIFY(zip.open(QuaZip::mdUnzip));
+        QVERIFY(zip.setCurrentFile("content.xml"));
+        QuaZipFile content(&zip);
+        QVERIFY(content.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(content.readAll());
+        check_order(xml, order);
+        QVERIFY(xml.contains(QStringLiteral("Москва 🌳 &lt;b&gt;")));
+
+        const QString html = study.dir.filePath("trechos.html");
+        QCOMPARE(run({"excerpts", study.root, "-o", html, "--where", "genero=Feminino"}), 0);
+        QFile html_file(html);
+        QVERIFY(html_file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html_file.readAll());
+        check_order(page, {1, 0, 2, 3, 8}); // the women's: ana's, and bia's through her interview
+        QVERIFY(page.contains(QStringLiteral("Recorte: gênero = Feminino")));
+
+        const QString pdf = study.dir.filePath("trechos.pdf");
+        QCOMPARE(run({"excerpts", study.root, "-o", pdf, "--group-by", "entrevista"}), 0);
+        QProcess text;
+        text.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        for (int k = 0; k < 9; ++k)
+            QVERIFY2(shown.contains(QStringLiteral("trecho %1 — Москва").arg(k)), qPrintable(shown));
     }
 
     // The command, in a process of its own: the JSON has the documented keys and numbers.

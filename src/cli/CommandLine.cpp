@@ -18,6 +18,7 @@
 #include "team/ComparisonReport.h"
 #include "team/EvocationMerge.h"
 #include "recorte/Crosstab.h"
+#include "recorte/ExcerptReport.h"
 #include "recorte/EvocationFilter.h"
 
 #include <QCommandLineParser>
@@ -348,6 +349,29 @@ void crosstab(QCommandLineParser& parser, const QString&) {
         out(crosstab_text(table, filter));
 }
 
+void excerpts(QCommandLineParser& parser, const QString& root) {
+    const QString group_name = parser.isSet(QStringLiteral("group-by"))
+                                   ? parser.value(QStringLiteral("group-by"))
+                                   : QStringLiteral("categoria");
+    const auto group_by = ExcerptReport::group_by_named(group_name);
+    if (!group_by)
+        throw Failure{UsageError, QStringLiteral("Use --group-by categoria, espacialidade, "
+                                                 "entrevista ou sujeito.")};
+    ExcerptReport::Options options;
+    options.group_by = *group_by;
+    options.filter = filter_of(parser);
+    auto session = DatabaseManager::get_instance().get_session();
+    const auto projeto = ProjetoRepository::first(*session);
+    options.project_name = projeto ? projeto->nome : QString();
+    const QString target =
+        parser.isSet(QStringLiteral("output"))
+            ? QFileInfo(parser.value(QStringLiteral("output"))).absoluteFilePath()
+            : QDir(root).filePath(QStringLiteral("exportacoes/relatorio_de_trechos.odt"));
+    FileOps::make_path(QFileInfo(target).absolutePath());
+    const qsizetype count = ExcerptReport::write(*session, options, target);
+    out(QStringLiteral("Relatório de trechos gravado em: %1 (%2 evocações)").arg(target).arg(count));
+}
+
 void merge(QCommandLineParser& parser, const QString&) {
     auto other = open_other(parser.positionalArguments().value(2));
     const auto summary =
@@ -446,6 +470,18 @@ const QList<Command>& commands() {
            QStringLiteral("Faixas de um atributo numérico, por exemplo 18-29,30-59,60-."),
            QStringLiteral("FAIXAS")},
           {QStringLiteral("json"), QStringLiteral("Resultado em JSON.")},
+          where_option()}},
+        {QStringLiteral("excerpts"),
+         QStringLiteral("Gera o relatório de trechos (ODT, HTML ou PDF, pela extensão; padrão: "
+                        "exportacoes/relatorio_de_trechos.odt)."),
+         {},
+         {},
+         false,
+         excerpts,
+         {output_file(),
+          {QStringLiteral("group-by"),
+           QStringLiteral("Agrupamento: categoria (padrão), espacialidade, entrevista ou sujeito."),
+           QStringLiteral("GRUPO")},
           where_option()}},
         {QStringLiteral("merge"),
          QStringLiteral("Traz para o projeto as evocações de outro projeto."),

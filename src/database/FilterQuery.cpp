@@ -84,6 +84,23 @@ QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, con
     return out;
 }
 
+QList<Excerpt> excerpts(DbSession& session, const EvocationFilter& filter) {
+    const Where w = where(filter);
+    Statement query = session.run(
+        QStringLiteral("SELECT e.id, c.nome, esp.nome, i.titulo, s.codigo_pseudonimo, "
+                       "e.posicao_inicial, e.posicao_final, e.trecho_literal, e.elementos, "
+                       "e.sujeito_relacao, e.periodo, e.observacoes_analiticas FROM ") +
+            joined_from() + QStringLiteral(" WHERE ") + w.sql +
+            QStringLiteral(" ORDER BY i.titulo, e.entrevista_id, e.posicao_inicial, e.id"),
+        w.values);
+    QList<Excerpt> out;
+    while (query.next())
+        out.append({query.int64(0), query.text(1), query.text(2), query.text(3), query.text(4),
+                    query.int64(5), query.int64(6), query.text(7), query.text(8), query.text(9),
+                    query.text(10), query.text(11)});
+    return out;
+}
+
 qint64 count_all(DbSession& session) {
     Statement query = session.run(QStringLiteral("SELECT count(*) FROM evocacao"));
     return query.next() ? query.int64(0) : 0;

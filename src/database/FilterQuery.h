@@ -33,4 +33,14 @@ QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, con
                           const QString& second);
 qint64 count_all(DbSession& session);
 
+// One evocation of the filter as a report quotes it.
+struct Excerpt {
+    qint64 id = 0;
+    QString categoria, espacialidade, entrevista, sujeito; // sujeito: the pseudonym, or empty
+    qint64 posicao_inicial = 0, posicao_final = 0;
+    QString trecho, elementos, sujeito_relacao, periodo, observacoes;
+};
+// In interview title, position and key order.
+QList<Excerpt> excerpts(DbSession& session, const EvocationFilter& filter);
+
 } // namespace FilterQuery

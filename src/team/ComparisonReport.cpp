@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 #include "common/SafeFile.h"
+#include "exporters/DocumentWriter.h"
 #include "exporters/CsvWriter.h"
 
 #include <QBuffer>
@@ -284,22 +285,7 @@ QString report_html(const CodingComparison::Result& r) {
 }
 
 void write_report(const CodingComparison::Result& r, const QString& path) {
-    const QString html = report_html(r);
-    SafeFile file(path);
-    file.open_for_writing();
-    const QString lower = path.toLower();
-    if (lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))) {
-        const QByteArray bytes = html.toUtf8();
-        if (file.write(bytes) != bytes.size())
-            file.abandon(path);
-    } else {
-        QTextDocument document;
-        document.setHtml(html);
-        QTextDocumentWriter writer(&file, QByteArrayLiteral("ODF"));
-        if (!writer.write(&document))
-            file.abandon(path);
-    }
-    file.commit();
+    DocumentWriter::write(report_html(r), path);
 }
 
 } // namespace ComparisonReport
