@@ -330,6 +330,32 @@ private slots:
             QVERIFY2(shown.contains(QStringLiteral("trecho %1 — Москва").arg(k)), qPrintable(shown));
     }
 
+    // A filtered CSV export through the command: its own file name, the recorte's rows only.
+    void filtered_csv_export_keeps_its_own_name() {
+        Study study;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CORVELO_BINARY),
+                      {"export-csv", study.root, "--where", "genero=Feminino", "--where",
+                       "espacialidade=Rua"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString folder = study.root + "/exportacoes/";
+        QVERIFY(!QFile::exists(folder + "todas_as_evocacoes.csv"));
+        QFile csv(folder + "evocacoes_recorte_genero-feminino_espacialidade-rua.csv");
+        QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(QDir(folder).entryList().join(",")));
+        const QList<QByteArray> lines = csv.readAll().trimmed().split('\n');
+        // Women on the street: rows 0 (ana), 2 (bia, her interview's subject) and 8 (bia).
+        QCOMPARE(lines.size() - 1, qsizetype(count_by_sql(
+            "COALESCE(own.genero, CASE WHEN own.id IS NULL THEN its.genero END) = 'Feminino' "
+            "AND p.nome = 'Rua'")));
+        QCOMPARE(lines.size() - 1, 3);
+        for (const QByteArray& line : lines.mid(1))
+            QVERIFY2(line.contains("Rua"), line.constData());
+    }
+
     // The command, in a process of its own: the JSON has the documented keys and numbers.
     void crosstab_command_json() {
         Study study;

@@ -135,12 +135,34 @@ void info(QCommandLineParser&, const QString&) {
             : QStringLiteral("Esquema: atual"));
 }
 
+// The recorte of --where conditions (repeatable).
+EvocationFilter filter_of(QCommandLineParser& parser) {
+    EvocationFilter filter;
+    try {
+        for (const QString& condition : parser.values(QStringLiteral("where")))
+            filter.set(EvocationFilter::parse(condition));
+    } catch (const AppError& error) {
+        throw Failure{UsageError, error.message()};
+    }
+    return filter;
+}
+
+QCommandLineOption where_option() {
+    return {QStringLiteral("where"),
+            QStringLiteral("Recorte: CAMPO=VALOR[,VALOR] ou CAMPO=MIN..MAX (repetível; campos: %1).")
+                .arg(EvocationFilter::fields().join(QStringLiteral(", "))),
+            QStringLiteral("CONDIÇÃO")};
+}
+
 void export_csv(QCommandLineParser& parser, const QString& root) {
+    const EvocationFilter filter = filter_of(parser);
     const QString folder = QDir(root).filePath(QStringLiteral("exportacoes"));
-    const QString target =
-        output_or(parser, QDir(folder).filePath(QStringLiteral("todas_as_evocacoes.csv")));
+    const QString name = filter.is_empty()
+                             ? QStringLiteral("todas_as_evocacoes.csv")
+                             : QStringLiteral("evocacoes%1.csv").arg(filter.file_suffix());
+    const QString target = output_or(parser, QDir(folder).filePath(name));
     FileOps::make_path(QFileInfo(target).absolutePath());
-    ExportService::export_evocations_to_csv(target);
+    ExportService::export_evocations_to_csv(target, filter);
     out(QStringLiteral("Evocações exportadas para: %1").arg(target));
 }
 
@@ -154,13 +176,15 @@ void export_gephi(QCommandLineParser& parser, const QString& root) {
         throw Failure{
             UsageError,
             QStringLiteral("Escolha dois campos diferentes entre: %1").arg(keys.join(", "))};
+    const EvocationFilter filter = filter_of(parser);
     const QString folder = output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes")));
     FileOps::make_path(folder);
-    const QString nodes =
-        QDir(folder).filePath(QStringLiteral("gephi_nodes_%1_vs_%2.csv").arg(field_a, field_b));
-    const QString edges =
-        QDir(folder).filePath(QStringLiteral("gephi_edges_%1_vs_%2.csv").arg(field_a, field_b));
-    ExportService::export_gephi_network(nodes, edges, field_a, field_b);
+    const QString suffix = filter.file_suffix();
+    const QString nodes = QDir(folder).filePath(
+        QStringLiteral("gephi_nodes_%1_vs_%2%3.csv").arg(field_a, field_b, suffix));
+    const QString edges = QDir(folder).filePath(
+        QStringLiteral("gephi_edges_%1_vs_%2%3.csv").arg(field_a, field_b, suffix));
+    ExportService::export_gephi_network(nodes, edges, field_a, field_b, filter);
     out(QStringLiteral("Rede (%1 vs %2) exportada para: %3").arg(field_a, field_b, folder));
 }
 
@@ -255,25 +279,6 @@ void agreement(QCommandLineParser& parser, const QString&) {
         std::fputs(ComparisonReport::to_json(result).constData(), stdout);
     else
         out(ComparisonReport::to_text(result));
-}
-
-// The recorte of --where conditions (repeatable).
-EvocationFilter filter_of(QCommandLineParser& parser) {
-    EvocationFilter filter;
-    try {
-        for (const QString& condition : parser.values(QStringLiteral("where")))
-            filter.set(EvocationFilter::parse(condition));
-    } catch (const AppError& error) {
-        throw Failure{UsageError, error.message()};
-    }
-    return filter;
-}
-
-QCommandLineOption where_option() {
-    return {QStringLiteral("where"),
-            QStringLiteral("Recorte: CAMPO=VALOR[,VALOR] ou CAMPO=MIN..MAX (repetível; campos: %1).")
-                .arg(EvocationFilter::fields().join(QStringLiteral(", "))),
-            QStringLiteral("CONDIÇÃO")};
 }
 
 QString crosstab_text(const Crosstab::Table& table, const EvocationFilter& filter) {
@@ -411,7 +416,7 @@ const QList<Command>& commands() {
          {},
          false,
          export_csv,
-         {output_file()}},
+         {output_file(), where_option()}},
         {QStringLiteral("export-gephi"),
          QStringLiteral("Exporta a rede de dois campos para o Gephi (padrão: exportacoes/)."),
          {QStringLiteral("CAMPO_A"), QStringLiteral("CAMPO_B")},
@@ -419,7 +424,7 @@ const QList<Command>& commands() {
                         "sujeito_relacao, periodo ou evocacao"),
          false,
          export_gephi,
-         {output_folder()}},
+         {output_folder(), where_option()}},
         {QStringLiteral("report"),
          QStringLiteral("Gera os gráficos, a matriz de cruzamento (CSV) e as métricas da rede "
                         "(JSON) (padrão: graficos/)."),

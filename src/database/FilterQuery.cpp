@@ -101,6 +101,17 @@ QList<Excerpt> excerpts(DbSession& session, const EvocationFilter& filter) {
     return out;
 }
 
+QSet<qint64> matching_ids(DbSession& session, const EvocationFilter& filter) {
+    const Where w = where(filter);
+    Statement query = session.run(
+        QStringLiteral("SELECT e.id FROM ") + joined_from() + QStringLiteral(" WHERE ") + w.sql,
+        w.values);
+    QSet<qint64> ids;
+    while (query.next())
+        ids.insert(query.int64(0));
+    return ids;
+}
+
 qint64 count_all(DbSession& session) {
     Statement query = session.run(QStringLiteral("SELECT count(*) FROM evocacao"));
     return query.next() ? query.int64(0) : 0;

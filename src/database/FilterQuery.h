@@ -3,6 +3,7 @@
 #include "database/DbSession.h"
 #include "recorte/EvocationFilter.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -22,6 +23,7 @@ struct Where {
 Where where(const EvocationFilter& filter);
 
 qint64 count(DbSession& session, const EvocationFilter& filter);
+QSet<qint64> matching_ids(DbSession& session, const EvocationFilter& filter);
 
 // Evocations of the filter counted by two fields' values (a NULL value as an invalid QVariant).
 struct PairCount {

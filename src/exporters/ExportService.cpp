@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
 #include "database/EvocacaoRepository.h"
+#include "database/FilterQuery.h"
 #include "exporters/CsvWriter.h"
 #include "text/TextRules.h"
 
@@ -138,13 +139,24 @@ private:
     QHash<QPair<QString, QString>, int> edge_index_;
 };
 
+// The evocations a recorte keeps; nullopt (every evocation, the unfiltered path) for none.
+std::optional<QSet<qint64>> kept_ids(DbSession& session, const EvocationFilter& filter) {
+    if (filter.is_empty())
+        return std::nullopt;
+    return FilterQuery::matching_ids(session, filter);
+}
+
 } // namespace
 
-QString ExportService::export_evocations_to_csv(const QString& dest_filepath) {
+QString ExportService::export_evocations_to_csv(const QString& dest_filepath,
+                                                const EvocationFilter& filter) {
     auto session = DatabaseManager::get_instance().get_session();
+    const auto kept = kept_ids(*session, filter);
     CsvWriter writer(dest_filepath);
     writer.write_row(evocation_columns());
-    EvocacaoRepository::for_each_table_row(*session, [&writer](const Statement& row) {
+    EvocacaoRepository::for_each_table_row(*session, [&writer, &kept](const Statement& row) {
+        if (kept && !kept->contains(row.int64(0)))
+            return;
         writer.add_number(row.int64(0));
         for (int column = 1; column <= 6; ++column)
             writer.add_utf8(row.utf8(column));
@@ -177,10 +189,14 @@ const QList<QPair<QString, QString>>& ExportService::gephi_fields() {
 QPair<QString, QString> ExportService::export_gephi_network(const QString& nodes_filepath,
                                                             const QString& edges_filepath,
                                                             const QString& field_a,
-                                                            const QString& field_b) {
+                                                            const QString& field_b,
+                                                            const EvocationFilter& filter) {
     auto session = DatabaseManager::get_instance().get_session();
+    const auto kept = kept_ids(*session, filter);
     GephiNetwork network;
     EvocacaoRepository::for_each_export_row(*session, [&](const ExportRow& row) {
+        if (kept && !kept->contains(row.evocacao.id))
+            return;
         network.add(entries_of(row, field_a), entries_of(row, field_b));
     });
 

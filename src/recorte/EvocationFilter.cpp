@@ -154,3 +154,28 @@ QString EvocationFilter::description() const {
     }
     return parts.join(QStringLiteral("; "));
 }
+
+QString EvocationFilter::file_suffix() const {
+    if (conditions.isEmpty())
+        return {};
+    QStringList parts;
+    for (const FilterCondition& c : conditions) {
+        QString value = c.values.join(QLatin1Char('-'));
+        if (value.isEmpty())
+            value = (c.min ? QString::number(*c.min) : QString()) + QLatin1Char('-') +
+                    (c.max ? QString::number(*c.max) : QString());
+        parts << c.field + QLatin1Char('-') + value;
+    }
+    // Accents off, then anything but letters and digits becomes a dash.
+    const QString decomposed = parts.join(QLatin1Char('_')).normalized(QString::NormalizationForm_KD);
+    QString slug;
+    for (const QChar ch : decomposed) {
+        if (ch.unicode() < 128 && ch.isLetterOrNumber())
+            slug += ch.toLower();
+        else if (ch == QLatin1Char('_'))
+            slug += ch;
+        else if (ch.category() != QChar::Mark_NonSpacing && !slug.endsWith(QLatin1Char('-')))
+            slug += QLatin1Char('-');
+    }
+    return (QStringLiteral("_recorte_") + slug).left(80);
+}

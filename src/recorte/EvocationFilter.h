@@ -39,4 +39,7 @@ public:
 
     // "gênero = Feminino; idade 18–29", or empty for an empty filter.
     QString description() const;
+    // What a filtered file's name carries so that it never takes the unfiltered file's name:
+    // "_recorte_genero-feminino_idade-18-29" (ASCII, at most 80 characters), empty when empty.
+    QString file_suffix() const;
 };
