@@ -1,6 +1,8 @@
 // Recortes (filters over the evocations) and the crosstab by subject attribute with its
 // chi-square test.
 #include "common/AppError.h"
+#include "charts/ChartPalette.h"
+#include "charts/ReportService.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
@@ -330,6 +332,25 @@ private slots:
             QVERIFY2(shown.contains(QStringLiteral("trecho %1 — Москва").arg(k)), qPrintable(shown));
     }
 
+    // The report (charts, matrix, metrics) of a recorte counts what the recorte holds.
+    void filtered_report_counts() {
+        Study study;
+        EvocationFilter filter;
+        filter.set(EvocationFilter::parse("genero=Feminino"));
+        const auto report = ReportService::build(*session(), ChartPalette::for_theme("claro"), filter);
+        const QString women = "COALESCE(own.genero, CASE WHEN own.id IS NULL THEN its.genero END) "
+                              "= 'Feminino'";
+        QCOMPARE(report.category_counts.size(), 2);
+        for (const auto& [name, n] : report.category_counts)
+            QCOMPARE(n, count_by_sql(women + " AND c.nome = '" + name + "'"));
+        qint64 in_matrix = 0;
+        for (const auto& row : report.matrix.counts)
+            for (const qint64 n : row)
+                in_matrix += n;
+        QCOMPARE(in_matrix, count_by_sql(women));
+        QVERIFY(!report.category_chart.isNull());
+    }
+
     // A filtered CSV export through the command: its own file name, the recorte's rows only.
     void filtered_csv_export_keeps_its_own_name() {
         Study study;
@@ -389,5 +410,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecorte)
+QTEST_MAIN(TestRecorte)
 #include "tst_recorte.moc"

@@ -233,7 +233,13 @@ QCPColorMapData* map_data(const CrossoverMatrix& matrix) {
     return data;
 }
 
-void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartPalette& palette) {
+// A title with the recorte it covers on a second line.
+QString with_recorte(const QString& title, const QString& recorte) {
+    return recorte.isEmpty() ? title : title + QLatin1Char('\n') + recorte;
+}
+
+void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartPalette& palette,
+                  const QString& recorte) {
     const int columns = static_cast<int>(matrix.column_labels.size());
     const int rows = static_cast<int>(matrix.row_labels.size());
     QCPAxis* column_axis = plot.xAxis;
@@ -305,7 +311,10 @@ void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartP
             }
         }
     }
-    set_title(plot, QStringLiteral("Matriz de Cruzamento: Categorias vs Espacialidades"), palette);
+    set_title(plot,
+              with_recorte(QStringLiteral("Matriz de Cruzamento: Categorias vs Espacialidades"),
+                           recorte),
+              palette);
 }
 
 } // namespace
@@ -348,17 +357,19 @@ QImage ChartService::render_frequency_chart(const QList<QPair<QString, qint64>>&
 }
 
 QImage ChartService::render_category_chart(const QList<QPair<QString, qint64>>& counts,
-                                           const ChartPalette& palette) {
-    return render_frequency_chart(counts, palette.primary,
-                                  QStringLiteral("Categorias Discursivas mais Frequentes"),
-                                  QStringLiteral("Frequência de Categorias Discursivas"), palette);
+                                           const ChartPalette& palette, const QString& recorte) {
+    return render_frequency_chart(
+        counts, palette.primary,
+        with_recorte(QStringLiteral("Categorias Discursivas mais Frequentes"), recorte),
+        with_recorte(QStringLiteral("Frequência de Categorias Discursivas"), recorte), palette);
 }
 
 QImage ChartService::render_spatiality_chart(const QList<QPair<QString, qint64>>& counts,
-                                             const ChartPalette& palette) {
+                                             const ChartPalette& palette, const QString& recorte) {
     return render_frequency_chart(
-        counts, palette.secondary, QStringLiteral("Espacialidades Discursivas mais Frequentes"),
-        QStringLiteral("Frequência de Espacialidades Discursivas"), palette);
+        counts, palette.secondary,
+        with_recorte(QStringLiteral("Espacialidades Discursivas mais Frequentes"), recorte),
+        with_recorte(QStringLiteral("Frequência de Espacialidades Discursivas"), recorte), palette);
 }
 
 void ChartService::save_png(const QImage& image, const QString& path) {
@@ -417,17 +428,20 @@ QString ChartService::generate_crossover_matrix_heatmap(const QString& path) {
     return path;
 }
 
-QImage ChartService::render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette) {
+QImage ChartService::render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette,
+                                    const QString& recorte) {
     QCustomPlot plot;
     plot.resize(heatmap_width, heatmap_height);
     _apply_style(plot, palette);
     if (matrix.is_empty() || matrix.max_count() == 0) {
         show_placeholder(plot, QStringLiteral("Nenhum cruzamento de evocações registrado ainda."),
                          palette);
-        set_title(plot, QStringLiteral("Matriz de Cruzamento (Categorias x Espacialidades)"),
+        set_title(plot,
+                  with_recorte(QStringLiteral("Matriz de Cruzamento (Categorias x Espacialidades)"),
+                               recorte),
                   palette);
     } else {
-        draw_heatmap(plot, matrix, palette);
+        draw_heatmap(plot, matrix, palette, recorte);
     }
     return rendered(plot, heatmap_width, heatmap_height);
 }

@@ -32,11 +32,13 @@ public:
     // The same pieces apart, for a report that reads the project once.
     static CrossoverMatrix crossover_matrix(DbSession& session,
                                             const QList<EvocacaoRepository::PairCount>& pairs);
+    // recorte, when not empty, is a second line under each title ("Recorte: gênero = ...").
     static QImage render_category_chart(const QList<QPair<QString, qint64>>& counts,
-                                        const ChartPalette& palette);
+                                        const ChartPalette& palette, const QString& recorte = {});
     static QImage render_spatiality_chart(const QList<QPair<QString, qint64>>& counts,
-                                          const ChartPalette& palette);
-    static QImage render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette);
+                                          const ChartPalette& palette, const QString& recorte = {});
+    static QImage render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette,
+                                 const QString& recorte = {});
     // Writes the image as PNG, whole or not at all, creating its folder.
     static void save_png(const QImage& image, const QString& path);
     // Fast compression: the pixels are the same, written several times faster.

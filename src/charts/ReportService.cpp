@@ -5,11 +5,13 @@
 #include "common/FileOps.h"
 #include "common/SafeFile.h"
 #include "database/EvocacaoRepository.h"
+#include "database/FilterQuery.h"
 #include "exporters/CsvWriter.h"
 #include "text/TextRules.h"
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -51,24 +53,42 @@ Counts totals(const QList<EvocacaoRepository::PairCount>& pairs, bool by_categor
 
 } // namespace
 
-ReportService::Report ReportService::build(DbSession& session, const ChartPalette& palette) {
-    const auto pairs = EvocacaoRepository::count_by_pair(session);
+ReportService::Report ReportService::build(DbSession& session, const ChartPalette& palette,
+                                           const EvocationFilter& filter) {
+    const auto pairs = filter.is_empty() ? EvocacaoRepository::count_by_pair(session)
+                                         : FilterQuery::code_pairs(session, filter);
+    QString recorte;
+    if (!filter.is_empty()) {
+        qint64 covered = 0;
+        for (const auto& pair : pairs)
+            covered += pair.count;
+        const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+        recorte = QStringLiteral("Recorte: %1 — %2 de %3 evocações")
+                      .arg(filter.description(), portuguese.toString(covered),
+                           portuguese.toString(FilterQuery::count_all(session)));
+    }
     Report report;
     report.category_counts = totals(pairs, true);
     report.spatiality_counts = totals(pairs, false);
     report.matrix = ChartService::crossover_matrix(session, pairs);
     report.metrics = NetworkService::metrics_of(NetworkService::network_of(pairs));
-    report.category_chart = ChartService::render_category_chart(report.category_counts, palette);
+    report.category_chart =
+        ChartService::render_category_chart(report.category_counts, palette, recorte);
     report.spatiality_chart =
-        ChartService::render_spatiality_chart(report.spatiality_counts, palette);
-    report.heatmap = ChartService::render_heatmap(report.matrix, palette);
+        ChartService::render_spatiality_chart(report.spatiality_counts, palette, recorte);
+    report.heatmap = ChartService::render_heatmap(report.matrix, palette, recorte);
     return report;
 }
 
-QStringList ReportService::save_images(const Report& report, const QString& folder) {
-    const QStringList paths = {QDir(folder).filePath(category_chart_file),
-                               QDir(folder).filePath(spatiality_chart_file),
-                               QDir(folder).filePath(heatmap_file)};
+QStringList ReportService::save_images(const Report& report, const QString& folder,
+                                       const QString& suffix) {
+    auto named = [&](const QString& file) {
+        return QDir(folder).filePath(suffix.isEmpty() ? file
+                                                      : QString(file).replace(QStringLiteral(".png"),
+                                                                              suffix + QStringLiteral(".png")));
+    };
+    const QStringList paths = {named(category_chart_file), named(spatiality_chart_file),
+                               named(heatmap_file)};
     // PNG encoding is most of the cost: the three images are encoded side by side.
     const QList<const QImage*> images = {&report.category_chart, &report.spatiality_chart,
                                          &report.heatmap};

@@ -3,6 +3,7 @@
 #include "charts/ChartPalette.h"
 #include "charts/CrossoverMatrix.h"
 #include "network/NetworkService.h"
+#include "recorte/EvocationFilter.h"
 
 #include <QImage>
 #include <QList>
@@ -27,14 +28,19 @@ public:
         QImage heatmap;
     };
 
-    static Report build(DbSession& session, const ChartPalette& palette);
+    // Over the evocations of filter (all of them when it is empty); a filtered report's
+    // titles name its recorte and the count it covers.
+    static Report build(DbSession& session, const ChartPalette& palette,
+                        const EvocationFilter& filter = {});
 
     // The images' file names in the "graficos" folder.
     static const QString category_chart_file;
     static const QString spatiality_chart_file;
     static const QString heatmap_file;
-    // Writes the three images into folder (created when missing); returns their paths.
-    static QStringList save_images(const Report& report, const QString& folder);
+    // Writes the three images into folder (created when missing); returns their paths. A
+    // suffix goes before each file's extension (a filtered report's own names).
+    static QStringList save_images(const Report& report, const QString& folder,
+                                   const QString& suffix = {});
 
     // The matrix in the program's CSV form: a corner cell, then the spatialities; one row per
     // category with its counts.

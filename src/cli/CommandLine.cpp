@@ -192,16 +192,19 @@ void report(QCommandLineParser& parser, const QString& root) {
     const QString theme = parser.value(QStringLiteral("theme")).isEmpty()
                               ? ThemeSettings::stored_theme()
                               : parser.value(QStringLiteral("theme"));
+    const EvocationFilter filter = filter_of(parser);
+    const QString suffix = filter.file_suffix();
     const QString folder = output_or(parser, QDir(root).filePath(QStringLiteral("graficos")));
     if (progress_wanted())
         err(QStringLiteral("desenhando gráficos..."));
     auto session = DatabaseManager::get_instance().get_session();
     const ReportService::Report result =
-        ReportService::build(*session, ChartPalette::for_theme(theme));
-    QStringList written = ReportService::save_images(result, folder);
-    const QString matrix = QDir(folder).filePath(QStringLiteral("matriz_cruzamento.csv"));
+        ReportService::build(*session, ChartPalette::for_theme(theme), filter);
+    QStringList written = ReportService::save_images(result, folder, suffix);
+    const QString matrix =
+        QDir(folder).filePath(QStringLiteral("matriz_cruzamento%1.csv").arg(suffix));
     ReportService::write_matrix_csv(result.matrix, matrix);
-    const QString metrics = QDir(folder).filePath(QStringLiteral("metricas_rede.json"));
+    const QString metrics = QDir(folder).filePath(QStringLiteral("metricas_rede%1.json").arg(suffix));
     ReportService::write_metrics_json(result.metrics, metrics);
     written << matrix << metrics;
     for (const QString& path : written)
@@ -432,7 +435,7 @@ const QList<Command>& commands() {
          {},
          false,
          report,
-         {output_folder(),
+         {output_folder(), where_option(),
           {QStringLiteral("theme"),
            QStringLiteral("Tema das cores dos gráficos (padrão: o tema guardado)."),
            QStringLiteral("TEMA")}}},

@@ -112,6 +112,21 @@ QSet<qint64> matching_ids(DbSession& session, const EvocationFilter& filter) {
     return ids;
 }
 
+QList<EvocacaoRepository::PairCount> code_pairs(DbSession& session, const EvocationFilter& filter) {
+    const Where w = where(filter);
+    Statement query = session.run(
+        QStringLiteral("SELECT e.categoria_id, c.nome, e.espacialidade_id, esp.nome, COUNT(*), "
+                       "MIN(e.id) AS first FROM ") +
+            joined_from() + QStringLiteral(" WHERE ") + w.sql +
+            QStringLiteral(" GROUP BY e.categoria_id, e.espacialidade_id ORDER BY first"),
+        w.values);
+    QList<EvocacaoRepository::PairCount> pairs;
+    while (query.next())
+        pairs.append({query.int64(0), query.text(1), query.int64(2), query.text(3), query.int64(4),
+                      query.int64(5)});
+    return pairs;
+}
+
 qint64 count_all(DbSession& session) {
     Statement query = session.run(QStringLiteral("SELECT count(*) FROM evocacao"));
     return query.next() ? query.int64(0) : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DbSession.h"
+#include "database/EvocacaoRepository.h"
 #include "recorte/EvocationFilter.h"
 
 #include <QSet>
@@ -34,6 +35,10 @@ struct PairCount {
 QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, const QString& first,
                           const QString& second);
 qint64 count_all(DbSession& session);
+
+// The (category, spatiality) pairs of the filter's evocations, as
+// EvocacaoRepository::count_by_pair gives them for all evocations.
+QList<EvocacaoRepository::PairCount> code_pairs(DbSession& session, const EvocationFilter& filter);
 
 // One evocation of the filter as a report quotes it.
 struct Excerpt {
