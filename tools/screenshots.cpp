@@ -15,6 +15,9 @@
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/team/CoderCopyDialog.h"
 #include "ui/team/ComparisonDialog.h"
+#include "ui/recorte/CrosstabDialog.h"
+#include "ui/recorte/FilterDialog.h"
+#include "recorte/EvocationFilter.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/Translations.h"
 #include "ui/components/AutocompleteLineEdit.h"
@@ -343,6 +346,26 @@ int main(int argc, char* argv[]) {
         save(comparison, out + "/coder_comparison.png");
         comparison.tabs->setCurrentIndex(3);
         save(comparison, out + "/coder_disagreements.png");
+    }
+
+    {
+        // A recorte on the reports, its dialog, and a crosstab by subject.
+        auto session_r = DatabaseManager::get_instance().get_session();
+        EvocationFilter recorte;
+        recorte.set(EvocationFilter::parse(QStringLiteral("espacialidade=Praça,Rua")));
+        window.set_recorte(recorte);
+        window.central_tab_widget->setCurrentIndex(1);
+        window.results_tabs->setCurrentIndex(1);
+        save(window, out + "/recorte_reports.png");
+        window.central_tab_widget->setCurrentIndex(0);
+        FilterDialog filter_dialog(*session_r, recorte, &window);
+        save(filter_dialog, out + "/recorte_dialog.png");
+        CrosstabDialog crosstab(*session_r, {}, window.project_root, &window);
+        crosstab.attribute_combo->setCurrentIndex(
+            crosstab.attribute_combo->findData(QStringLiteral("codigo_pseudonimo")));
+        crosstab.compute();
+        save(crosstab, out + "/crosstab_dialog.png");
+        window.set_recorte({});
     }
 
     NewProjectDialog new_project(&window);

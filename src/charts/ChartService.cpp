@@ -115,7 +115,13 @@ void centre_title(QCustomPlot& plot, int width, int height) {
     auto* title = qobject_cast<QCPTextElement*>(plot.plotLayout()->element(0, 0));
     if (!title)
         return;
-    const int shift = 2 * (plot.axisRect()->center().x() - width / 2);
+    // Never so far that the widest line of the title no longer fits in the image.
+    const QFontMetrics metrics(title->font());
+    int widest = 0;
+    for (const QString& line : title->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int room = std::max(0, width - widest - px(16));
+    const int shift = std::clamp(2 * (plot.axisRect()->center().x() - width / 2), -room, room);
     const QMargins margins = title->margins();
     title->setMargins(
         QMargins(std::max(0, shift), margins.top(), std::max(0, -shift), margins.bottom()));
@@ -444,4 +450,53 @@ QImage ChartService::render_heatmap(const CrossoverMatrix& matrix, const ChartPa
         draw_heatmap(plot, matrix, palette, recorte);
     }
     return rendered(plot, heatmap_width, heatmap_height);
+}
+
+QImage ChartService::render_column_shares(const QStringList& rows, const QStringList& columns,
+                                          const QList<QList<qint64>>& counts,
+                                          const QString& title, const ChartPalette& palette) {
+    QCustomPlot plot;
+    plot.resize(bar_chart_width, bar_chart_height);
+    _apply_style(plot, palette);
+    set_title(plot, title, palette);
+    QList<double> keys;
+    for (qsizetype j = 0; j < columns.size(); ++j)
+        keys << double(j);
+    QList<double> column_total(columns.size(), 0);
+    for (const auto& row : counts)
+        for (qsizetype j = 0; j < row.size(); ++j)
+            column_total[j] += double(row[j]);
+    QCPBars* below = nullptr;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        auto* bars = new QCPBars(plot.xAxis, plot.yAxis);
+        bars->setName(rows[i]);
+        // Hues spread around the wheel, the same lightness in every theme.
+        const QColor colour = QColor::fromHsl(int(i * 360 / std::max<qsizetype>(1, rows.size())) % 360,
+                                              150, palette.is_dark ? 150 : 120);
+        bars->setBrush(colour);
+        bars->setPen(QPen(QColor(palette.bg_main), 1));
+        bars->setWidth(0.6);
+        QList<double> shares;
+        for (qsizetype j = 0; j < columns.size(); ++j)
+            shares << (column_total[j] > 0 ? 100.0 * double(counts[i][j]) / column_total[j] : 0.0);
+        bars->setData(keys, shares);
+        if (below)
+            bars->moveAbove(below);
+        below = bars;
+    }
+    QFont tick_font;
+    plot.xAxis->setTicker(name_ticker(columns, keys, double(bar_chart_width) / std::max<qsizetype>(1, columns.size()),
+                                      bar_chart_width / std::max<int>(1, int(columns.size())), tick_font));
+    plot.xAxis->setTickLabelFont(tick_font);
+    plot.xAxis->setRange(-0.6, double(columns.size()) / 0.65 - 0.6);
+    plot.yAxis->setRange(0, 100);
+    plot.yAxis->setLabel(QStringLiteral("% das evocações da coluna"));
+    plot.legend->setVisible(true);
+    plot.legend->setFont(chart_font(px(8)));
+    plot.legend->setTextColor(QColor(palette.text));
+    plot.legend->setBrush(QColor(palette.bg_panel));
+    plot.legend->setBorderPen(QPen(QColor(palette.border)));
+    // The legend at the top right, in a third of the plot kept free of bars.
+    plot.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    return rendered(plot, bar_chart_width, bar_chart_height);
 }

@@ -39,6 +39,11 @@ public:
                                           const ChartPalette& palette, const QString& recorte = {});
     static QImage render_heatmap(const CrossoverMatrix& matrix, const ChartPalette& palette,
                                  const QString& recorte = {});
+    // Stacked bars, one per column, each split into the rows' shares of that column (percent);
+    // a legend names the rows.
+    static QImage render_column_shares(const QStringList& rows, const QStringList& columns,
+                                       const QList<QList<qint64>>& counts, const QString& title,
+                                       const ChartPalette& palette);
     // Writes the image as PNG, whole or not at all, creating its folder.
     static void save_png(const QImage& image, const QString& path);
     // Fast compression: the pixels are the same, written several times faster.

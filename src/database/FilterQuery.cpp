@@ -127,6 +127,27 @@ QList<EvocacaoRepository::PairCount> code_pairs(DbSession& session, const Evocat
     return pairs;
 }
 
+QStringList distinct_values(DbSession& session, const QString& field) {
+    const QString column = column_of(field);
+    Statement query = session.run(QStringLiteral("SELECT DISTINCT %1 FROM ").arg(column) +
+                                  joined_from() +
+                                  QStringLiteral(" WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY 1")
+                                      .arg(column));
+    QStringList values;
+    while (query.next()) {
+        if (field == QLatin1String("elementos")) {
+            for (const QString& element : query.text(0).split(QLatin1Char(',')))
+                if (!element.trimmed().isEmpty() && !values.contains(element.trimmed()))
+                    values << element.trimmed();
+        } else {
+            values << query.text(0);
+        }
+    }
+    if (field == QLatin1String("elementos"))
+        values.sort();
+    return values;
+}
+
 qint64 count_all(DbSession& session) {
     Statement query = session.run(QStringLiteral("SELECT count(*) FROM evocacao"));
     return query.next() ? query.int64(0) : 0;

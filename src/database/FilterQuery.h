@@ -36,6 +36,9 @@ QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, con
                           const QString& second);
 qint64 count_all(DbSession& session);
 
+// The values a field takes over every evocation, for a dialog to offer (elements one by one).
+QStringList distinct_values(DbSession& session, const QString& field);
+
 // The (category, spatiality) pairs of the filter's evocations, as
 // EvocacaoRepository::count_by_pair gives them for all evocations.
 QList<EvocacaoRepository::PairCount> code_pairs(DbSession& session, const EvocationFilter& filter);

@@ -3,6 +3,9 @@
 #include "common/AppError.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -178,4 +181,44 @@ QString EvocationFilter::file_suffix() const {
             slug += QLatin1Char('-');
     }
     return (QStringLiteral("_recorte_") + slug).left(80);
+}
+
+QByteArray EvocationFilter::to_json() const {
+    QJsonArray array;
+    for (const FilterCondition& c : conditions) {
+        QJsonObject object{{"field", c.field}};
+        if (!c.values.isEmpty())
+            object.insert("values", QJsonArray::fromStringList(c.values));
+        if (c.min)
+            object.insert("min", double(*c.min));
+        if (c.max)
+            object.insert("max", double(*c.max));
+        array.append(object);
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+EvocationFilter EvocationFilter::from_json(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        throw AppError(QStringLiteral("Recorte salvo ilegível."));
+    EvocationFilter filter;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject object = value.toObject();
+        FilterCondition c;
+        c.field = object.value("field").toString();
+        if (!find_field(c.field))
+            throw AppError(QStringLiteral("Campo desconhecido no recorte salvo: '%1'.").arg(c.field));
+        for (const QJsonValue& v : object.value("values").toArray())
+            c.values << v.toString();
+        if (object.contains("min"))
+            c.min = qint64(object.value("min").toDouble());
+        if (object.contains("max"))
+            c.max = qint64(object.value("max").toDouble());
+        if (c.values.isEmpty() && !c.min && !c.max)
+            throw AppError(QStringLiteral("Condição vazia no recorte salvo."));
+        filter.set(c);
+    }
+    return filter;
 }

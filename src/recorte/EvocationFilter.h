@@ -42,4 +42,9 @@ public:
     // What a filtered file's name carries so that it never takes the unfiltered file's name:
     // "_recorte_genero-feminino_idade-18-29" (ASCII, at most 80 characters), empty when empty.
     QString file_suffix() const;
+
+    // [{"field": "genero", "values": ["Feminino"]}, {"field": "idade", "min": 18, "max": 29}]
+    QByteArray to_json() const;
+    // Throws AppError for JSON that is not a recorte (or names an unknown field).
+    static EvocationFilter from_json(const QByteArray& json);
 };

@@ -14,8 +14,12 @@
 void MainWindow::export_evocations_csv() {
     if (project_root.isEmpty())
         return;
+    // A recorte's export never takes the name of the file with every evocation.
+    const QString name = active_filter.is_empty()
+                             ? QStringLiteral("todas_as_evocacoes.csv")
+                             : QStringLiteral("evocacoes%1.csv").arg(active_filter.file_suffix());
     const QString proposed = project_root + QDir::separator() + QStringLiteral("exportacoes") +
-                             QDir::separator() + QStringLiteral("todas_as_evocacoes.csv");
+                             QDir::separator() + name;
     // Qt's save dialog asks before an existing file is replaced.
     const QString path =
         FileDialog::get_save_file_name(this, QStringLiteral("Exportar Evocações para CSV"),
@@ -24,7 +28,7 @@ void MainWindow::export_evocations_csv() {
         return;
     try {
         WaitCursor wait;
-        ExportService::export_evocations_to_csv(path);
+        ExportService::export_evocations_to_csv(path, active_filter);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro na Exportação"),
                              QStringLiteral("Erro ao exportar arquivo: %1").arg(error.message()));
@@ -49,13 +53,16 @@ void MainWindow::export_gephi_network() {
         return;
     }
     const QString folder = project_root + QDir::separator() + QStringLiteral("exportacoes");
-    const QString nodes_file = QStringLiteral("gephi_nodes_%1_vs_%2.csv").arg(field_a, field_b);
-    const QString edges_file = QStringLiteral("gephi_edges_%1_vs_%2.csv").arg(field_a, field_b);
+    const QString suffix = active_filter.file_suffix();
+    const QString nodes_file =
+        QStringLiteral("gephi_nodes_%1_vs_%2%3.csv").arg(field_a, field_b, suffix);
+    const QString edges_file =
+        QStringLiteral("gephi_edges_%1_vs_%2%3.csv").arg(field_a, field_b, suffix);
     try {
         WaitCursor wait;
         ExportService::export_gephi_network(folder + QDir::separator() + nodes_file,
                                             folder + QDir::separator() + edges_file, field_a,
-                                            field_b);
+                                            field_b, active_filter);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro na Exportação de Rede"),
                              QStringLiteral("Erro ao exportar rede: %1").arg(error.message()));

@@ -87,6 +87,10 @@ void MainWindow::init_menu() {
     connect(project_search_action, &QAction::triggered, this, &MainWindow::open_project_search);
     compare_action = analysis_menu->addAction(QStringLiteral("Comparar Codificações..."));
     connect(compare_action, &QAction::triggered, this, &MainWindow::compare_codings);
+    crosstab_action = analysis_menu->addAction(QStringLiteral("Cruzar com Atributo..."));
+    connect(crosstab_action, &QAction::triggered, this, &MainWindow::open_crosstab);
+    excerpt_report_action = analysis_menu->addAction(QStringLiteral("Relatório de Trechos..."));
+    connect(excerpt_report_action, &QAction::triggered, this, &MainWindow::write_excerpt_report);
     analysis_menu->addSeparator();
     generate_reports_action =
         analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));

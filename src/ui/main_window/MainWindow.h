@@ -2,6 +2,7 @@
 
 #include "models/Entrevista.h"
 #include "models/Projeto.h"
+#include "recorte/EvocationFilter.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -41,6 +42,8 @@ public:
     QString project_root;
     std::optional<Projeto> active_project;
     std::optional<Entrevista> selected_interview;
+    // The recorte the reports, the exports and the excerpt report cover (empty: everything).
+    EvocationFilter active_filter;
 
     // Widgets other parts of the program address by name.
     QTabWidget* central_tab_widget = nullptr;
@@ -90,6 +93,11 @@ public:
     QActionGroup* theme_group = nullptr;
 
     // Reports tab.
+    QLabel* recorte_label = nullptr;
+    QPushButton* edit_recorte_btn = nullptr;
+    QPushButton* clear_recorte_btn = nullptr;
+    QAction* crosstab_action = nullptr;
+    QAction* excerpt_report_action = nullptr;
     QPushButton* btn_gen_all = nullptr;
     QPushButton* btn_open_exp_dir = nullptr;
     QWidget* metrics_form = nullptr;
@@ -151,6 +159,14 @@ public slots:
     // Two coders.
     void copy_for_coder();
     void compare_codings();
+
+    // Recortes, crosstab and excerpt report.
+    void edit_recorte();
+    void clear_recorte();
+    void set_recorte(const EvocationFilter& filter);
+    void update_recorte_label();
+    void open_crosstab();
+    void write_excerpt_report();
     void merge_evocations();
 
     // Subjects.

@@ -29,6 +29,7 @@ QString database_path_in(const QString& root) {
 
 void MainWindow::update_project_ui_state() {
     const bool open = active_project.has_value();
+    update_recorte_label();
     close_proj_action->setEnabled(open);
     restore_backup_action->setEnabled(open);
     copy_for_coder_action->setEnabled(open);
@@ -115,6 +116,7 @@ bool MainWindow::take_project_row() {
     }
     // Figures of the previous project must not stay on show beside this one.
     reset_reports();
+    active_filter = {}; // a recorte belongs to its project
     active_project = projeto;
     backup_warning_shown = false;
     clear_undo_stack(); // nothing of another project may be undone here
@@ -150,6 +152,7 @@ void MainWindow::close_project() {
     take_backup();
     clear_undo_stack();
     reset_reports();
+    active_filter = {};
     active_project.reset();
     project_root.clear();
     selected_interview.reset();

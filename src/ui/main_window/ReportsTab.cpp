@@ -58,7 +58,21 @@ void show_image(QLabel* label, const QImage& image) {
 } // namespace
 
 void MainWindow::init_reports_ui() {
-    auto* layout = new QHBoxLayout(reports_tab);
+    auto* page = new QVBoxLayout(reports_tab);
+    auto* recorte_bar = new QHBoxLayout;
+    recorte_label = new QLabel;
+    recorte_label->setWordWrap(true);
+    recorte_label->setAccessibleName(QStringLiteral("Recorte ativo"));
+    edit_recorte_btn = new QPushButton(QStringLiteral("Editar Recorte..."));
+    connect(edit_recorte_btn, &QPushButton::clicked, this, &MainWindow::edit_recorte);
+    clear_recorte_btn = new QPushButton(QStringLiteral("Limpar Recorte"));
+    connect(clear_recorte_btn, &QPushButton::clicked, this, &MainWindow::clear_recorte);
+    recorte_bar->addWidget(recorte_label, 1);
+    recorte_bar->addWidget(edit_recorte_btn);
+    recorte_bar->addWidget(clear_recorte_btn);
+    page->addLayout(recorte_bar);
+    auto* layout = new QHBoxLayout;
+    page->addLayout(layout, 1);
 
     auto* actions = new QGroupBox(QStringLiteral("Ações de Visualização"));
     auto* actions_layout = new QVBoxLayout(actions);
@@ -136,9 +150,10 @@ void MainWindow::refresh_reports() {
     ProjectFolder::ensure_present(project_root);
     auto session = DatabaseManager::get_instance().get_session();
     const ReportService::Report report =
-        ReportService::build(*session, ChartService::get_theme_colors());
-    ReportService::save_images(report,
-                               project_root + QDir::separator() + QStringLiteral("graficos"));
+        ReportService::build(*session, ChartService::get_theme_colors(), active_filter);
+    ReportService::save_images(report, project_root + QDir::separator() + QStringLiteral("graficos"),
+                               active_filter.file_suffix());
+    update_recorte_label();
     // Shown as rendered: no need to read the files just written back from the disk.
     show_image(cat_chart_lbl, report.category_chart);
     show_image(esp_chart_lbl, report.spatiality_chart);

@@ -1,0 +1,202 @@
+#include "ui/recorte/FilterDialog.h"
+
+#include "common/AppError.h"
+#include "database/DbSession.h"
+#include "database/FilterQuery.h"
+#include "database/SavedFilterRepository.h"
+#include "ui/common/DialogButtons.h"
+#include "ui/common/MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString condition_text(const FilterCondition& c) {
+    EvocationFilter single;
+    single.conditions << c;
+    const QString described = single.description();
+    const QString label = EvocationFilter::label(c.field);
+    return described.mid(label.size()).trimmed(); // "= Feminino", "18–29"
+}
+
+} // namespace
+
+FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, QWidget* parent)
+    : QDialog(parent), session_(session), filter_(current) {
+    setWindowTitle(QStringLiteral("Editar Recorte"));
+    resize(640, 640);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* saved_row = new QHBoxLayout;
+    auto* saved_label = new QLabel(QStringLiteral("Recortes salvos:"));
+    saved_combo = new QComboBox;
+    saved_label->setBuddy(saved_combo);
+    saved_combo->addItem(QStringLiteral("(escolha um recorte salvo)"));
+    saved_combo->addItems(SavedFilterRepository::names(session_));
+    connect(saved_combo, &QComboBox::activated, this, [this](int index) {
+        if (index > 0)
+            load_saved(saved_combo->itemText(index));
+    });
+    saved_row->addWidget(saved_label);
+    saved_row->addWidget(saved_combo, 1);
+    layout->addLayout(saved_row);
+
+    layout->addWidget(new QLabel(QStringLiteral(
+        "Condições (campos diferentes combinam com E; valores de um campo, com OU):")));
+    conditions_table = new QTableWidget(0, 2);
+    conditions_table->setAccessibleName(QStringLiteral("Condições do recorte"));
+    conditions_table->setHorizontalHeaderLabels({QStringLiteral("Campo"), QStringLiteral("Condição")});
+    conditions_table->horizontalHeader()->setStretchLastSection(true);
+    conditions_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    conditions_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    conditions_table->setMinimumHeight(130);
+    layout->addWidget(conditions_table, 1);
+    remove_button = new QPushButton(QStringLiteral("Remover Condição"));
+    connect(remove_button, &QPushButton::clicked, this, &FilterDialog::remove_condition);
+    layout->addWidget(remove_button, 0, Qt::AlignRight);
+
+    auto* form = new QFormLayout;
+    field_combo = new QComboBox;
+    for (const QString& field : EvocationFilter::fields())
+        field_combo->addItem(EvocationFilter::label(field), field);
+    connect(field_combo, &QComboBox::currentIndexChanged, this, &FilterDialog::show_field_values);
+    form->addRow(QStringLiteral("Campo:"), field_combo);
+    values_list = new QListWidget;
+    values_list->setAccessibleName(QStringLiteral("Valores do campo"));
+    values_list->setMinimumHeight(140);
+    form->addRow(QStringLiteral("Valores:"), values_list);
+    range_edit = new QLineEdit;
+    range_edit->setPlaceholderText(QStringLiteral("18..29, 60.. ou ..17"));
+    form->addRow(QStringLiteral("Intervalo:"), range_edit);
+    layout->addLayout(form);
+    add_button = new QPushButton(QStringLiteral("Adicionar Condição"));
+    connect(add_button, &QPushButton::clicked, this, &FilterDialog::add_condition);
+    layout->addWidget(add_button, 0, Qt::AlignRight);
+
+    count_label = new QLabel;
+    layout->addWidget(count_label);
+
+    auto* bottom = new QHBoxLayout;
+    save_button = new QPushButton(QStringLiteral("Salvar Recorte Como..."));
+    connect(save_button, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, QStringLiteral("Salvar Recorte"),
+                                                   QStringLiteral("Nome do recorte:"),
+                                                   QLineEdit::Normal, QString(), &ok);
+        if (ok && !name.trimmed().isEmpty())
+            save_as(name.trimmed());
+    });
+    bottom->addWidget(save_button);
+    layout->addLayout(bottom);
+    add_dialog_buttons(this, bottom, QStringLiteral("Aplicar"), QStringLiteral("primaryBtn"));
+
+    show_field_values();
+    show_conditions();
+}
+
+void FilterDialog::show_field_values() {
+    const QString field = field_combo->currentData().toString();
+    const bool numeric = EvocationFilter::is_numeric(field);
+    values_list->clear();
+    values_list->setEnabled(!numeric);
+    range_edit->setEnabled(numeric);
+    if (numeric)
+        return;
+    try {
+        for (const QString& value : FilterQuery::distinct_values(session_, field)) {
+            auto* item = new QListWidgetItem(value, values_list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (const AppError& error) {
+        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+    }
+}
+
+void FilterDialog::add_condition() {
+    const QString field = field_combo->currentData().toString();
+    FilterCondition condition;
+    try {
+        if (EvocationFilter::is_numeric(field)) {
+            QString range = range_edit->text().trimmed();
+            if (!range.contains(QStringLiteral("..")))
+                range += QStringLiteral("..") + range; // one number: that value alone
+            condition = EvocationFilter::parse(field + QLatin1Char('=') + range);
+        } else {
+            condition.field = field;
+            for (int i = 0; i < values_list->count(); ++i)
+                if (values_list->item(i)->checkState() == Qt::Checked)
+                    condition.values << values_list->item(i)->text();
+            if (condition.values.isEmpty())
+                throw AppError(QStringLiteral("Marque ao menos um valor de %1.")
+                                   .arg(EvocationFilter::label(field)));
+        }
+    } catch (const AppError& error) {
+        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+        return;
+    }
+    filter_.set(condition);
+    show_conditions();
+}
+
+void FilterDialog::remove_condition() {
+    const int row = conditions_table->currentRow();
+    if (row < 0 || row >= filter_.conditions.size())
+        return;
+    filter_.conditions.removeAt(row);
+    show_conditions();
+}
+
+void FilterDialog::save_as(const QString& name) {
+    try {
+        session_.commit_work(
+            [&](DbSession& db) { SavedFilterRepository::save(db, name, filter_.to_json()); });
+    } catch (const AppError& error) {
+        MessageBox::critical(this, QStringLiteral("Erro"),
+                             QStringLiteral("Não foi possível salvar o recorte: %1").arg(error.message()));
+        return;
+    }
+    if (saved_combo->findText(name) < 0)
+        saved_combo->addItem(name);
+    saved_combo->setCurrentText(name);
+}
+
+void FilterDialog::load_saved(const QString& name) {
+    try {
+        if (const auto json = SavedFilterRepository::find(session_, name))
+            filter_ = EvocationFilter::from_json(*json);
+    } catch (const AppError& error) {
+        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+        return;
+    }
+    show_conditions();
+}
+
+void FilterDialog::show_conditions() {
+    conditions_table->setRowCount(int(filter_.conditions.size()));
+    for (int i = 0; i < filter_.conditions.size(); ++i) {
+        const FilterCondition& c = filter_.conditions[i];
+        conditions_table->setItem(i, 0, new QTableWidgetItem(EvocationFilter::label(c.field)));
+        conditions_table->setItem(i, 1, new QTableWidgetItem(condition_text(c)));
+    }
+    remove_button->setEnabled(!filter_.conditions.isEmpty());
+    try {
+        const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+        count_label->setText(QStringLiteral("%1 de %2 evocações no recorte.")
+                                 .arg(portuguese.toString(FilterQuery::count(session_, filter_)),
+                                      portuguese.toString(FilterQuery::count_all(session_))));
+    } catch (const AppError& error) {
+        count_label->setText(error.message());
+    }
+}
