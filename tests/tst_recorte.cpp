@@ -14,8 +14,21 @@
 #include "recorte/EvocationFilter.h"
 #include "stats/ChiSquare.h"
 #include "support/TestSupport.h"
+#include "ui/common/FileDialog.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/recorte/CrosstabDialog.h"
+#include "ui/recorte/FilterDialog.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -375,6 +388,69 @@ private slots:
         QCOMPARE(lines.size() - 1, 3);
         for (const QByteArray& line : lines.mid(1))
             QVERIFY2(line.contains("Rua"), line.constData());
+    }
+
+    // The window: a recorte made in the dialog and saved by name, shown over the reports, then
+    // followed by the CSV export, the crosstab and the excerpt report.
+    void recorte_through_the_window() {
+        Study study;
+        TestSupport::reset_seams();
+        MainWindow window;
+        window.project_root = study.root;
+        window.active_project = ProjetoRepository::first(*session());
+        window.update_project_ui_state();
+        QCOMPARE(window.recorte_label->text(), QString("Recorte: todas as evocações (9)"));
+
+        FilterDialog dialog(*session(), window.active_filter, &window);
+        dialog.field_combo->setCurrentIndex(dialog.field_combo->findData("genero"));
+        QCOMPARE(dialog.values_list->count(), 2); // Feminino, Masculino
+        dialog.values_list->item(0)->setCheckState(Qt::Checked);
+        dialog.add_condition();
+        QCOMPARE(dialog.conditions_table->rowCount(), 1);
+        QCOMPARE(dialog.count_label->text(), QString("5 de 9 evocações no recorte."));
+        dialog.save_as("Mulheres");
+        window.set_recorte(dialog.filter());
+        QCOMPARE(window.recorte_label->text(),
+                 QString("Recorte: gênero = Feminino — 5 de 9 evocações"));
+        FilterDialog again(*session(), {}, &window);
+        QCOMPARE(again.saved_combo->findText("Mulheres"), 1);
+        again.saved_combo->setCurrentIndex(1);
+        emit again.saved_combo->activated(1);
+        QCOMPARE(again.filter().conditions, window.active_filter.conditions);
+
+        const QString csv = study.dir.filePath("mulheres.csv");
+        FileDialog::queue_file_names({csv});
+        window.export_evocations_csv();
+        QVERIFY(FileDialog::asked().last().directory.endsWith(
+            "exportacoes/evocacoes_recorte_genero-feminino.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().trimmed().split('\n').size(), 6); // header and five rows
+
+        CrosstabDialog crosstab(*session(), window.active_filter, study.root, &window);
+        crosstab.attribute_combo->setCurrentIndex(crosstab.attribute_combo->findData("idade"));
+        crosstab.bins_edit->setText("18-29,30-");
+        crosstab.compute();
+        QCOMPARE(crosstab.table().columns, QStringList({"18–29", "30 ou mais"}));
+        QCOMPARE(crosstab.table_widget->columnCount(), 3);
+        QVERIFY(crosstab.test_label->text().contains("(sem informação)"));
+        const QString table_csv = study.dir.filePath("cruzamento.csv");
+        FileDialog::queue_file_names({table_csv});
+        crosstab.export_csv_button->click();
+        QVERIFY(QFile::exists(table_csv));
+
+        const QString report = study.dir.filePath("trechos.html");
+        FileDialog::queue_file_names({report});
+        QTimer::singleShot(0, [] {
+            if (auto* choice = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+                choice->accept();
+        });
+        window.write_excerpt_report();
+        QFile page(report);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(TestSupport::last_box_text()));
+        const QString html = QString::fromUtf8(page.readAll());
+        QCOMPARE(html.count("trecho "), 5);
+        QVERIFY(html.contains("Recorte: gênero = Feminino"));
     }
 
     // The command, in a process of its own: the JSON has the documented keys and numbers.
