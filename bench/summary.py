@@ -32,6 +32,10 @@ CASES = [
     ("bench_reports", "BM_ReportRefresh/2000/30/12", "Refresh charts, matrix, metrics", "2,000 evocations, 30 x 12 codes", ""),
     ("bench_reports", "BM_ReportRefresh/50000/200/50", "Refresh charts, matrix, metrics", "50,000 evocations, 200 x 50 codes", "<= 400 ms"),
     ("bench_reports", "BM_ReportRefresh/200000/200/50", "Refresh charts, matrix, metrics", "200,000 evocations, 200 x 50 codes", "<= 800 ms"),
+    ("bench_reports", "BM_RecorteReportRefresh/200000", "Refresh the reports under a recorte", "200,000 evocations, women 18-29", "<= 800 ms"),
+    ("bench_reports", "BM_Crosstab/200000", "Crosstab by age ranges, chi-square", "200,000 evocations", "<= 200 ms"),
+    ("bench_reports", "BM_ExcerptReportOdt", "Excerpt report as ODT", "10,000 evocations", ""),
+    ("bench_reports", "BM_ExcerptCsvReference", "  reference: evocation CSV export", "10,000 evocations", ""),
     ("bench_reports", "BM_CrossoverMatrixAndMetrics", "Crossover matrix + network metrics", "20,000 evocations, 200 x 50 codes", ""),
     ("bench_export", "BM_ExportEvocationTable/50000", "Export the evocation CSV", "50,000 evocations", ""),
     ("bench_export", "BM_ExportReferenceSqlite3/50000", "  reference: sqlite3 shell, same table", "50,000 evocations", ""),
@@ -62,6 +66,7 @@ RATIOS = [
     ("REFI-QDA export vs evocation CSV export, 50,000", "bench_export", "BM_ExportQdpx/50000", "BM_ExportEvocationTable/50000", "<= 2.0 x", "time"),
     ("Evocation CSV export vs sqlite3 shell, 200,000", "bench_export", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),
     ("Comparing two codings vs evocation CSV export", "bench_team", "BM_CompareCodings", "BM_TeamExportCsv", "<= 2.0 x", "time"),
+    ("Excerpt report (ODT) vs CSV export, 10,000", "bench_reports", "BM_ExcerptReportOdt", "BM_ExcerptCsvReference", "<= 2.0 x", "time"),
     ("Merging one coding into the other vs CSV export", "bench_team", "BM_MergeCodings", "BM_TeamExportCsv", "<= 2.0 x", "time"),
 ]
 RATIO_REPETITIONS = 5

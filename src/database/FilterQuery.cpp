@@ -1,6 +1,9 @@
 #include "database/FilterQuery.h"
 
 #include "common/AppError.h"
+#include "database/NameRepository.h"
+
+#include <QHash>
 
 namespace FilterQuery {
 
@@ -74,11 +77,40 @@ QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, con
                           const QString& second) {
     const Where w = where(filter);
     const QString a = column_of(first), b = column_of(second);
+    const bool by_code = first == QLatin1String("categoria") || first == QLatin1String("espacialidade");
+    QList<PairCount> out;
+    if (by_code && b.startsWith(QLatin1String("s."))) {
+        // Grouped on keys alone; the names and the subjects' values come from the small tables.
+        // Without conditions, the subject and code tables need not be joined at all.
+        const QString from = filter.is_empty()
+                                 ? QStringLiteral("evocacao e JOIN entrevista i ON i.id = e.entrevista_id")
+                                 : joined_from();
+        const QString code = first == QLatin1String("categoria") ? QStringLiteral("e.categoria_id")
+                                                                 : QStringLiteral("e.espacialidade_id");
+        const QHash<qint64, QString> names = first == QLatin1String("categoria")
+                                                 ? CategoriaRepository::names_by_id(session)
+                                                 : EspacialidadeRepository::names_by_id(session);
+        QHash<qint64, QVariant> values;
+        Statement subjects = session.run(QStringLiteral("SELECT id, %1 FROM sujeito").arg(b.mid(2)));
+        while (subjects.next())
+            values.insert(subjects.int64(0), subjects.is_null(1) ? QVariant() : subjects.value(1));
+        Statement query = session.run(
+            QStringLiteral("SELECT %1, COALESCE(e.sujeito_id, i.sujeito_id), count(*) FROM ").arg(code) +
+                from + QStringLiteral(" WHERE ") + w.sql + QStringLiteral(" GROUP BY 1, 2"),
+            w.values);
+        while (query.next()) {
+            const auto name = names.constFind(query.int64(0));
+            if (name == names.constEnd())
+                continue; // a code row gone missing, as a join would leave it out
+            out.append({*name, query.is_null(1) ? QVariant() : values.value(query.int64(1)),
+                        query.int64(2)});
+        }
+        return out;
+    }
     Statement query = session.run(QStringLiteral("SELECT %1, %2, count(*) FROM ").arg(a, b) +
                                       joined_from() + QStringLiteral(" WHERE ") + w.sql +
                                       QStringLiteral(" GROUP BY 1, 2"),
                                   w.values);
-    QList<PairCount> out;
     while (query.next())
         out.append({query.text(0), query.is_null(1) ? QVariant() : query.value(1), query.int64(2)});
     return out;
