@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "charts/ChartPalette.h"
 #include "charts/ReportService.h"
+#include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
@@ -197,6 +198,31 @@ private slots:
         QVERIFY(expected >= 0);
         QCOMPARE(FilterQuery::count(*session(), filter), expected);
         QCOMPARE(filter.description(), description);
+    }
+
+    // The coder as a field: the evocation's own, else the project's; refused where no coders
+    // are kept.
+    void coder_recorte() {
+        Study study;
+        EvocationFilter filter;
+        filter.set(EvocationFilter::parse("codificador=Bruno"));
+        QVERIFY(!FilterQuery::available_fields(*session()).contains("codificador"));
+        try {
+            FilterQuery::count(*session(), filter);
+            QFAIL("should be refused");
+        } catch (const AppError& error) {
+            QVERIFY(error.message().contains("não registra codificadores"));
+        }
+        session()->commit_work([](DbSession& s) {
+            CoderRepository::set_project_coder(s, "Ana");
+            CoderRepository::set_evocation_coder(s, 1, "Bruno");
+            CoderRepository::set_evocation_coder(s, 2, "Bruno");
+        });
+        QVERIFY(FilterQuery::available_fields(*session()).contains("codificador"));
+        QCOMPARE(FilterQuery::count(*session(), filter), 2);
+        filter.set(EvocationFilter::parse("codificador=Ana"));
+        QCOMPARE(FilterQuery::count(*session(), filter), 7);
+        QCOMPARE(FilterQuery::distinct_values(*session(), "codificador"), QStringList({"Ana", "Bruno"}));
     }
 
     void parse_refuses_data() {

@@ -1,6 +1,7 @@
 #include "database/FilterQuery.h"
 
 #include "common/AppError.h"
+#include "database/CoderRepository.h"
 #include "database/NameRepository.h"
 
 #include <QHash>
@@ -24,6 +25,10 @@ QString column_of(const QString& field) {
         return QStringLiteral("esp.nome");
     if (field == QLatin1String("entrevista"))
         return QStringLiteral("i.titulo");
+    if (field == QLatin1String("codificador")) // the evocation's own, else the project's
+        return QStringLiteral(
+            "COALESCE((SELECT ce.nome FROM codificador_evocacao ce WHERE ce.evocacao_id = e.id), "
+            "(SELECT cp.nome FROM codificador_projeto cp WHERE cp.id = 1))");
     if (field == QLatin1String("periodo") || field == QLatin1String("elementos"))
         return QStringLiteral("e.") + field;
     return QStringLiteral("s.") + field; // a column of the subject register
@@ -65,8 +70,23 @@ Where where(const EvocationFilter& filter) {
     return out;
 }
 
+Where where(DbSession& session, const EvocationFilter& filter) {
+    for (const FilterCondition& condition : filter.conditions)
+        if (condition.field == QLatin1String("codificador") && !CoderRepository::has_tables(session))
+            throw AppError(QStringLiteral("Este projeto não registra codificadores: o recorte por "
+                                          "codificador não se aplica."));
+    return where(filter);
+}
+
+QStringList available_fields(DbSession& session) {
+    QStringList fields = EvocationFilter::fields();
+    if (!CoderRepository::has_tables(session))
+        fields.removeAll(QStringLiteral("codificador"));
+    return fields;
+}
+
 qint64 count(DbSession& session, const EvocationFilter& filter) {
-    const Where w = where(filter);
+    const Where w = where(session, filter);
     Statement query = session.run(
         QStringLiteral("SELECT count(*) FROM ") + joined_from() + QStringLiteral(" WHERE ") + w.sql,
         w.values);
@@ -75,7 +95,7 @@ qint64 count(DbSession& session, const EvocationFilter& filter) {
 
 QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, const QString& first,
                           const QString& second) {
-    const Where w = where(filter);
+    const Where w = where(session, filter);
     const QString a = column_of(first), b = column_of(second);
     const bool by_code = first == QLatin1String("categoria") || first == QLatin1String("espacialidade");
     QList<PairCount> out;
@@ -117,7 +137,7 @@ QList<PairCount> count_by(DbSession& session, const EvocationFilter& filter, con
 }
 
 QList<Excerpt> excerpts(DbSession& session, const EvocationFilter& filter) {
-    const Where w = where(filter);
+    const Where w = where(session, filter);
     Statement query = session.run(
         QStringLiteral("SELECT e.id, c.nome, esp.nome, i.titulo, s.codigo_pseudonimo, "
                        "e.posicao_inicial, e.posicao_final, e.trecho_literal, e.elementos, "
@@ -134,7 +154,7 @@ QList<Excerpt> excerpts(DbSession& session, const EvocationFilter& filter) {
 }
 
 QSet<qint64> matching_ids(DbSession& session, const EvocationFilter& filter) {
-    const Where w = where(filter);
+    const Where w = where(session, filter);
     Statement query = session.run(
         QStringLiteral("SELECT e.id FROM ") + joined_from() + QStringLiteral(" WHERE ") + w.sql,
         w.values);
@@ -145,7 +165,7 @@ QSet<qint64> matching_ids(DbSession& session, const EvocationFilter& filter) {
 }
 
 QList<EvocacaoRepository::PairCount> code_pairs(DbSession& session, const EvocationFilter& filter) {
-    const Where w = where(filter);
+    const Where w = where(session, filter);
     Statement query = session.run(
         QStringLiteral("SELECT e.categoria_id, c.nome, e.espacialidade_id, esp.nome, COUNT(*), "
                        "MIN(e.id) AS first FROM ") +
@@ -160,6 +180,8 @@ QList<EvocacaoRepository::PairCount> code_pairs(DbSession& session, const Evocat
 }
 
 QStringList distinct_values(DbSession& session, const QString& field) {
+    if (!available_fields(session).contains(field))
+        return {};
     const QString column = column_of(field);
     Statement query = session.run(QStringLiteral("SELECT DISTINCT %1 FROM ").arg(column) +
                                   joined_from() +

@@ -22,6 +22,11 @@ struct Where {
     QVariantList values;
 };
 Where where(const EvocationFilter& filter);
+// The same, refusing a condition the project cannot answer (the coder, in a project that keeps
+// no coders).
+Where where(DbSession& session, const EvocationFilter& filter);
+// The fields a recorte of this project can use: the coder only where coders are kept.
+QStringList available_fields(DbSession& session);
 
 qint64 count(DbSession& session, const EvocationFilter& filter);
 QSet<qint64> matching_ids(DbSession& session, const EvocationFilter& filter);

@@ -22,6 +22,7 @@ const QList<Field>& all_fields() {
         {"entrevista", "entrevista", false},
         {"periodo", "período", false},
         {"elementos", "elemento", false},
+        {"codificador", "codificador", false},
         {"codigo_pseudonimo", "sujeito", false},
         {"genero", "gênero", false},
         {"idade", "idade", true},

@@ -25,7 +25,7 @@ namespace {
 // The attributes of the subject register a crosstab can take as columns.
 QStringList subject_attributes() {
     QStringList fields = EvocationFilter::fields();
-    for (const char* evocation_field : {"categoria", "espacialidade", "entrevista", "periodo", "elementos"})
+    for (const char* evocation_field : {"categoria", "espacialidade", "entrevista", "periodo", "elementos", "codificador"})
         fields.removeAll(QLatin1String(evocation_field));
     return fields;
 }

@@ -68,7 +68,7 @@ FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, Q
 
     auto* form = new QFormLayout;
     field_combo = new QComboBox;
-    for (const QString& field : EvocationFilter::fields())
+    for (const QString& field : FilterQuery::available_fields(session_))
         field_combo->addItem(EvocationFilter::label(field), field);
     connect(field_combo, &QComboBox::currentIndexChanged, this, &FilterDialog::show_field_values);
     form->addRow(QStringLiteral("Campo:"), field_combo);
