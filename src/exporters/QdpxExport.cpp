@@ -15,6 +15,7 @@
 #include "exporters/DeflatePieces.h"
 #include "exporters/StableGuids.h"
 #include "exporters/XmlOut.h"
+#include "exporters/ZipArchive.h"
 #include "text/TextRules.h"
 
 #include <QHash>
@@ -25,11 +26,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <charconv>
 #include <numeric>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 #include <tuple>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
@@ -607,39 +605,6 @@ std::vector<ScannedRows> read_evocations(DbSession& session,
     return halves;
 }
 
-// The archive, written whole before it replaces an earlier file. Entries are dated by the
-// project's own last change, not by the clock: two exports of an unchanged project are the
-// same bytes. Entries come compressed (raw DEFLATE with its CRC and size) and are written raw.
-void write_archive(const QString& path, const QList<QPair<QString, Deflated>>& entries,
-                   const QDateTime& entry_time) {
-    SafeFile file(path);
-    file.open_for_writing();
-    QuaZip zip(&file);
-    if (!zip.open(QuaZip::mdCreate))
-        throw AppError(QStringLiteral("não foi possível criar o arquivo ZIP (código %1)")
-                           .arg(zip.getZipError()));
-    for (const auto& [name, data] : entries) {
-        QuaZipFile entry(&zip);
-        QuaZipNewInfo info(name);
-        info.dateTime = entry_time;
-        // Read and write for the owner, read for all: without it, unzip makes unreadable files.
-        info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        info.uncompressedSize = static_cast<quint64>(data.size);
-        const bool written = entry.open(QIODevice::WriteOnly, info, nullptr, data.crc, Z_DEFLATED,
-                                        compression_level, true) &&
-                             entry.write(data.bytes) == data.bytes.size();
-        if (written)
-            entry.close();
-        if (!written || entry.getZipError() != UNZ_OK)
-            file.abandon(QStringLiteral("falha ao gravar '%1' no arquivo").arg(name));
-    }
-    zip.close();
-    if (zip.getZipError() != UNZ_OK)
-        file.abandon(QStringLiteral("falha ao fechar o arquivo ZIP"));
-    file.commit();
-}
-
 } // namespace
 
 QString QdpxExport::file_name_for(const QString& project_name) {
@@ -833,12 +798,12 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     }
     xml.finish();
 
-    QList<QPair<QString, Deflated>> entries;
+    QList<ZipArchive::Entry> entries;
     entries.append({QStringLiteral("project.qde"), DeflatePieces::join(qde)});
     for (SourcePart& part : parts)
         entries.append({part.text_name, std::move(part.text)});
-    write_archive(path, entries,
-                  values.newest ? values.newest->date_time()
-                                : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    ZipArchive::write(path, entries,
+                      values.newest ? values.newest->date_time()
+                                    : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     return counts;
 }

@@ -2,10 +2,10 @@
 
 #include "common/AppError.h"
 #include "database/FilterQuery.h"
-#include "exporters/DocumentWriter.h"
 
 #include <QCollator>
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <algorithm>
@@ -14,10 +14,6 @@ namespace ExcerptReport {
 namespace {
 
 using Excerpt = FilterQuery::Excerpt;
-
-QString escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
 
 QString group_of(const Excerpt& e, GroupBy by) {
     switch (by) {
@@ -45,29 +41,26 @@ QString count_text(qsizetype n) {
                   : QStringLiteral("%1 evocações").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n));
 }
 
-QString excerpt_html(const Excerpt& e, GroupBy by) {
-    QString html = QStringLiteral("<blockquote><p><i>“%1”</i></p></blockquote>").arg(escaped(e.trecho));
+// The facts under a quotation: where it is, and what the coding says besides its group.
+QString excerpt_facts(const Excerpt& e, GroupBy by) {
     QStringList facts;
-    facts << QStringLiteral("%1, posição %2–%3")
-                 .arg(escaped(e.entrevista))
-                 .arg(e.posicao_inicial)
-                 .arg(e.posicao_final);
-    if (by != GroupBy::Categoria && by != GroupBy::Espacialidade)
-        facts << QStringLiteral("%1 · %2").arg(escaped(e.categoria), escaped(e.espacialidade));
+    facts << QStringLiteral("%1, posição %2–%3").arg(e.entrevista).arg(e.posicao_inicial).arg(e.posicao_final);
+    if (by == GroupBy::Entrevista || by == GroupBy::Sujeito)
+        facts << QStringLiteral("%1 · %2").arg(e.categoria, e.espacialidade);
     else if (by == GroupBy::Espacialidade)
-        facts << QStringLiteral("Categoria: %1").arg(escaped(e.categoria));
+        facts << QStringLiteral("Categoria: %1").arg(e.categoria);
     if (!e.sujeito.isEmpty())
-        facts << QStringLiteral("Sujeito: %1").arg(escaped(e.sujeito));
+        facts << QStringLiteral("Sujeito: %1").arg(e.sujeito);
     if (!e.elementos.isEmpty())
-        facts << QStringLiteral("Elementos: %1").arg(escaped(e.elementos));
+        facts << QStringLiteral("Elementos: %1").arg(e.elementos);
     if (!e.sujeito_relacao.isEmpty())
-        facts << QStringLiteral("Sujeito da relação: %1").arg(escaped(e.sujeito_relacao));
+        facts << QStringLiteral("Sujeito da relação: %1").arg(e.sujeito_relacao);
     if (!e.periodo.isEmpty())
-        facts << QStringLiteral("Período: %1").arg(escaped(e.periodo));
-    html += QStringLiteral("<p>%1</p>").arg(facts.join(QStringLiteral(" · ")));
+        facts << QStringLiteral("Período: %1").arg(e.periodo);
+    QString text = facts.join(QStringLiteral(" · "));
     if (!e.observacoes.isEmpty())
-        html += QStringLiteral("<p>Notas: %1</p>").arg(escaped(e.observacoes));
-    return html;
+        text += QStringLiteral("\nNotas: %1").arg(e.observacoes);
+    return text;
 }
 
 } // namespace
@@ -84,21 +77,44 @@ std::optional<GroupBy> group_by_named(const QString& name) {
     return std::nullopt;
 }
 
-QString html(DbSession& session, const Options& options, qsizetype* count) {
+ReportDocument document(DbSession& session, const Options& options, qsizetype* count) {
     QList<Excerpt> excerpts = FilterQuery::excerpts(session, options.filter);
     if (count)
         *count = excerpts.size();
     const GroupBy by = options.group_by;
+    // Groups in Portuguese order; inside a category, its spatialities; then the reading order
+    // (the order the rows come in). The few distinct names are ranked once, then the
+    // excerpts sort on numbers.
     QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
     collator.setNumericMode(true);
-    // Groups in Portuguese order; inside a category, its spatialities; then the reading order.
-    std::stable_sort(excerpts.begin(), excerpts.end(), [&](const Excerpt& a, const Excerpt& b) {
-        if (const int c = collator.compare(group_of(a, by), group_of(b, by)))
-            return c < 0;
-        if (by == GroupBy::Categoria)
-            return collator.compare(a.espacialidade, b.espacialidade) < 0;
-        return false;
-    });
+    auto ranks_of = [&collator](QStringList names) {
+        names.removeDuplicates();
+        std::sort(names.begin(), names.end(),
+                  [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        QHash<QString, int> rank;
+        for (int i = 0; i < names.size(); ++i)
+            rank.insert(names[i], i);
+        return rank;
+    };
+    QStringList group_names, spatialities;
+    for (const Excerpt& e : excerpts) {
+        group_names << group_of(e, by);
+        spatialities << e.espacialidade;
+    }
+    const QHash<QString, int> group_rank = ranks_of(group_names);
+    const QHash<QString, int> spatiality_rank = ranks_of(spatialities);
+    std::vector<std::pair<std::pair<int, int>, qsizetype>> order;
+    order.reserve(size_t(excerpts.size()));
+    for (qsizetype i = 0; i < excerpts.size(); ++i)
+        order.push_back({{group_rank.value(group_of(excerpts[i], by)),
+                          by == GroupBy::Categoria ? spatiality_rank.value(excerpts[i].espacialidade) : 0},
+                         i});
+    std::sort(order.begin(), order.end());
+    QList<Excerpt> sorted;
+    sorted.reserve(excerpts.size());
+    for (const auto& [key, i] : order)
+        sorted.append(std::move(excerpts[i]));
+    excerpts = std::move(sorted);
     QList<QPair<QString, qsizetype>> groups;
     for (const Excerpt& e : excerpts) {
         const QString group = group_of(e, by);
@@ -107,26 +123,24 @@ QString html(DbSession& session, const Options& options, qsizetype* count) {
         ++groups.last().second;
     }
 
+    ReportDocument doc;
     const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Relatório de "
-                                  "Trechos</title></head><body>");
-    html += QStringLiteral("<h1>Relatório de Trechos — %1</h1>").arg(escaped(options.project_name));
-    html += QStringLiteral("<p>Gerado em %1. Recorte: %2. %3, agrupadas por %4.</p>")
+    doc.add(ReportDocument::Kind::Title,
+            QStringLiteral("Relatório de Trechos — %1").arg(options.project_name));
+    doc.add(ReportDocument::Kind::Paragraph,
+            QStringLiteral("Gerado em %1. Recorte: %2. %3, agrupadas por %4.")
                 .arg(portuguese.toString(QDate::currentDate(), QLocale::LongFormat))
                 .arg(options.filter.is_empty() ? QStringLiteral("todas as evocações")
-                                               : escaped(options.filter.description()))
+                                               : options.filter.description())
                 .arg(count_text(excerpts.size()))
-                .arg(group_title(by).toLower());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th>%1</th>"
-                           "<th>Evocações</th></tr>")
-                .arg(group_title(by));
+                .arg(group_title(by).toLower()));
+    QList<QStringList> counts{{group_title(by), QStringLiteral("Evocações")}};
     for (const auto& [group, n] : groups)
-        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                    .arg(escaped(group))
-                    .arg(n);
-    html += QStringLiteral("</table>");
+        counts << QStringList{group, QString::number(n)};
+    doc.add_table(counts);
 
     QString group, subgroup;
+    qsizetype group_index = -1;
     for (qsizetype i = 0; i < excerpts.size(); ++i) {
         if (options.progress && i % 500 == 0 && !options.progress(i, excerpts.size()))
             throw AppError(QStringLiteral("Relatório cancelado."));
@@ -134,24 +148,25 @@ QString html(DbSession& session, const Options& options, qsizetype* count) {
         if (i == 0 || group_of(e, by) != group) {
             group = group_of(e, by);
             subgroup.clear();
-            const auto count = std::find_if(groups.begin(), groups.end(),
-                                            [&](const auto& g) { return g.first == group; });
-            html += QStringLiteral("<h2>%1: %2 (%3)</h2>")
-                        .arg(group_title(by), escaped(group), count_text(count->second));
+            ++group_index;
+            doc.add(ReportDocument::Kind::Heading,
+                    QStringLiteral("%1: %2 (%3)")
+                        .arg(group_title(by), group, count_text(groups[group_index].second)));
         }
-        if (by == GroupBy::Categoria && e.espacialidade != subgroup) {
+        if (by == GroupBy::Categoria && (e.espacialidade != subgroup || i == 0)) {
             subgroup = e.espacialidade;
-            html += QStringLiteral("<h3>Espacialidade: %1</h3>").arg(escaped(subgroup));
+            doc.add(ReportDocument::Kind::Subheading, QStringLiteral("Espacialidade: %1").arg(subgroup));
         }
-        html += excerpt_html(e, by);
+        doc.add(ReportDocument::Kind::Quote, QStringLiteral("“%1”").arg(e.trecho));
+        doc.add(ReportDocument::Kind::Note, excerpt_facts(e, by));
     }
-    return html + QStringLiteral("</body></html>");
+    return doc;
 }
 
 qsizetype write(DbSession& session, const Options& options, const QString& path) {
     qsizetype count = 0;
-    const QString report = html(session, options, &count);
-    DocumentWriter::write(report, path);
+    const ReportDocument doc = document(session, options, &count);
+    doc.write(path, QStringLiteral("Relatório de Trechos"));
     return count;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DbSession.h"
+#include "exporters/ReportDocument.h"
 #include "recorte/EvocationFilter.h"
 
 #include <QString>
@@ -24,8 +25,8 @@ struct Options {
     std::function<bool(qsizetype, qsizetype)> progress;
 };
 
-// count, when given, receives how many excerpts the report quotes.
-QString html(DbSession& session, const Options& options, qsizetype* count = nullptr);
+// The report's blocks; count, when given, receives how many excerpts it quotes.
+ReportDocument document(DbSession& session, const Options& options, qsizetype* count = nullptr);
 // Returns how many excerpts the report holds.
 qsizetype write(DbSession& session, const Options& options, const QString& path);
 
