@@ -18,7 +18,7 @@ PACKAGES=(
   libxml2-utils unzip sqlite3
   clang libclang-rt-14-dev
   dpkg-dev file
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-symbola
 )
 
 missing=()
