@@ -171,7 +171,7 @@ private:
                                                   INT32_MIN, INT32_MAX));
         if (at_ < rtf_.size() && rtf_[at_] == ' ')
             ++at_; // the delimiter belongs to the word
-        word_(word, parameter);
+        control_word(word, parameter);
     }
 
     static bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -208,7 +208,7 @@ private:
         }
     }
 
-    void word_(std::string_view word, std::optional<int> parameter) {
+    void control_word(std::string_view word, std::optional<int> parameter) {
         GroupState& s = state();
         if (s.font_table) {
             if (word == "f")
