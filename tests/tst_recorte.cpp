@@ -133,6 +133,14 @@ struct Study {
     }
 };
 
+// The program in a process of its own, choosing its own headless platform.
+void start_corvelo(QProcess& process, const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CORVELO_BINARY), arguments);
+}
+
 qint64 count_by_sql(const QString& where) {
     // Written here, apart from the service: the subject is the evocation's or its interview's.
     Statement q = session()->run(
@@ -321,10 +329,7 @@ private slots:
         const QList<int> order{5, 6, 1, 0, 2, 7, 3, 8, 4};
         auto run = [&](const QStringList& arguments) {
             QProcess process;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.remove("QT_QPA_PLATFORM");
-            process.setProcessEnvironment(env);
-            process.start(QStringLiteral(CORVELO_BINARY), arguments);
+            start_corvelo(process, arguments);
             process.waitForFinished(120000);
             return process.exitCode();
         };
@@ -394,10 +399,7 @@ private slots:
     void filtered_csv_export_keeps_its_own_name() {
         Study study;
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CORVELO_BINARY),
+        start_corvelo(process,
                       {"export-csv", study.root, "--where", "genero=Feminino", "--where",
                        "espacialidade=Rua"});
         QVERIFY(process.waitForFinished(60000));
@@ -483,10 +485,7 @@ private slots:
     void crosstab_command_json() {
         Study study;
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CORVELO_BINARY),
+        start_corvelo(process,
                       {"crosstab", study.root, "--rows", "categoria", "--by", "genero", "--json",
                        "--where", "periodo=noite,dia"});
         QVERIFY(process.waitForFinished(60000));
@@ -503,7 +502,7 @@ private slots:
         QVERIFY(json["p"].isDouble() && json["cramers_v"].isDouble());
         QCOMPARE(json["residuals"].toArray().size(), 3);
 
-        process.start(QStringLiteral(CORVELO_BINARY),
+        start_corvelo(process,
                       {"crosstab", study.root, "--rows", "categoria", "--by", "genero", "--bins",
                        "1-2"});
         QVERIFY(process.waitForFinished(60000));

@@ -2,6 +2,7 @@
 
 #include "exporters/DeflatePieces.h"
 #include "exporters/DocumentWriter.h"
+#include "exporters/XmlOut.h"
 #include "exporters/ZipArchive.h"
 
 #include <QDateTime>
@@ -17,14 +18,22 @@ constexpr const char* office_namespaces =
     "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
     "office:version=\"1.3\"";
 
-// Appends text as ODF paragraph content: markup escaped, a line break, a tab and a run of
-// spaces written as their elements (the format collapses white space otherwise), and the
-// characters XML 1.0 has no place for as U+FFFD.
+// Appends text as ODF paragraph content: a line break, a tab and a run of spaces written as
+// their elements (the format collapses white space otherwise), a CR dropped (a CR LF pair is
+// one line break), everything else escaped as the XML writer escapes text.
 void append_text(std::string& out, const QString& text) {
     const qsizetype n = text.size();
+    qsizetype plain = 0; // start of the run of ordinary characters not yet written
+    auto flush = [&](qsizetype end) {
+        XmlOut::append_escaped(out, QStringView(text).mid(plain, end - plain), false);
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u' ') {
+        const QChar c = text[i];
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\t') &&
+            c != QLatin1Char('\r'))
+            continue;
+        flush(i);
+        if (c == QLatin1Char(' ')) {
             qsizetype run = 1;
             while (i + run < n && text[i + run] == QLatin1Char(' '))
                 ++run;
@@ -32,48 +41,19 @@ void append_text(std::string& out, const QString& text) {
             if (run == 1 && !leading) {
                 out += ' ';
             } else {
-                const qsizetype written = leading ? run : run - 1;
                 if (!leading)
                     out += ' ';
-                out += "<text:s text:c=\"" + std::to_string(written) + "\"/>";
+                out += "<text:s text:c=\"" + std::to_string(leading ? run : run - 1) + "\"/>";
             }
             i += run - 1;
-        } else if (c == u'\n') {
+        } else if (c == QLatin1Char('\n')) {
             out += "<text:line-break/>";
-        } else if (c == u'\t') {
+        } else if (c == QLatin1Char('\t')) {
             out += "<text:tab/>";
-        } else if (c == u'<') {
-            out += "&lt;";
-        } else if (c == u'>') {
-            out += "&gt;";
-        } else if (c == u'&') {
-            out += "&amp;";
-        } else if (c == u'"') {
-            out += "&quot;";
-        } else if ((c < 0x20 && c != u'\r') || c == 0xFFFE || c == 0xFFFF) {
-            out += "\xEF\xBF\xBD";
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            const char32_t code = QChar::surrogateToUcs4(c, text[i + 1].unicode());
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            out += "\xEF\xBF\xBD";
-        } else if (c == u'\r') {
-            // dropped: a CR LF pair is one line break
-        } else if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
         }
+        plain = i + 1;
     }
+    flush(n);
 }
 
 void paragraph(std::string& out, const char* element, const char* style, const QString& text,

@@ -93,7 +93,7 @@ void XmlOut::finish() {
     out = std::string();
 }
 
-void XmlOut::escaped(const QString& text, bool in_attribute) {
+void XmlOut::append_escaped(std::string& out, QStringView text, bool in_attribute) {
     const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype length = text.size();
     constexpr std::string_view replacement = "\xEF\xBF\xBD"; // U+FFFD

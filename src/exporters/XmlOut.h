@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,14 @@ public:
     // Closes what is open and hands over the last piece; the document is then complete.
     void finish();
 
+    // Appends text to out as UTF-8 escaped the way this writer escapes it (for other writers
+    // that assemble their own markup).
+    static void append_escaped(std::string& out, QStringView text, bool in_attribute);
+
 private:
     void close_start_tag();
     void new_line();
-    void escaped(const QString& text, bool in_attribute);
+    void escaped(const QString& text, bool in_attribute) { append_escaped(out, text, in_attribute); }
 
     std::function<void(std::string_view)> sink;
     const size_t piece_size;

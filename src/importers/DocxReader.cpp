@@ -62,19 +62,15 @@ QString main_part_name(ZipPackage& package, const Limits& limits) {
 }
 
 // Walks document.xml once, as libxml2 reports it, with an explicit stack instead of
-// recursion, so no nesting of the file can exhaust ours.
+// recursion (the stream bounds the nesting).
 class DocumentWalker : public SaxHandler {
 public:
-    DocumentWalker(QString part, int max_depth) : part_(std::move(part)), max_depth_(max_depth) {
+    explicit DocumentWalker(QString part) : part_(std::move(part)) {
         stack_.push_back({Frame::Outside});
     }
 
     void start_element(std::string_view local, std::string_view ns, const xmlChar** attributes,
                        int attribute_count) override {
-        if (int(stack_.size()) > max_depth_)
-            throw AppError(QStringLiteral("'%1' tem elementos aninhados em mais de %2 níveis")
-                               .arg(part_)
-                               .arg(max_depth_));
         const bool w = ns == transitional_ns_utf8 || ns == strict_ns_utf8;
         const Level top = stack_.back();
         auto is = [&](std::string_view name) { return w && local == name; };
@@ -206,7 +202,6 @@ private:
     }
 
     QString part_;
-    int max_depth_;
     std::vector<Level> stack_;
     ParagraphLayout layout_;
     bool found_body_ = false;
@@ -217,8 +212,8 @@ private:
 QString read_text(const QString& path, const Limits& limits) {
     ZipPackage package(path, QStringLiteral("DOCX"), limits.max_entries);
     const QString part = main_part_name(package, limits);
-    DocumentWalker walker(part, limits.max_depth);
-    SaxStream stream(walker, part);
+    DocumentWalker walker(part);
+    SaxStream stream(walker, part, limits.max_depth);
     const bool found = package.stream_part(part, limits.max_part_bytes,
                                            [&](const char* bytes, qint64 n) { stream.feed(bytes, n); });
     if (!found)

@@ -84,9 +84,11 @@ QString ImportService::extract_text(const QString& filepath) {
         return read_as(QStringLiteral("RTF"), [&] { return RtfReader::read_text(filepath); });
     if (extension == QLatin1String(".pdf"))
         return read_as(QStringLiteral("PDF"), [&] { return PdfReader::read_text(filepath); });
-    throw AppError(QStringLiteral("Extensão de arquivo não suportada: %1. Somente .txt, .docx, "
-                                  ".odt, .fodt, .rtf e .pdf são suportados.")
-                       .arg(extension));
+    QStringList listed = supported_extensions();
+    const QString last = listed.takeLast();
+    throw AppError(QStringLiteral("Extensão de arquivo não suportada: %1. Somente %2 e %3 são "
+                                  "suportados.")
+                       .arg(extension, listed.join(QStringLiteral(", ")), last));
 }
 
 ImportService::Dropped ImportService::files_to_import(const QStringList& paths) {

@@ -62,16 +62,12 @@ bool holds_no_body_text(const Name& n) {
 // the written ones.
 class ContentWalker : public SaxHandler {
 public:
-    ContentWalker(QString part, int max_depth) : part_(std::move(part)), max_depth_(max_depth) {
+    explicit ContentWalker(QString part) : part_(std::move(part)) {
         stack_.push_back({Frame::Outside});
     }
 
     void start_element(std::string_view local, std::string_view ns, const xmlChar** attributes,
                        int attribute_count) override {
-        if (int(stack_.size()) > max_depth_)
-            throw AppError(QStringLiteral("'%1' tem elementos aninhados em mais de %2 níveis")
-                               .arg(part_)
-                               .arg(max_depth_));
         const Name n{local, ns};
         const Level top = stack_.back();
         switch (top.kind) {
@@ -196,7 +192,6 @@ private:
     }
 
     QString part_;
-    int max_depth_;
     std::vector<Level> stack_;
     ParagraphLayout layout_;
     bool pending_space_ = false;
@@ -208,19 +203,13 @@ class ManifestWalker : public SaxHandler {
 public:
     void start_element(std::string_view local, std::string_view ns, const xmlChar**,
                        int) override {
-        if (++depth_ > 100)
-            throw AppError(QStringLiteral("'META-INF/manifest.xml' tem elementos aninhados "
-                                          "demais"));
         if (ns == manifest_ns && local == "encryption-data")
             encrypted = true;
     }
-    void end_element() override { --depth_; }
+    void end_element() override {}
     void characters(const char*, int) override {}
 
     bool encrypted = false;
-
-private:
-    int depth_ = 0;
 };
 
 QString password_message(const QString& path) {
@@ -234,7 +223,7 @@ QString read_text(const QString& path, const Limits& limits) {
     ZipPackage package(path, QStringLiteral("ODT"), limits.max_entries);
     const QString manifest_part = QStringLiteral("META-INF/manifest.xml");
     ManifestWalker manifest;
-    SaxStream manifest_stream(manifest, manifest_part);
+    SaxStream manifest_stream(manifest, manifest_part, limits.max_depth);
     if (package.stream_part(manifest_part, limits.max_part_bytes,
                             [&](const char* bytes, qint64 n) { manifest_stream.feed(bytes, n); }))
         manifest_stream.finish();
@@ -242,8 +231,8 @@ QString read_text(const QString& path, const Limits& limits) {
         throw DocumentRefused(password_message(path));
 
     const QString part = QStringLiteral("content.xml");
-    ContentWalker walker(part, limits.max_depth);
-    SaxStream stream(walker, part);
+    ContentWalker walker(part);
+    SaxStream stream(walker, part, limits.max_depth);
     if (!package.stream_part(part, limits.max_part_bytes,
                              [&](const char* bytes, qint64 n) { stream.feed(bytes, n); }))
         throw AppError(QStringLiteral("'content.xml' não encontrado no pacote"));
@@ -260,8 +249,8 @@ QString read_flat_text(const QString& path, const Limits& limits) {
         throw AppError(QStringLiteral("o arquivo excede o limite de %1 MB")
                            .arg(limits.max_part_bytes / (1024 * 1024)));
     const QString part = QFileInfo(path).fileName();
-    ContentWalker walker(part, limits.max_depth);
-    SaxStream stream(walker, part);
+    ContentWalker walker(part);
+    SaxStream stream(walker, part, limits.max_depth);
     std::vector<char> buffer(256 * 1024);
     qint64 total = 0;
     while (true) {

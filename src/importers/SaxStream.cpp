@@ -7,6 +7,8 @@
 struct SaxStream::Context {
     SaxHandler* handler;
     QString part;
+    int max_depth;
+    int depth = 0;
     xmlParserCtxtPtr parser = nullptr;
     std::optional<QString> failure;
 
@@ -36,13 +38,21 @@ std::string_view view(const xmlChar* text) {
 void on_start(void* user, const xmlChar* local, const xmlChar*, const xmlChar* uri, int,
               const xmlChar**, int attribute_count, int, const xmlChar** attributes) {
     auto& c = context_of(user);
-    c.guarded(
-        [&] { c.handler->start_element(view(local), view(uri), attributes, attribute_count); });
+    c.guarded([&] {
+        if (++c.depth > c.max_depth)
+            throw AppError(QStringLiteral("'%1' tem elementos aninhados em mais de %2 níveis")
+                               .arg(c.part)
+                               .arg(c.max_depth));
+        c.handler->start_element(view(local), view(uri), attributes, attribute_count);
+    });
 }
 
 void on_end(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
     auto& c = context_of(user);
-    c.guarded([&] { c.handler->end_element(); });
+    c.guarded([&] {
+        --c.depth;
+        c.handler->end_element();
+    });
 }
 
 void on_characters(void* user, const xmlChar* text, int length) {
@@ -70,8 +80,9 @@ std::optional<std::string_view> SaxHandler::attribute(const xmlChar** attributes
     return std::nullopt;
 }
 
-SaxStream::SaxStream(SaxHandler& handler, QString part)
-    : context_(std::make_unique<Context>(Context{&handler, std::move(part), nullptr, std::nullopt})) {
+SaxStream::SaxStream(SaxHandler& handler, QString part, int max_depth)
+    : context_(std::make_unique<Context>(
+          Context{&handler, std::move(part), max_depth, 0, nullptr, std::nullopt})) {
     xmlSAXHandler sax{};
     sax.initialized = XML_SAX2_MAGIC;
     sax.startElementNs = on_start;

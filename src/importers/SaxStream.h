@@ -24,10 +24,11 @@ public:
 
 // libxml2's push parser over one part, fed in chunks as they are inflated. No DTD is
 // accepted (packages never carry one, and entity declarations are the way to make a parser
-// expand text without bound); no network; nesting is bounded by the handler's own limit.
+// expand text without bound); no network; elements nested deeper than max_depth are refused,
+// so a handler that keeps a stack of its own never grows it without bound.
 class SaxStream {
 public:
-    SaxStream(SaxHandler& handler, QString part);
+    SaxStream(SaxHandler& handler, QString part, int max_depth);
     ~SaxStream();
     SaxStream(const SaxStream&) = delete;
     SaxStream& operator=(const SaxStream&) = delete;
