@@ -11,6 +11,7 @@
 #include "database/ProjetoRepository.h"
 #include "exporters/ExportService.h"
 #include "exporters/QdpxExport.h"
+#include "exchange/QdpxImport.h"
 #include "importers/ImportService.h"
 #include "database/CoderRepository.h"
 #include "team/CoderCopy.h"
@@ -56,6 +57,8 @@ struct Command {
     bool writes = false;
     std::function<void(QCommandLineParser&, const QString& root)> run;
     QList<QCommandLineOption> options = {}; // besides --help and --version
+    bool needs_project = true;
+    QString details = {}; // shown after the options in the command's help
 };
 
 QCommandLineOption output_option(const QString& help) {
@@ -249,6 +252,50 @@ void import_files(QCommandLineParser& parser, const QString& root) {
                                          .arg(imported)
                                          .arg(failures.size())};
     out(QStringLiteral("Sucesso! %1 entrevista(s) importada(s).").arg(imported));
+}
+
+// A REFI-QDA project brought in as a new project folder.
+void import_qdpx(QCommandLineParser& parser, const QString&) {
+    const QString file = QFileInfo(parser.positionalArguments().value(1)).absoluteFilePath();
+    const QString folder = QFileInfo(parser.positionalArguments().value(2)).absoluteFilePath();
+    QdpxImport::Opened opened;
+    try {
+        opened = QdpxImport::open(file);
+    } catch (const AppError& error) {
+        throw Failure{CommandFailed, QStringLiteral("Não foi possível ler %1: %2")
+                                         .arg(QFileInfo(file).fileName(), error.message())};
+    }
+    std::optional<CodeMapping> mapping = opened.corvelo_mapping;
+    const QString mapping_file = parser.value(QStringLiteral("mapping"));
+    if (!mapping_file.isEmpty()) {
+        try {
+            mapping = CodeMapping::from_json(FileOps::read_regular_file(mapping_file, 1 << 20),
+                                             opened.project);
+        } catch (const AppError& error) {
+            throw Failure{UsageError, QStringLiteral("%1: %2").arg(mapping_file, error.message())};
+        }
+    }
+    if (!mapping) {
+        QStringList top;
+        for (const Qde::Code& code : opened.project.codes)
+            if (code.parent < 0)
+                top << QStringLiteral("\"%1\"").arg(code.name);
+        throw Failure{UsageError,
+                      QStringLiteral("O arquivo não foi exportado pelo Corvelo: diga o que são os "
+                                     "seus códigos com --mapping MAPA.json (veja corvelo "
+                                     "import-qdpx --help). Códigos do primeiro nível: %1.")
+                          .arg(top.isEmpty() ? QStringLiteral("nenhum")
+                                             : top.join(QStringLiteral(", ")))};
+    }
+    const bool show_progress = progress_wanted();
+    const auto summary = QdpxImport::create_project(
+        opened, *mapping, folder, [show_progress](qint64 done, qint64 total) {
+            if (show_progress)
+                err(QStringLiteral("Gravando evocações: %1 de %2").arg(done).arg(total));
+            return true;
+        });
+    out(QdpxImport::summary_text(summary));
+    out(QStringLiteral("Projeto criado em: %1").arg(folder));
 }
 
 // Another project named on the command line, opened for reading only.
@@ -446,6 +493,36 @@ const QList<Command>& commands() {
          false,
          export_qdpx,
          {output_file()}},
+        {QStringLiteral("import-qdpx"),
+         QStringLiteral("Cria um projeto a partir de um projeto REFI-QDA (.qdpx) de outro "
+                        "programa ou do Corvelo."),
+         {QStringLiteral("ARQUIVO.qdpx"), QStringLiteral("PASTA")},
+         QStringLiteral("O arquivo a importar e a pasta do novo projeto (nova ou vazia)."),
+         false,
+         import_qdpx,
+         {{QStringLiteral("mapping"),
+           QStringLiteral("Mapeamento dos códigos (JSON), para arquivos de outros programas."),
+           QStringLiteral("MAPA.json")}},
+         false,
+         QStringLiteral(
+             "Um arquivo exportado pelo Corvelo é importado sem mapeamento. Nos de outros\n"
+             "programas, o mapeamento diz o que são os códigos, pelo seu caminho na árvore\n"
+             "(\"Pai > Filho\") ou pelo GUID; um código passa o seu papel aos filhos que não\n"
+             "têm papel próprio, e os códigos não citados são ignorados. Papéis: categoria,\n"
+             "espacialidade, elemento, sujeito_relacao, periodo, ignorar. \"sem_par\" é o valor\n"
+             "dado a uma seleção com categoria mas sem espacialidade (ou o contrário); null\n"
+             "deixa essas seleções de fora. Exemplo:\n\n"
+             "{\n"
+             "  \"codigos\": {\n"
+             "    \"Temas\": \"categoria\",\n"
+             "    \"Lugares\": \"espacialidade\",\n"
+             "    \"Lugares > Fora do bairro\": \"ignorar\",\n"
+             "    \"Objetos\": \"elemento\",\n"
+             "    \"Com quem\": \"sujeito_relacao\",\n"
+             "    \"Quando\": \"periodo\"\n"
+             "  },\n"
+             "  \"sem_par\": \"Não definida\"\n"
+             "}")},
         {QStringLiteral("import"),
          QStringLiteral("Importa entrevistas (.txt, .docx, .odt, .fodt, .rtf, .pdf) para o projeto."),
          {QStringLiteral("ARQUIVO...")},
@@ -590,8 +667,9 @@ int run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(command->summary);
     parser.addPositionalArgument(command->name, QStringLiteral("O comando."));
-    parser.addPositionalArgument(QStringLiteral("PROJETO"),
-                                 QStringLiteral("A pasta do projeto ou o seu projeto.tavessa."));
+    if (command->needs_project)
+        parser.addPositionalArgument(QStringLiteral("PROJETO"),
+                                     QStringLiteral("A pasta do projeto ou o seu projeto.tavessa."));
     for (const QString& positional : command->positional)
         parser.addPositionalArgument(positional, command->positional_help);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -607,7 +685,10 @@ int run(const QStringList& arguments) {
         return UsageError;
     }
     if (parser.isSet(help)) {
-        out(parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("[opções]")));
+        QString text = parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("[opções]"));
+        if (!command->details.isEmpty())
+            text += QLatin1Char('\n') + command->details;
+        out(text);
         return Success;
     }
     if (parser.isSet(version)) {
@@ -615,8 +696,8 @@ int run(const QStringList& arguments) {
         return Success;
     }
     const QStringList positional = parser.positionalArguments();
-    const qsizetype needed =
-        2 + (command->name == QLatin1String("import") ? 0 : command->positional.size());
+    const qsizetype needed = 1 + (command->needs_project ? 1 : 0) +
+                             (command->name == QLatin1String("import") ? 0 : command->positional.size());
     const bool variadic = command->name == QLatin1String("import");
     if (positional.size() < needed || (!variadic && positional.size() > needed)) {
         err(QStringLiteral("argumentos incorretos para %1 (veja corvelo %1 --help)")
@@ -624,8 +705,12 @@ int run(const QStringList& arguments) {
         return UsageError;
     }
     try {
-        open_project(positional[1], command->writes);
-        command->run(parser, project_root_of(positional[1]));
+        if (command->needs_project) {
+            open_project(positional[1], command->writes);
+            command->run(parser, project_root_of(positional[1]));
+        } else {
+            command->run(parser, QString());
+        }
     } catch (const Failure& failure) {
         err(failure.message);
         DatabaseManager::get_instance().close();

@@ -6,6 +6,10 @@ using namespace SqlValues;
 
 qint64 EntrevistaRepository::insert(DbSession& session, Entrevista& entrevista) {
     entrevista.data_importacao = Timestamp::now();
+    return insert_keeping_date(session, entrevista);
+}
+
+qint64 EntrevistaRepository::insert_keeping_date(DbSession& session, Entrevista& entrevista) {
     session.run(QStringLiteral("INSERT INTO entrevista (titulo, nome_arquivo_original, "
                                "caminho_relativo_arquivo, texto_extraido, data_importacao, "
                                "sujeito_id) VALUES (?, ?, ?, ?, ?, ?)"),

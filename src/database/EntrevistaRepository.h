@@ -16,6 +16,8 @@ struct ListEntry {
 
 // Sets data_importacao to now and inserts; returns the new key. Does not commit.
 qint64 insert(DbSession& session, Entrevista& entrevista);
+// Inserts with the import date as given (an interview brought in from another project).
+qint64 insert_keeping_date(DbSession& session, Entrevista& entrevista);
 std::optional<Entrevista> find(DbSession& session, qint64 id);
 // Points the interview at another copy of its file. Does not commit.
 void set_file_path(DbSession& session, qint64 id, const QString& caminho_relativo_arquivo);

@@ -359,3 +359,13 @@ QList<EvocacaoRepository::Span> EvocacaoRepository::spans_coded_as(DbSession& se
         spans.append({query.int64(0), query.int64(1), query.int64(2)});
     return spans;
 }
+
+QHash<qint64, QList<qint64>> EvocacaoRepository::own_subjects(DbSession& session) {
+    Statement q = session.run(QStringLiteral(
+        "SELECT sujeito_id, id FROM evocacao WHERE sujeito_id IS NOT NULL AND entrevista_id IN "
+        "(SELECT id FROM entrevista) ORDER BY id"));
+    QHash<qint64, QList<qint64>> evocations;
+    while (q.next())
+        evocations[q.int64(0)].append(q.int64(1));
+    return evocations;
+}

@@ -3,6 +3,7 @@
 #include "database/DbSession.h"
 #include "models/Evocacao.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -138,6 +139,9 @@ void for_each_exchange_row(DbSession& session, IdRange range,
 // created, edited (texts of missing rows and absent values are NULL).
 void for_each_table_row(DbSession& session, const std::function<void(const Statement&)>& visit);
 
+// The evocations of listed interviews that name a subject of their own, by subject, in key
+// order.
+QHash<qint64, QList<qint64>> own_subjects(DbSession& session);
 // Evocation counts per category / spatiality name, largest first, equal counts by name.
 QList<NameCount> count_by_category(DbSession& session);
 QList<NameCount> count_by_spatiality(DbSession& session);

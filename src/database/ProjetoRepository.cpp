@@ -6,6 +6,10 @@ using namespace SqlValues;
 
 qint64 ProjetoRepository::insert(DbSession& session, Projeto& projeto) {
     projeto.data_criacao = Timestamp::now();
+    return insert_keeping_date(session, projeto);
+}
+
+qint64 ProjetoRepository::insert_keeping_date(DbSession& session, Projeto& projeto) {
     session.run(QStringLiteral("INSERT INTO projeto (nome, descricao, data_criacao, "
                                "observacoes_metodologicas) VALUES (?, ?, ?, ?)"),
                 {projeto.nome, to_sql(projeto.descricao), to_sql(projeto.data_criacao),

@@ -16,6 +16,8 @@
 #include "exporters/StableGuids.h"
 #include "exporters/XmlOut.h"
 #include "exporters/ZipArchive.h"
+#include "exchange/CodeMapping.h"
+#include "exchange/SubjectVariables.h"
 #include "text/TextRules.h"
 
 #include <QHash>
@@ -323,39 +325,13 @@ void write_code_book(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& grou
     xml.end();
 }
 
-// Subjects: their attributes as typed variables, each subject a case with its interviews.
+// Subjects: their attributes as typed variables, each subject a case with its interviews and
+// the evocations that name it as their own subject.
 void write_cases(XmlOut& xml, StableGuids& ids, const QList<Sujeito>& sujeitos,
-                 const std::vector<Entrevista>& interviews, QdpxExport::Counts& counts) {
+                 const std::vector<Entrevista>& interviews,
+                 const QHash<qint64, QList<qint64>>& own_evocations, QdpxExport::Counts& counts) {
     if (sujeitos.isEmpty())
         return;
-    using TextField = std::optional<QString> Sujeito::*;
-    using IntField = std::optional<qint64> Sujeito::*;
-    const QList<QPair<QString, TextField>> text_fields = {
-        {QStringLiteral("Nome"), &Sujeito::nome_opcional},
-        {QStringLiteral("Gênero"), &Sujeito::genero},
-        {QStringLiteral("Sexualidade"), &Sujeito::sexualidade},
-        {QStringLiteral("Raça / Cor"), &Sujeito::raca_cor},
-        {QStringLiteral("Estado Civil"), &Sujeito::estado_civil},
-        {QStringLiteral("Escolaridade"), &Sujeito::escolaridade},
-        {QStringLiteral("Renda Mensal"), &Sujeito::renda},
-        {QStringLiteral("Município"), &Sujeito::municipio},
-        {QStringLiteral("Bairro"), &Sujeito::bairro},
-        {QStringLiteral("Vila"), &Sujeito::vila},
-        {QStringLiteral("Rua"), &Sujeito::rua},
-        {QStringLiteral("Número"), &Sujeito::numero},
-        {QStringLiteral("Autor"), &Sujeito::autor},
-        {QStringLiteral("Bairro do Autor"), &Sujeito::bairro_autor},
-        {QStringLiteral("Reincidência do Autor"), &Sujeito::reincidencia_autor},
-        {QStringLiteral("Reincidência da Vítima"), &Sujeito::reincidencia_vitima},
-        {QStringLiteral("Registro"), &Sujeito::registro},
-        {QStringLiteral("Sexo do Autor"), &Sujeito::sexo_autor},
-        {QStringLiteral("Escolaridade do Autor"), &Sujeito::escolaridade_autor}};
-    const QList<QPair<QString, IntField>> int_fields = {
-        {QStringLiteral("Idade"), &Sujeito::idade},
-        {QStringLiteral("Número de Filhos"), &Sujeito::filhos},
-        {QStringLiteral("Idade do Autor"), &Sujeito::idade_autor},
-        {QStringLiteral("Ano"), &Sujeito::ano}};
-
     xml.start("Variables");
     auto variable = [&](const QString& name, std::string_view type) {
         xml.start("Variable");
@@ -364,10 +340,8 @@ void write_cases(XmlOut& xml, StableGuids& ids, const QList<Sujeito>& sujeitos,
         xml.ascii_attribute("typeOfVariable", type);
         xml.end();
     };
-    for (const auto& [name, field] : text_fields)
-        variable(name, "Text");
-    for (const auto& [name, field] : int_fields)
-        variable(name, "Integer");
+    for (const SubjectVariables::Field& field : SubjectVariables::fields())
+        variable(field.name, field.text ? "Text" : "Integer");
     xml.end();
 
     xml.start("Cases");
@@ -383,18 +357,23 @@ void write_cases(XmlOut& xml, StableGuids& ids, const QList<Sujeito>& sujeitos,
             xml.text_element(element, text);
             xml.end();
         };
-        for (const auto& [name, field] : text_fields)
-            if ((s.*field) && !(s.*field)->isEmpty())
-                value(name, "TextValue", *(s.*field));
-        for (const auto& [name, field] : int_fields)
-            if (s.*field)
-                value(name, "IntegerValue", QString::number(*(s.*field)));
+        for (const SubjectVariables::Field& field : SubjectVariables::fields()) {
+            if (field.text && (s.*field.text) && !(s.*field.text)->isEmpty())
+                value(field.name, "TextValue", *(s.*field.text));
+            if (field.number && (s.*field.number))
+                value(field.name, "IntegerValue", QString::number(*(s.*field.number)));
+        }
         for (const Entrevista& e : interviews)
             if (e.sujeito_id == s.id) {
                 xml.start("SourceRef");
                 xml.ascii_attribute("targetGUID", StableGuids::view(ids.of("entrevista", e.id)));
                 xml.end();
             }
+        for (const qint64 evocacao : own_evocations.value(s.id)) {
+            xml.start("SelectionRef");
+            xml.ascii_attribute("targetGUID", StableGuids::view(ids.of("evocacao", evocacao)));
+            xml.end();
+        }
         xml.end();
         ++counts.cases;
     }
@@ -651,14 +630,14 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     }
 
     const ChartPalette palette = ChartPalette::for_theme(QStringLiteral("light"));
+    const auto& names = CodeMapping::export_groups();
     QList<CodeGroup> groups = {
-        {QStringLiteral("Categorias Discursivas"), palette.primary,
-         CategoriaRepository::all_names(*session)},
-        {QStringLiteral("Espacialidades Discursivas"), palette.secondary,
+        {names[Categorias].first, palette.primary, CategoriaRepository::all_names(*session)},
+        {names[Espacialidades].first, palette.secondary,
          EspacialidadeRepository::all_names(*session)},
-        {QStringLiteral("Elementos"), QStringLiteral("#40a02b"), {}},
-        {QStringLiteral("Sujeitos da Relação"), QStringLiteral("#df8e1d"), {}},
-        {QStringLiteral("Períodos"), QStringLiteral("#179287"), {}},
+        {names[Elementos].first, QStringLiteral("#40a02b"), {}},
+        {names[Relacoes].first, QStringLiteral("#df8e1d"), {}},
+        {names[Periodos].first, QStringLiteral("#179287"), {}},
     };
     for (auto [repository_names, guids, group] :
          {std::tuple{CategoriaRepository::names_by_id(*session), &context.categoria, Categorias},
@@ -721,7 +700,10 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     xml.ascii_attribute("xmlns", "urn:QDA-XML:project:1.0");
     xml.attribute("name", projeto->nome);
     xml.ascii_attribute("origin", "Corvelo " CORVELO_VERSION);
-    xml.ascii_attribute("creatingUserGUID", user);
+    // The project coder, where the project keeps one, is the project's creating user.
+    xml.ascii_attribute("creatingUserGUID", context.project_coder
+                                                ? StableGuids::view(*context.project_coder)
+                                                : user);
     if (projeto->data_criacao)
         xml.ascii_attribute("creationDateTime", times.of(projeto->data_criacao).view());
     xml.ascii_attribute("modifyingUserGUID", user);
@@ -742,7 +724,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     xml.end();
 
     write_code_book(xml, ids, groups, counts);
-    write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews, counts);
+    write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews,
+                EvocacaoRepository::own_subjects(*session), counts);
 
     qint64 evocation_notes = 0;
     for (const SourcePart& part : parts) {

@@ -16,6 +16,10 @@ public:
     Timestamp(const QDateTime& local, int microsecond);
 
     static Timestamp now();
+    // The local date and time as given (the time's milliseconds are dropped).
+    static Timestamp of(QDate date, QTime time, int microsecond) {
+        return Timestamp(date, time, microsecond);
+    }
     // Accepts stored values with or without a fraction (1 to 6 digits); empty on anything else.
     static std::optional<Timestamp> from_text(QStringView text);
     // The same from stored bytes (UTF-8 or Latin-1: a valid value is ASCII).

@@ -1,6 +1,7 @@
 #include "team/CoderCopy.h"
 
 #include "common/AppError.h"
+#include "common/BuildFolder.h"
 #include "common/FileOps.h"
 #include "common/ProjectFolder.h"
 #include "database/CoderRepository.h"
@@ -9,57 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-
-namespace {
-
-[[noreturn]] void fail(const QString& path, int error) {
-    throw AppError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
-}
-
-// A hidden folder beside the destination, removed with what it holds unless kept.
-class BuildFolder {
-public:
-    explicit BuildFolder(const QString& destination) {
-        QByteArray name = QFile::encodeName(QFileInfo(destination).absolutePath()) +
-                          "/.corvelo-copia-XXXXXX";
-        if (!::mkdtemp(name.data()))
-            fail(QFileInfo(destination).absolutePath(), errno);
-        path_ = QFile::decodeName(name);
-    }
-    ~BuildFolder() {
-        if (!path_.isEmpty())
-            QDir(path_).removeRecursively();
-    }
-    const QString& path() const { return path_; }
-    // Gives the folder the destination's name (an empty destination folder is replaced).
-    void move_to(const QString& destination) {
-        QDir().rmdir(destination); // only when empty; else the rename fails below
-        if (::rename(QFile::encodeName(path_).constData(),
-                     QFile::encodeName(destination).constData()) != 0)
-            fail(destination, errno);
-        FileOps::sync_folder_of(destination);
-        path_.clear();
-    }
-
-private:
-    QString path_;
-};
-
-void require_free(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return;
-    if (!info.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                QDir::NoDotAndDotDot))
-        throw AppError(
-            QStringLiteral("A pasta de destino já existe e não está vazia: %1").arg(folder));
-}
-
-} // namespace
 
 QString CoderCopy::create(DbSession& source, const QString& folder, const Options& options) {
     const QString coder = TextRules::trimmed(options.coder);
@@ -74,7 +24,7 @@ QString CoderCopy::create(DbSession& source, const QString& folder, const Option
     if (source.in_transaction())
         throw AppError(QStringLiteral("O projeto tem alterações que ainda não foram gravadas."));
     const QString destination = QFileInfo(folder).absoluteFilePath();
-    require_free(destination);
+    BuildFolder::require_free(destination);
     FileOps::make_path(QFileInfo(destination).absolutePath());
 
     BuildFolder build(destination);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What a REFI-QDA project file (project.qde) says, as read: only what a Corvelo project can
+// hold, with the rest counted. Every GUID is kept in lower case; every reference of the file
+// has been checked to name something in it.
+namespace Qde {
+
+struct Code {
+    QString guid;
+    QString name;
+    QString description;
+    bool codable = true;
+    int parent = -1;        // index in Project::codes, -1 at the top
+    QList<int> children;    // indexes, in the file's order
+    qint64 codings = 0;     // codings of text selections that name it
+};
+
+struct Coding {
+    int code = -1;          // index in Project::codes
+    QString user;           // GUID of its creating user, or empty
+};
+
+struct Selection {
+    QString guid;
+    QString name;
+    qint64 start = 0;       // code points
+    qint64 end = 0;
+    QString creating_user;  // GUID, or empty
+    QString created;        // as written (xsd:dateTime), or empty
+    QString modified;
+    QString description;
+    QStringList note_refs;  // GUIDs of notes
+    QList<Coding> codings;
+};
+
+struct TextSource {
+    QString guid;
+    QString name;
+    QString created;
+    QString plain_text_path;              // as written, or empty
+    std::optional<QString> inline_text;   // PlainTextContent
+    QList<Selection> selections;
+};
+
+struct Variable {
+    QString guid;
+    QString name;
+};
+
+struct Case {
+    QString guid;
+    QString name;
+    QList<std::pair<int, QString>> values; // variable index, value as written
+    QStringList source_refs;               // GUIDs
+    QStringList selection_refs;
+};
+
+struct Note {
+    QString guid;
+    QString name;
+    QString text;
+    QString plain_text_path;               // a note kept as a file of the package
+};
+
+// What the file holds that a Corvelo project cannot, counted for the summary.
+struct LeftOut {
+    qint64 other_sources = 0;      // pictures, PDF, audio, video
+    qint64 other_selections = 0;   // graphic, PDF, audio, video and transcript selections
+    qint64 source_codings = 0;     // codings of a whole source
+    qint64 sets = 0;
+    qint64 links = 0;
+    qint64 graphs = 0;
+};
+
+struct Project {
+    QString name;
+    QString origin;
+    QString creating_user;
+    QString created;
+    QString description;
+    QHash<QString, QString> users;         // GUID -> name
+    QList<Code> codes;                     // every code, parents before children
+    QList<Variable> variables;
+    QList<Case> cases;
+    QList<TextSource> sources;
+    QHash<QString, Note> notes;            // by GUID
+    QStringList project_note_refs;
+    LeftOut left_out;
+
+    // Whether the file says it was written by Corvelo.
+    bool from_corvelo() const { return origin.startsWith(QLatin1String("Corvelo")); }
+    // "Pai > Filho": a code's place in the tree, as the mapping file names it.
+    QString code_path(int index) const;
+};
+
+} // namespace Qde

@@ -1,0 +1,493 @@
+#include "exchange/QdeReader.h"
+
+#include "common/AppError.h"
+#include "importers/SaxStream.h"
+
+#include <QSet>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view qda_ns = "urn:QDA-XML:project:1.0";
+const QString part_name = QStringLiteral("project.qde");
+
+// What an element is to the walker, by where it stands.
+enum class Kind {
+    Outside, Project, Users, CodeBook, Codes, Code, Variables, Cases, Case, VariableValue,
+    Sources, TextSource, Selection, SelectionCoding, Notes, Note, Sets, Links, Graphs,
+    OtherSource, // a picture, PDF, audio or video source, passed over whole
+    Text,        // an element whose text is kept
+    Ignored,     // an element of no use here, with all it holds
+};
+
+QString text_of(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+bool is_hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A GUID as the schema writes it (8-4-4-4-12 hex digits, braces allowed), in lower case
+// without braces; empty when it is not one.
+QString normal_guid(std::string_view text) {
+    if (text.size() == 38 && text.front() == '{' && text.back() == '}')
+        text = text.substr(1, 36);
+    if (text.size() != 36)
+        return {};
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !is_hex(text[i]))
+            return {};
+    }
+    return text_of(text).toLower();
+}
+
+// An xsd:integer of at least zero (white space around it and a plus sign allowed).
+std::optional<qint64> non_negative(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.size() > 1 && text.front() == '+')
+        text.remove_prefix(1);
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+class QdeReader::Walker : public SaxHandler {
+public:
+    void start_element(std::string_view local, std::string_view ns, const xmlChar** attributes,
+                       int count) override {
+        attributes_ = attributes;
+        attribute_count_ = count;
+        const Kind parent = stack_.empty() ? Kind::Outside : stack_.back().kind;
+        if (parent == Kind::Outside) {
+            if (local != "Project" || ns != qda_ns)
+                throw AppError(QStringLiteral("project.qde não é um projeto REFI-QDA (o elemento "
+                                              "raiz é %1)")
+                                   .arg(text_of(local)));
+            project_.name = text("name");
+            project_.origin = text("origin");
+            project_.creating_user = optional_guid("creatingUserGUID", QStringLiteral("Project"));
+            project_.created = text("creationDateTime");
+            return push(Kind::Project);
+        }
+        if (ns != qda_ns)
+            return push(parent == Kind::OtherSource ? Kind::OtherSource : Kind::Ignored);
+        switch (parent) {
+        case Kind::Project:
+            return start_in_project(local);
+        case Kind::Users:
+            if (local == "User")
+                project_.users.insert(guid(QStringLiteral("User")), text("name"));
+            return push(Kind::Ignored);
+        case Kind::CodeBook:
+            return push(local == "Codes" ? Kind::Codes : Kind::Ignored);
+        case Kind::Codes:
+        case Kind::Code:
+            if (local == "Code")
+                return start_code(parent == Kind::Code ? stack_.back().index : -1);
+            if (local == "Description" && parent == Kind::Code)
+                return capture(&project_.codes[stack_.back().index].description);
+            return push(Kind::Ignored);
+        case Kind::Variables:
+            if (local == "Variable")
+                project_.variables.append({guid(QStringLiteral("Variable")), text("name")});
+            return push(Kind::Ignored);
+        case Kind::Cases:
+            if (local != "Case")
+                return push(Kind::Ignored);
+            project_.cases.append({guid(QStringLiteral("Case")), text("name"), {}, {}, {}});
+            return push(Kind::Case);
+        case Kind::Case:
+            return start_in_case(local);
+        case Kind::VariableValue:
+            if (local == "VariableRef") {
+                variable_ref_ = reference(QStringLiteral("VariableValue"));
+                return push(Kind::Ignored);
+            }
+            if (one_of(local, {"TextValue", "BooleanValue", "IntegerValue", "DecimalValue",
+                               "DateValue", "DateTimeValue"}))
+                return capture(&variable_value_);
+            return push(Kind::Ignored);
+        case Kind::Sources:
+            return start_source(local);
+        case Kind::TextSource:
+            return start_in_text_source(local);
+        case Kind::Selection:
+            return start_in_selection(local);
+        case Kind::SelectionCoding:
+            if (local == "CodeRef")
+                coding_code_ = reference(QStringLiteral("Coding"));
+            return push(Kind::Ignored);
+        case Kind::Notes:
+            if (local != "Note")
+                return push(Kind::Ignored);
+            note_ = Qde::Note{guid(QStringLiteral("Note")), text("name"), {}, text("plainTextPath")};
+            return push(Kind::Note);
+        case Kind::Note:
+            if (local == "PlainTextContent")
+                return capture(&note_.text);
+            return push(Kind::Ignored);
+        case Kind::Sets:
+            project_.left_out.sets += local == "Set";
+            return push(Kind::Ignored);
+        case Kind::Links:
+            project_.left_out.links += local == "Link";
+            return push(Kind::Ignored);
+        case Kind::Graphs:
+            project_.left_out.graphs += local == "Graph";
+            return push(Kind::Ignored);
+        case Kind::OtherSource:
+            if (local.ends_with("Selection")) {
+                ++project_.left_out.other_selections;
+                other_guid(QString::fromUtf8(local.data(), qsizetype(local.size())));
+            }
+            return push(Kind::OtherSource);
+        case Kind::Outside:
+        case Kind::Text:
+        case Kind::Ignored:
+            return push(Kind::Ignored);
+        }
+    }
+
+    void end_element() override {
+        const Frame frame = stack_.back();
+        stack_.pop_back();
+        switch (frame.kind) {
+        case Kind::Text:
+            *frame.target = QString::fromUtf8(text_.data(), qsizetype(text_.size()));
+            text_.clear();
+            break;
+        case Kind::VariableValue:
+            if (!variable_ref_.isEmpty()) { // a value of no variable is not kept
+                project_.cases.back().values.append({-1, variable_value_});
+                variable_refs_.append(variable_ref_);
+            }
+            break;
+        case Kind::SelectionCoding:
+            if (coding_code_.isEmpty())
+                throw AppError(QStringLiteral("Um Coding do trecho %1 não tem CodeRef.")
+                                   .arg(selection_label(current_selection())));
+            current_selection().codings.append({-1, coding_user_});
+            coding_refs_.append(coding_code_);
+            break;
+        case Kind::Note:
+            project_.notes.insert(note_.guid, note_);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void characters(const char* text, int length) override {
+        if (!stack_.empty() && stack_.back().kind == Kind::Text)
+            text_.append(text, size_t(length));
+    }
+
+    Qde::Project finish() {
+        if (project_seen_ == false)
+            throw AppError(QStringLiteral("project.qde não contém um projeto REFI-QDA."));
+        resolve();
+        return std::move(project_);
+    }
+
+private:
+    struct Frame {
+        Kind kind;
+        int index = -1;             // the code of a Code frame
+        QString* target = nullptr;  // where a Text frame's text goes
+    };
+
+    void push(Kind kind, int index = -1) {
+        if (kind == Kind::Project)
+            project_seen_ = true;
+        stack_.push_back({kind, index, nullptr});
+    }
+    void capture(QString* target) {
+        text_.clear();
+        stack_.push_back({Kind::Text, -1, target});
+    }
+
+    void start_in_project(std::string_view local) {
+        if (local == "Users")
+            return push(Kind::Users);
+        if (local == "CodeBook")
+            return push(Kind::CodeBook);
+        if (local == "Variables")
+            return push(Kind::Variables);
+        if (local == "Cases")
+            return push(Kind::Cases);
+        if (local == "Sources")
+            return push(Kind::Sources);
+        if (local == "Notes")
+            return push(Kind::Notes);
+        if (local == "Sets")
+            return push(Kind::Sets);
+        if (local == "Links")
+            return push(Kind::Links);
+        if (local == "Graphs")
+            return push(Kind::Graphs);
+        if (local == "Description")
+            return capture(&project_.description);
+        if (local == "NoteRef")
+            project_.project_note_refs.append(reference(QStringLiteral("Project")));
+        push(Kind::Ignored);
+    }
+
+    void start_code(int parent) {
+        Qde::Code code;
+        code.guid = guid(QStringLiteral("Code"));
+        code.name = text("name");
+        code.codable = text("isCodable") != QLatin1String("false") &&
+                       text("isCodable") != QLatin1String("0");
+        code.parent = parent;
+        const int index = int(project_.codes.size());
+        code_index_.insert(code.guid, index);
+        project_.codes.append(std::move(code));
+        if (parent >= 0)
+            project_.codes[parent].children.append(index);
+        push(Kind::Code, index);
+    }
+
+    void start_in_case(std::string_view local) {
+        Qde::Case& c = project_.cases.back();
+        const QString label = QStringLiteral("Case \"%1\"").arg(c.name);
+        if (local == "VariableValue") {
+            variable_ref_.clear();
+            variable_value_.clear();
+            return push(Kind::VariableValue);
+        }
+        if (local == "SourceRef")
+            c.source_refs.append(reference(label));
+        else if (local == "SelectionRef")
+            c.selection_refs.append(reference(label));
+        push(Kind::Ignored);
+    }
+
+    void start_source(std::string_view local) {
+        if (local == "TextSource") {
+            Qde::TextSource source;
+            source.guid = guid(QStringLiteral("TextSource"));
+            source.name = text("name");
+            source.created = text("creationDateTime");
+            source.plain_text_path = text("plainTextPath");
+            project_.sources.append(std::move(source));
+            return push(Kind::TextSource);
+        }
+        if (one_of(local, {"PictureSource", "PDFSource", "AudioSource", "VideoSource"})) {
+            ++project_.left_out.other_sources;
+            other_guid(text_of(local));
+            return push(Kind::OtherSource);
+        }
+        push(Kind::Ignored);
+    }
+
+    void start_in_text_source(std::string_view local) {
+        Qde::TextSource& source = project_.sources.back();
+        if (local == "PlainTextContent") {
+            source.inline_text.emplace();
+            return capture(&*source.inline_text);
+        }
+        if (local == "PlainTextSelection") {
+            Qde::Selection s;
+            s.name = text("name");
+            s.guid = guid(QStringLiteral("PlainTextSelection \"%1\"").arg(s.name));
+            const QString label = selection_label(s);
+            s.start = position("startPosition", label);
+            s.end = position("endPosition", label);
+            if (s.end < s.start)
+                throw AppError(QStringLiteral("O trecho %1 termina antes de começar (%2–%3).")
+                                   .arg(label)
+                                   .arg(s.start)
+                                   .arg(s.end));
+            s.creating_user = optional_guid("creatingUser", label);
+            s.created = text("creationDateTime");
+            s.modified = text("modifiedDateTime");
+            source.selections.append(std::move(s));
+            return push(Kind::Selection);
+        }
+        if (local == "Coding")
+            ++project_.left_out.source_codings;
+        push(Kind::Ignored);
+    }
+
+    void start_in_selection(std::string_view local) {
+        Qde::Selection& s = current_selection();
+        if (local == "Description")
+            return capture(&s.description);
+        if (local == "Coding") {
+            const QString label = QStringLiteral("Coding do trecho %1").arg(selection_label(s));
+            guid(label);
+            coding_user_ = optional_guid("creatingUser", label);
+            coding_code_.clear();
+            return push(Kind::SelectionCoding);
+        }
+        if (local == "NoteRef")
+            s.note_refs.append(reference(selection_label(s)));
+        push(Kind::Ignored);
+    }
+
+    Qde::Selection& current_selection() { return project_.sources.back().selections.back(); }
+    static QString selection_label(const Qde::Selection& s) {
+        return QStringLiteral("\"%1\" (%2)").arg(s.name, s.guid);
+    }
+
+    QString text(std::string_view name) const {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
+        return value ? text_of(*value) : QString();
+    }
+    // The element's own GUID, which no other element may have.
+    QString guid(const QString& label) {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, "guid");
+        const QString guid = value ? normal_guid(*value) : QString();
+        if (guid.isEmpty())
+            throw AppError(QStringLiteral("O elemento %1 não tem um GUID válido.").arg(label));
+        if (seen_.contains(guid))
+            throw AppError(
+                QStringLiteral("O GUID %1 aparece em mais de um elemento (%2).").arg(guid, label));
+        seen_.insert(guid);
+        return guid;
+    }
+    // The GUID of something the file holds but Corvelo does not take.
+    void other_guid(const QString& label) {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, "guid");
+        if (value) {
+            const QString g = normal_guid(*value);
+            if (g.isEmpty())
+                throw AppError(QStringLiteral("O elemento %1 não tem um GUID válido.").arg(label));
+            others_.insert(g);
+        }
+    }
+    QString optional_guid(std::string_view name, const QString& label) const {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
+        if (!value || value->empty())
+            return {};
+        const QString g = normal_guid(*value);
+        if (g.isEmpty())
+            throw AppError(QStringLiteral("O atributo %1 de %2 não é um GUID válido: %3")
+                               .arg(text_of(name), label, text_of(*value)));
+        return g;
+    }
+    // The targetGUID of a reference element.
+    QString reference(const QString& owner) const {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, "targetGUID");
+        const QString g = value ? normal_guid(*value) : QString();
+        if (g.isEmpty())
+            throw AppError(QStringLiteral("Uma referência de %1 não tem um targetGUID válido.")
+                               .arg(owner));
+        return g;
+    }
+    qint64 position(std::string_view name, const QString& label) const {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
+        const auto number = value ? non_negative(*value) : std::nullopt;
+        if (!number)
+            throw AppError(QStringLiteral("O trecho %1 não tem um %2 válido.")
+                               .arg(label, text_of(name)));
+        return *number;
+    }
+
+    [[noreturn]] static void missing(const QString& owner, const QString& target) {
+        throw AppError(QStringLiteral("%1 refere-se ao GUID %2, que não existe no arquivo.")
+                           .arg(owner, target));
+    }
+
+    // Every reference names something in the file; codings and values get their indexes.
+    void resolve() {
+        QHash<QString, int> variable_index;
+        for (int i = 0; i < project_.variables.size(); ++i)
+            variable_index.insert(project_.variables[i].guid, i);
+        QSet<QString> source_guids = others_, selection_guids = others_;
+        qsizetype coding = 0;
+        for (Qde::TextSource& source : project_.sources) {
+            source_guids.insert(source.guid);
+            for (Qde::Selection& s : source.selections) {
+                selection_guids.insert(s.guid);
+                for (Qde::Coding& c : s.codings) {
+                    const QString& target = coding_refs_[coding++];
+                    const auto found = code_index_.constFind(target);
+                    if (found == code_index_.constEnd())
+                        missing(QStringLiteral("O trecho %1").arg(selection_label(s)), target);
+                    c.code = *found;
+                    ++project_.codes[*found].codings;
+                }
+                for (const QString& note : s.note_refs)
+                    if (!project_.notes.contains(note))
+                        missing(QStringLiteral("O trecho %1").arg(selection_label(s)), note);
+            }
+        }
+        qsizetype value = 0;
+        for (Qde::Case& c : project_.cases) {
+            const QString owner = QStringLiteral("O caso \"%1\"").arg(c.name);
+            for (auto& [index, text] : c.values) {
+                const QString& target = variable_refs_[value++];
+                const auto found = variable_index.constFind(target);
+                if (found == variable_index.constEnd())
+                    missing(owner, target);
+                index = *found;
+            }
+            for (const QString& s : c.source_refs)
+                if (!source_guids.contains(s))
+                    missing(owner, s);
+            for (const QString& s : c.selection_refs)
+                if (!selection_guids.contains(s))
+                    missing(owner, s);
+        }
+        for (const QString& note : project_.project_note_refs)
+            if (!project_.notes.contains(note))
+                missing(QStringLiteral("O projeto"), note);
+    }
+
+    Qde::Project project_;
+    bool project_seen_ = false;
+    std::vector<Frame> stack_;
+    std::string text_;
+    const xmlChar** attributes_ = nullptr;
+    int attribute_count_ = 0;
+    QSet<QString> seen_, others_;
+    QHash<QString, int> code_index_;
+    // References resolved at the end, in the order their owners appear.
+    QStringList coding_refs_, variable_refs_;
+    QString coding_code_, coding_user_, variable_ref_, variable_value_;
+    Qde::Note note_;
+};
+
+QdeReader::QdeReader()
+    : walker_(std::make_unique<Walker>()),
+      stream_(std::make_unique<SaxStream>(*walker_, part_name, max_depth)) {}
+
+QdeReader::~QdeReader() = default;
+
+void QdeReader::feed(const char* bytes, qint64 length) {
+    stream_->feed(bytes, length);
+}
+
+Qde::Project QdeReader::finish() {
+    stream_->finish();
+    return walker_->finish();
+}
+
+Qde::Project QdeReader::read(const QByteArray& xml) {
+    QdeReader reader;
+    reader.feed(xml.constData(), xml.size());
+    return reader.finish();
+}
+
+QString Qde::Project::code_path(int index) const {
+    QStringList names;
+    for (int i = index; i >= 0; i = codes[i].parent)
+        names.prepend(codes[i].name);
+    return names.join(QStringLiteral(" > "));
+}

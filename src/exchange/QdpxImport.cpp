@@ -1,0 +1,394 @@
+#include "exchange/QdpxImport.h"
+
+#include "common/AppError.h"
+#include "common/BuildFolder.h"
+#include "common/FileOps.h"
+#include "common/ProjectFolder.h"
+#include "database/CoderRepository.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "database/Schema.h"
+#include "database/SujeitoRepository.h"
+#include "exchange/ExchangeTime.h"
+#include "exchange/QdeReader.h"
+#include "exchange/SelectionPlan.h"
+#include "exchange/SubjectVariables.h"
+#include "importers/ImportService.h"
+#include "importers/ZipPackage.h"
+#include "text/TextRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace QdpxImport {
+namespace {
+
+const QString format_name = QStringLiteral("REFI-QDA");
+// A package holds a text file per source: archives of large studies have thousands.
+constexpr int max_entries = 200000;
+constexpr qint64 max_project_bytes = 2LL * 1024 * 1024 * 1024;
+// The note Corvelo's export writes the project's description into, beside the description.
+const QString description_note = QStringLiteral("Descrição do projeto");
+
+// The names a path of the file may have in the package, or an AppError when it points
+// outside it.
+QStringList package_names(const QString& path, const QString& owner) {
+    QString name = path;
+    const bool internal = name.startsWith(QLatin1String("internal://"));
+    if (internal)
+        name = name.mid(11);
+    else if (name.contains(QLatin1String("://")))
+        throw AppError(QStringLiteral("%1 aponta para um arquivo fora do pacote: %2").arg(owner, path));
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList segments = name.split(QLatin1Char('/'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) ||
+        segments.contains(QLatin1String("..")) || segments.contains(QLatin1String(".")) ||
+        segments.contains(QString()))
+        throw AppError(QStringLiteral("%1 aponta para um caminho que sai do pacote: %2").arg(owner, path));
+    QStringList names;
+    if (!internal)
+        names << name;
+    names << QStringLiteral("Sources/") + name << QStringLiteral("sources/") + name;
+    return names;
+}
+
+QString read_text(ZipPackage& package, const QString& path, const QString& owner,
+                  bool keep_byte_order_mark) {
+    for (const QString& name : package_names(path, owner)) {
+        QByteArray bytes;
+        const bool found = package.stream_part(name, ImportService::max_txt_bytes,
+                                               [&bytes](const char* data, qint64 size) {
+                                                   bytes.append(data, size);
+                                               });
+        if (!found)
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInvalidToNull);
+        QString text = utf8(bytes);
+        if (utf8.hasError())
+            throw AppError(QStringLiteral("O texto de %1 não está em UTF-8 válido.").arg(owner));
+        if (!keep_byte_order_mark && text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    throw AppError(QStringLiteral("O arquivo de texto de %1 não está no pacote: %2").arg(owner, path));
+}
+
+// What a file name may not hold, and a name of its own when nothing is left.
+QString file_name_for(const QString& title, int index) {
+    QString name = title;
+    name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
+    name = TextRules::trimmed(name).left(120);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name = QStringLiteral("fonte_%1").arg(index + 1);
+    return name + QStringLiteral(".txt");
+}
+
+void write_file(const QString& path, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        FileOps::write_all(file.handle(), bytes.constData(), bytes.size()) != 0)
+        throw AppError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+}
+
+// Where the file's users' names are coders' names: every user but the one Corvelo writes for
+// work that has no coder of its own.
+QHash<QString, QString> coder_names(const Qde::Project& project) {
+    QHash<QString, QString> coders;
+    for (auto it = project.users.constBegin(); it != project.users.constEnd(); ++it) {
+        const QString name = TextRules::trimmed(*it);
+        if (!name.isEmpty() && !(project.from_corvelo() && name == QLatin1String("Corvelo")))
+            coders.insert(it.key(), name);
+    }
+    return coders;
+}
+
+// The subjects of the cases, with what was left out of their values.
+struct Subjects {
+    QList<Sujeito> rows;            // by case
+    QStringList unknown_variables;  // names of variables of no field
+    qint64 bad_numbers = 0;         // values of integer fields that are not integers
+};
+
+Subjects subjects_of(const Qde::Project& project) {
+    Subjects subjects;
+    QList<const SubjectVariables::Field*> field_of;
+    for (const Qde::Variable& variable : project.variables) {
+        field_of.append(SubjectVariables::find(variable.name));
+        if (!field_of.back())
+            subjects.unknown_variables << variable.name;
+    }
+    QSet<QString> codes;
+    for (int c = 0; c < project.cases.size(); ++c) {
+        const Qde::Case& source = project.cases[c];
+        Sujeito s;
+        const QString name = TextRules::trimmed(source.name);
+        s.codigo_pseudonimo = name.isEmpty() ? QStringLiteral("Caso %1").arg(c + 1) : name;
+        for (int n = 2; codes.contains(s.codigo_pseudonimo); ++n)
+            s.codigo_pseudonimo = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        codes.insert(s.codigo_pseudonimo);
+        for (const auto& [variable, value] : source.values) {
+            const SubjectVariables::Field* field = field_of[variable];
+            if (!field || value.isEmpty())
+                continue;
+            if (field->text) {
+                s.*field->text = value;
+            } else {
+                bool ok = false;
+                const qint64 number = TextRules::trimmed(value).toLongLong(&ok);
+                if (ok)
+                    s.*field->number = number;
+                else
+                    ++subjects.bad_numbers;
+            }
+        }
+        subjects.rows.append(s);
+    }
+    return subjects;
+}
+
+// The project's notes as its methodological notes, the description's copy aside.
+std::optional<QString> project_notes(const Qde::Project& project) {
+    QStringList texts;
+    for (const QString& guid : project.project_note_refs) {
+        const Qde::Note& note = project.notes[guid];
+        if (note.text.isEmpty() || (note.name == description_note && note.text == project.description))
+            continue;
+        if (!texts.contains(note.text))
+            texts << note.text;
+    }
+    if (texts.isEmpty())
+        return std::nullopt;
+    return texts.join(QStringLiteral("\n\n"));
+}
+
+void left_out_of(const Qde::Project& project, const SelectionPlan::Plan& plan,
+                 const Subjects& subjects, Summary& summary) {
+    const Qde::LeftOut& l = project.left_out;
+    const QList<std::pair<qint64, QString>> left = {
+        {l.other_sources, QStringLiteral("fonte(s) que não são texto (imagem, PDF, áudio ou vídeo)")},
+        {l.other_selections, QStringLiteral("seleção(ões) que não são de texto (gráficas, de PDF, "
+                                            "de áudio ou de vídeo)")},
+        {l.source_codings, QStringLiteral("codificação(ões) de uma fonte inteira")},
+        {plan.without_pair, QStringLiteral("seleção(ões) sem categoria nem espacialidade")},
+        {plan.incomplete_left, QStringLiteral("seleção(ões) com categoria sem espacialidade (ou o "
+                                              "contrário)")},
+        {plan.empty, QStringLiteral("seleção(ões) vazia(s)")},
+        {l.sets, QStringLiteral("conjunto(s)")},
+        {l.links, QStringLiteral("vínculo(s)")},
+        {l.graphs, QStringLiteral("grafo(s)")},
+        {subjects.bad_numbers, QStringLiteral("valor(es) não numérico(s) de campos numéricos")},
+    };
+    for (const auto& [count, what] : left)
+        if (count > 0)
+            summary.left_out << QStringLiteral("%1 %2").arg(count).arg(what);
+    if (!subjects.unknown_variables.isEmpty())
+        summary.left_out << QStringLiteral("variáveis sem campo no cadastro de sujeitos: %1")
+                                .arg(subjects.unknown_variables.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+Opened open(const QString& qdpx_path) {
+    ZipPackage package(qdpx_path, format_name, max_entries);
+    QdeReader reader;
+    const bool found = package.stream_part(
+        QStringLiteral("project.qde"), max_project_bytes,
+        [&reader](const char* data, qint64 size) { reader.feed(data, size); });
+    if (!found)
+        throw AppError(QStringLiteral("o pacote não contém project.qde"));
+    Opened opened;
+    opened.path = qdpx_path;
+    opened.project = reader.finish();
+    opened.corvelo_mapping = CodeMapping::by_corvelo_groups(opened.project);
+    return opened;
+}
+
+Summary create_project(const Opened& opened, const CodeMapping& mapping, const QString& folder,
+                       const Progress& progress) {
+    const QString destination = QFileInfo(folder).absoluteFilePath();
+    BuildFolder::require_free(destination);
+
+    // Every text first: a file that cannot be read whole leaves no folder at all.
+    Qde::Project project = opened.project;
+    const bool keep_marks = project.from_corvelo();
+    QList<QString> texts;
+    {
+        ZipPackage package(opened.path, format_name, max_entries);
+        for (const Qde::TextSource& source : project.sources) {
+            const QString owner = QStringLiteral("a fonte \"%1\" (%2)").arg(source.name, source.guid);
+            if (!source.plain_text_path.isEmpty())
+                texts.append(read_text(package, source.plain_text_path, owner, keep_marks));
+            else if (source.inline_text)
+                texts.append(*source.inline_text);
+            else
+                throw AppError(QStringLiteral("A fonte \"%1\" (%2) não tem texto.")
+                                   .arg(source.name, source.guid));
+        }
+        for (Qde::Note& note : project.notes)
+            if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
+                note.text = read_text(package, note.plain_text_path,
+                                      QStringLiteral("a nota \"%1\" (%2)").arg(note.name, note.guid),
+                                      keep_marks);
+    }
+    const SelectionPlan::Plan plan = SelectionPlan::build(project, mapping, texts);
+    const Subjects subjects = subjects_of(project);
+    const QHash<QString, QString> coders = coder_names(project);
+
+    Summary summary;
+    summary.project_name = TextRules::trimmed(project.name);
+    if (summary.project_name.isEmpty())
+        summary.project_name = QFileInfo(opened.path).completeBaseName();
+
+    FileOps::make_path(QFileInfo(destination).absolutePath());
+    BuildFolder build(destination);
+    const QDir root(build.path());
+    for (const QString& sub : ProjectFolder::sub_folders())
+        FileOps::make_path(root.filePath(sub));
+    const QString database = root.filePath(QLatin1String(ProjectFolder::database_file_name));
+    auto db = DbSession::open(database, DbAccess::ReadWrite);
+    Schema::create_missing_tables(*db);
+    ExchangeTime times;
+    db->commit_work([&](DbSession& s) {
+        Projeto projeto;
+        projeto.nome = summary.project_name;
+        if (!project.description.isEmpty())
+            projeto.descricao = project.description;
+        projeto.observacoes_metodologicas = project_notes(project);
+        projeto.data_criacao = times.local(project.created).value_or(Timestamp::now());
+        ProjetoRepository::insert_keeping_date(s, projeto);
+
+        QHash<QString, qint64> categoria_id, espacialidade_id;
+        for (const QString& nome : plan.categorias) {
+            CategoriaDiscursiva c;
+            c.nome = nome;
+            categoria_id.insert(nome, CategoriaRepository::insert(s, c));
+        }
+        for (const QString& nome : plan.espacialidades) {
+            EspacialidadeDiscursiva e;
+            e.nome = nome;
+            espacialidade_id.insert(nome, EspacialidadeRepository::insert(s, e));
+        }
+
+        QList<qint64> sujeito_id;
+        for (Sujeito sujeito : subjects.rows)
+            sujeito_id.append(SujeitoRepository::insert(s, sujeito));
+        QHash<QString, qint64> subject_of_source;
+        for (int c = 0; c < project.cases.size(); ++c)
+            for (const QString& source : project.cases[c].source_refs)
+                if (!subject_of_source.contains(source))
+                    subject_of_source.insert(source, sujeito_id[c]);
+
+        QList<qint64> entrevista_id;
+        const QString interviews = root.filePath(QStringLiteral("entrevistas"));
+        for (int i = 0; i < project.sources.size(); ++i) {
+            const Qde::TextSource& source = project.sources[i];
+            Entrevista e;
+            e.titulo = TextRules::trimmed(source.name);
+            if (e.titulo.isEmpty())
+                e.titulo = QStringLiteral("Fonte %1").arg(i + 1);
+            e.nome_arquivo_original =
+                ImportService::free_copy_name(interviews, file_name_for(e.titulo, i));
+            e.caminho_relativo_arquivo =
+                QStringLiteral("entrevistas") + QDir::separator() + e.nome_arquivo_original;
+            write_file(QDir(interviews).filePath(e.nome_arquivo_original), texts[i]);
+            e.texto_extraido = texts[i];
+            e.data_importacao = times.local(source.created).value_or(Timestamp::now());
+            if (subject_of_source.contains(source.guid))
+                e.sujeito_id = subject_of_source.value(source.guid);
+            entrevista_id.append(EntrevistaRepository::insert_keeping_date(s, e));
+        }
+
+        const std::optional<QString> project_coder =
+            coders.contains(project.creating_user)
+                ? std::optional<QString>(coders.value(project.creating_user))
+                : std::nullopt;
+        bool keeps_coders = project_coder.has_value();
+        for (const SelectionPlan::Evocation& planned : plan.evocations)
+            keeps_coders = keeps_coders || coders.contains(planned.coder);
+        if (keeps_coders) {
+            CoderRepository::ensure_tables(s);
+            if (project_coder)
+                CoderRepository::set_project_coder(s, *project_coder);
+        }
+
+        const qint64 total = plan.evocations.size();
+        qint64 done = 0;
+        for (const SelectionPlan::Evocation& planned : plan.evocations) {
+            Evocacao ev;
+            ev.entrevista_id = entrevista_id[planned.source];
+            if (planned.subject >= 0)
+                ev.sujeito_id = sujeito_id[planned.subject];
+            ev.categoria_id = categoria_id.value(planned.categoria);
+            ev.espacialidade_id = espacialidade_id.value(planned.espacialidade);
+            ev.trecho_literal = texts[planned.source].mid(planned.start, planned.end - planned.start);
+            ev.posicao_inicial = planned.start;
+            ev.posicao_final = planned.end;
+            ev.elementos = planned.elementos;
+            ev.sujeito_relacao = planned.sujeito_relacao;
+            ev.periodo = planned.periodo;
+            ev.observacoes_analiticas = planned.notas;
+            ev.data_criacao = planned.created;
+            ev.data_edicao = planned.edited ? planned.edited : planned.created;
+            EvocacaoRepository::insert_keeping_times(s, ev);
+            const QString coder = coders.value(planned.coder);
+            if (!coder.isEmpty() && coder != project_coder)
+                CoderRepository::set_evocation_coder(s, ev.id, coder);
+            if (++done % 1000 == 0 && progress && !progress(done, total))
+                throw AppError(QStringLiteral("Importação cancelada."));
+        }
+        if (progress && !progress(total, total))
+            throw AppError(QStringLiteral("Importação cancelada."));
+    });
+    db->release();
+    build.move_to(destination);
+
+    summary.database_path =
+        QDir(destination).filePath(QLatin1String(ProjectFolder::database_file_name));
+    summary.interviews = project.sources.size();
+    summary.evocations = plan.evocations.size();
+    summary.subjects = subjects.rows.size();
+    summary.categorias = plan.categorias.size();
+    summary.espacialidades = plan.espacialidades.size();
+    summary.codes = project.codes.size();
+    if (plan.joined > 0)
+        summary.notes << QStringLiteral("%1 seleção(ões) do mesmo trecho juntada(s) numa só")
+                             .arg(plan.joined);
+    if (plan.extra_pairs > 0)
+        summary.notes << QStringLiteral("%1 evocação(ões) a mais, de seleções com mais de uma "
+                                        "categoria ou espacialidade (uma por par)")
+                             .arg(plan.extra_pairs);
+    if (plan.incomplete > 0 && mapping.missing_value)
+        summary.notes << QStringLiteral("%1 seleção(ões) com só um dos dois códigos completada(s) "
+                                        "com \"%2\"")
+                             .arg(plan.incomplete)
+                             .arg(*mapping.missing_value);
+    left_out_of(project, plan, subjects, summary);
+    return summary;
+}
+
+QString summary_text(const Summary& summary) {
+    QString text = QStringLiteral("Projeto importado: %1\nEntrevistas: %2\nEvocações: %3\n"
+                                  "Sujeitos: %4\nCategorias: %5\nEspacialidades: %6\n"
+                                  "Códigos do arquivo: %7")
+                       .arg(summary.project_name)
+                       .arg(summary.interviews)
+                       .arg(summary.evocations)
+                       .arg(summary.subjects)
+                       .arg(summary.categorias)
+                       .arg(summary.espacialidades)
+                       .arg(summary.codes);
+    if (!summary.notes.isEmpty())
+        text += QStringLiteral("\n\nObservações:\n- ") + summary.notes.join(QStringLiteral("\n- "));
+    if (!summary.left_out.isEmpty())
+        text += QStringLiteral("\n\nDeixado de fora:\n- ") +
+                summary.left_out.join(QStringLiteral("\n- "));
+    return text;
+}
+
+} // namespace QdpxImport

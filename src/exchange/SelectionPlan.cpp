@@ -1,0 +1,191 @@
+#include "exchange/SelectionPlan.h"
+
+#include "common/AppError.h"
+#include "exchange/ExchangeTime.h"
+
+#include <QHash>
+#include <vector>
+
+namespace SelectionPlan {
+namespace {
+
+using Role = CodeMapping::Role;
+
+void add_once(QStringList& list, const QString& value) {
+    if (!value.isEmpty() && !list.contains(value))
+        list.append(value);
+}
+
+std::optional<QString> joined(const QStringList& values) {
+    if (values.isEmpty())
+        return std::nullopt;
+    return values.join(QStringLiteral(", "));
+}
+
+// UTF-16 offsets of the code points of a text, and the count of its code points.
+class CodePoints {
+public:
+    explicit CodePoints(const QString& text) {
+        bool astral = false;
+        for (const QChar c : text)
+            astral = astral || c.isHighSurrogate();
+        if (!astral) {
+            count_ = text.size();
+            return;
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            offsets_.push_back(i);
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+        }
+        offsets_.push_back(text.size());
+        count_ = qint64(offsets_.size()) - 1;
+    }
+    qint64 count() const { return count_; }
+    qint64 utf16(qint64 point) const {
+        return offsets_.empty() ? point : offsets_[size_t(point)];
+    }
+
+private:
+    std::vector<qint64> offsets_; // empty when every code point is one UTF-16 unit
+    qint64 count_ = 0;
+};
+
+// What the codings and notes of the selections of one span say.
+struct SpanCodes {
+    QStringList categorias, espacialidades, elementos, relacoes, periodos, notes;
+};
+
+} // namespace
+
+Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts) {
+    Plan plan;
+    QList<Role> role_of_code;
+    QStringList value_of_code;
+    for (int i = 0; i < project.codes.size(); ++i) {
+        role_of_code.append(mapping.role_of(project, i));
+        value_of_code.append(mapping.value_of(project, i));
+        if (!project.codes[i].codable)
+            continue;
+        if (role_of_code[i] == Role::Categoria)
+            add_once(plan.categorias, value_of_code[i]);
+        else if (role_of_code[i] == Role::Espacialidade)
+            add_once(plan.espacialidades, value_of_code[i]);
+    }
+    QHash<QString, int> case_of_selection;
+    for (int c = 0; c < project.cases.size(); ++c)
+        for (const QString& selection : project.cases[c].selection_refs)
+            if (!case_of_selection.contains(selection))
+                case_of_selection.insert(selection, c);
+
+    ExchangeTime times;
+    for (int s = 0; s < project.sources.size(); ++s) {
+        const Qde::TextSource& source = project.sources[s];
+        const CodePoints points(texts.value(s));
+        // The selections of each span, in the order the spans first appear.
+        QHash<std::pair<qint64, qint64>, qsizetype> span_index;
+        QList<QList<const Qde::Selection*>> spans;
+        for (const Qde::Selection& selection : source.selections) {
+            const auto key = std::make_pair(selection.start, selection.end);
+            auto found = span_index.constFind(key);
+            if (found == span_index.constEnd() || mapping.selections_are_evocations) {
+                found = span_index.insert(key, spans.size());
+                spans.append(QList<const Qde::Selection*>());
+            }
+            spans[*found].append(&selection);
+        }
+        plan.selections += spans.size();
+        plan.joined += source.selections.size() - spans.size();
+
+        for (const QList<const Qde::Selection*>& span : spans) {
+            const Qde::Selection& first = *span.front();
+            if (first.end > points.count())
+                throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
+                                              "do texto (posição %4; o texto tem %5 caracteres).")
+                                   .arg(first.name, first.guid, source.name)
+                                   .arg(first.end)
+                                   .arg(points.count()));
+            if (first.start == first.end) {
+                ++plan.empty;
+                continue;
+            }
+            SpanCodes codes;
+            Evocation evocation;
+            for (const Qde::Selection* selection : span) {
+                for (const Qde::Coding& coding : selection->codings) {
+                    const QString& value = value_of_code[coding.code];
+                    switch (role_of_code[coding.code]) {
+                    case Role::Categoria:
+                        add_once(codes.categorias, value);
+                        break;
+                    case Role::Espacialidade:
+                        add_once(codes.espacialidades, value);
+                        break;
+                    case Role::Elemento:
+                        add_once(codes.elementos, value);
+                        break;
+                    case Role::SujeitoRelacao:
+                        add_once(codes.relacoes, value);
+                        break;
+                    case Role::Periodo:
+                        add_once(codes.periodos, value);
+                        break;
+                    case Role::Ignorar:
+                    case Role::None:
+                        break;
+                    }
+                    if (evocation.coder.isEmpty())
+                        evocation.coder = coding.user;
+                }
+                add_once(codes.notes, selection->description);
+                for (const QString& note : selection->note_refs)
+                    add_once(codes.notes, project.notes.value(note).text);
+                if (!selection->creating_user.isEmpty() && evocation.coder.isEmpty())
+                    evocation.coder = selection->creating_user;
+                if (!evocation.created)
+                    evocation.created = times.local(selection->created);
+                if (const auto edited = times.local(selection->modified))
+                    evocation.edited = edited;
+                if (evocation.subject < 0)
+                    evocation.subject = case_of_selection.value(selection->guid, -1);
+            }
+            if (!first.creating_user.isEmpty())
+                evocation.coder = first.creating_user;
+
+            if (codes.categorias.isEmpty() && codes.espacialidades.isEmpty()) {
+                ++plan.without_pair;
+                continue;
+            }
+            if (codes.categorias.isEmpty() || codes.espacialidades.isEmpty()) {
+                if (!mapping.missing_value) {
+                    ++plan.incomplete_left;
+                    continue;
+                }
+                ++plan.incomplete;
+                const bool no_category = codes.categorias.isEmpty();
+                (no_category ? codes.categorias : codes.espacialidades)
+                    .append(*mapping.missing_value);
+                add_once(no_category ? plan.categorias : plan.espacialidades,
+                         *mapping.missing_value);
+            }
+            evocation.source = s;
+            evocation.start = points.utf16(first.start);
+            evocation.end = points.utf16(first.end);
+            evocation.elementos = joined(codes.elementos);
+            evocation.sujeito_relacao = joined(codes.relacoes);
+            evocation.periodo = joined(codes.periodos);
+            if (!codes.notes.isEmpty())
+                evocation.notas = codes.notes.join(QStringLiteral("\n\n"));
+            plan.extra_pairs += codes.categorias.size() * codes.espacialidades.size() - 1;
+            for (const QString& categoria : codes.categorias)
+                for (const QString& espacialidade : codes.espacialidades) {
+                    evocation.categoria = categoria;
+                    evocation.espacialidade = espacialidade;
+                    plan.evocations.append(evocation);
+                }
+        }
+    }
+    return plan;
+}
+
+} // namespace SelectionPlan

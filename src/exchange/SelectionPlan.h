@@ -1,0 +1,45 @@
+#pragma once
+
+#include "exchange/CodeMapping.h"
+#include "exchange/QdeProject.h"
+#include "models/Timestamp.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The evocations the text selections of an exchange file give under a mapping. Selections of
+// one source with the same span are one selection with all their codings and notes; each pair
+// of a category and a spatiality among its codes is one evocation. Pure: no file, no database.
+namespace SelectionPlan {
+
+struct Evocation {
+    int source = 0;                      // index in Project::sources
+    qint64 start = 0, end = 0;           // UTF-16 positions in the source's text
+    QString categoria, espacialidade;
+    std::optional<QString> elementos, sujeito_relacao, periodo, notas;
+    std::optional<Timestamp> created, edited;
+    QString coder;                       // the creating user's GUID, or empty
+    int subject = -1;                    // index in Project::cases, from its SelectionRefs
+};
+
+struct Plan {
+    QList<Evocation> evocations;
+    // Every category and spatiality of the mapping, in the code tree's order, each once (the
+    // value of a missing half last, when used).
+    QStringList categorias, espacialidades;
+    qint64 selections = 0;       // text selections read, after joining those of one span
+    qint64 joined = 0;           // selections joined to another of the same span
+    qint64 extra_pairs = 0;      // evocations beyond the first of a selection with more codes
+    qint64 without_pair = 0;     // no category and no spatiality: left out
+    qint64 incomplete = 0;       // one of the two, completed with the missing value
+    qint64 incomplete_left = 0;  // one of the two, left out (no missing value)
+    qint64 empty = 0;            // no text between start and end: left out
+};
+
+// texts: each source's text, by index. Throws AppError for a selection whose positions fall
+// outside its text.
+Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts);
+
+} // namespace SelectionPlan
