@@ -345,9 +345,16 @@ private:
         return QStringLiteral("\"%1\" (%2)").arg(s.name, s.guid);
     }
 
+    // An attribute's text. libxml2 hands an attribute's '&' on as "&#38;" unless it replaces
+    // entities, which is not asked of it.
     QString text(std::string_view name) const {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
-        return value ? text_of(*value) : QString();
+        if (!value)
+            return {};
+        QString text = text_of(*value);
+        if (value->find("&#38;") != std::string_view::npos)
+            text.replace(QLatin1String("&#38;"), QLatin1String("&"));
+        return text;
     }
     // The element's own GUID, which no other element may have.
     QString guid(const QString& label) {

@@ -42,13 +42,13 @@ QStringList package_names(const QString& path, const QString& owner) {
     if (internal)
         name = name.mid(11);
     else if (name.contains(QLatin1String("://")))
-        throw AppError(QStringLiteral("%1 aponta para um arquivo fora do pacote: %2").arg(owner, path));
+        throw AppError(QStringLiteral("A %1 aponta para um arquivo fora do pacote: %2").arg(owner, path));
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList segments = name.split(QLatin1Char('/'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) ||
         segments.contains(QLatin1String("..")) || segments.contains(QLatin1String(".")) ||
         segments.contains(QString()))
-        throw AppError(QStringLiteral("%1 aponta para um caminho que sai do pacote: %2").arg(owner, path));
+        throw AppError(QStringLiteral("A %1 aponta para um caminho que sai do pacote: %2").arg(owner, path));
     QStringList names;
     if (!internal)
         names << name;
@@ -70,12 +70,12 @@ QString read_text(ZipPackage& package, const QString& path, const QString& owner
                                                       QStringDecoder::Flag::ConvertInvalidToNull);
         QString text = utf8(bytes);
         if (utf8.hasError())
-            throw AppError(QStringLiteral("O texto de %1 não está em UTF-8 válido.").arg(owner));
+            throw AppError(QStringLiteral("O texto da %1 não está em UTF-8 válido.").arg(owner));
         if (!keep_byte_order_mark && text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;
     }
-    throw AppError(QStringLiteral("O arquivo de texto de %1 não está no pacote: %2").arg(owner, path));
+    throw AppError(QStringLiteral("O arquivo de texto da %1 não está no pacote: %2").arg(owner, path));
 }
 
 // What a file name may not hold, and a name of its own when nothing is left.
@@ -221,7 +221,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
     {
         ZipPackage package(opened.path, format_name, max_entries);
         for (const Qde::TextSource& source : project.sources) {
-            const QString owner = QStringLiteral("a fonte \"%1\" (%2)").arg(source.name, source.guid);
+            const QString owner = QStringLiteral("fonte \"%1\" (%2)").arg(source.name, source.guid);
             if (!source.plain_text_path.isEmpty())
                 texts.append(read_text(package, source.plain_text_path, owner, keep_marks));
             else if (source.inline_text)
@@ -233,7 +233,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
         for (Qde::Note& note : project.notes)
             if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
                 note.text = read_text(package, note.plain_text_path,
-                                      QStringLiteral("a nota \"%1\" (%2)").arg(note.name, note.guid),
+                                      QStringLiteral("nota \"%1\" (%2)").arg(note.name, note.guid),
                                       keep_marks);
     }
     const SelectionPlan::Plan plan = SelectionPlan::build(project, mapping, texts);

@@ -1,0 +1,558 @@
+// Bringing REFI-QDA projects in: Corvelo's own exports come back whole, another program's file
+// comes in through a mapping of its codes, and a malformed or hostile file is refused with
+// nothing left on disk.
+#include "common/AppError.h"
+#include "database/CoderRepository.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "database/SujeitoRepository.h"
+#include "exchange/CodeMapping.h"
+#include "exchange/QdeReader.h"
+#include "exchange/QdpxImport.h"
+#include "exporters/QdpxExport.h"
+#include "support/DocxFactory.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <ctime>
+
+namespace {
+
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+const QString foreign_folder = QStringLiteral(CORVELO_TEST_DATA "/refi-qda/outro_programa");
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray part_of(const QString& qdpx, const QString& name) {
+    QuaZip zip(qdpx);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+        return {};
+    QuaZipFile file(&zip);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// project.qde with every GUID made the same, for comparing two exports of one project.
+QByteArray without_guids(QByteArray qde) {
+    static const QRegularExpression guid(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    return QString::fromUtf8(qde).replace(guid, QStringLiteral("GUID")).toUtf8();
+}
+
+// Everything a project holds, one line a row, each row by its content (keys aside; times to
+// the second, which is what the exchange format keeps). Written here in SQL of its own.
+QStringList snapshot(DbSession& db) {
+    QStringList lines;
+    auto dump = [&](const QString& title, const QString& sql) {
+        Statement q = db.run(sql);
+        QStringList rows;
+        while (q.next()) {
+            QStringList fields;
+            for (int i = 0; i < q.column_count(); ++i)
+                fields << (q.is_null(i) ? QStringLiteral("∅") : q.text(i));
+            rows << title + ": " + fields.join(" | ");
+        }
+        rows.sort();
+        lines << rows;
+    };
+    auto second = [](const QString& column) { return QStringLiteral("substr(%1, 1, 19)").arg(column); };
+    dump("projeto", "SELECT nome, descricao, observacoes_metodologicas, " +
+                        second("data_criacao") + " FROM projeto");
+    dump("categoria", "SELECT nome FROM categoria_discursiva");
+    dump("espacialidade", "SELECT nome FROM espacialidade_discursiva");
+    dump("sujeito", "SELECT codigo_pseudonimo, nome_opcional, idade, genero, sexualidade, raca_cor, "
+                    "estado_civil, escolaridade, renda, filhos, municipio, bairro, vila, rua, "
+                    "numero, autor, idade_autor, bairro_autor, reincidencia_autor, "
+                    "reincidencia_vitima, registro, ano, sexo_autor, escolaridade_autor FROM sujeito");
+    dump("entrevista", "SELECT i.titulo, i.texto_extraido, " + second("i.data_importacao") +
+                           ", s.codigo_pseudonimo FROM entrevista i LEFT JOIN sujeito s ON s.id = "
+                           "i.sujeito_id");
+    const bool coders = CoderRepository::has_tables(db);
+    dump("evocacao",
+         "SELECT i.titulo, s.codigo_pseudonimo, c.nome, p.nome, e.trecho_literal, "
+         "e.posicao_inicial, e.posicao_final, e.elementos, e.sujeito_relacao, e.periodo, "
+         "e.observacoes_analiticas, " +
+             second("e.data_criacao") + ", " + second("e.data_edicao") +
+             (coders ? QStringLiteral(", COALESCE((SELECT nome FROM codificador_evocacao WHERE "
+                                      "evocacao_id = e.id), (SELECT nome FROM "
+                                      "codificador_projeto))")
+                     : QString()) +
+             " FROM evocacao e JOIN entrevista i ON i.id = e.entrevista_id LEFT JOIN sujeito s "
+             "ON s.id = e.sujeito_id JOIN categoria_discursiva c ON c.id = e.categoria_id JOIN "
+             "espacialidade_discursiva p ON p.id = e.espacialidade_id");
+    return lines;
+}
+
+Timestamp at(const char* text) {
+    return *Timestamp::from_text(QString::fromLatin1(text));
+}
+
+// The projects whose exports must come back whole.
+enum Fixture { Small, Empty, Coders, SubjectsAndSpans };
+
+void build(Fixture fixture) {
+    session()->commit_work([&](DbSession& s) {
+        Projeto p;
+        p.nome = "Vila Nova <b>&</b>";
+        p.descricao = "Estudo de caso.\nSegunda linha.";
+        if (fixture == SubjectsAndSpans)
+            p.observacoes_metodologicas = "Entrevistas semiestruturadas.";
+        ProjetoRepository::insert(s, p);
+        if (fixture == Empty)
+            return;
+        Sujeito maria;
+        maria.codigo_pseudonimo = "MARIA_01";
+        maria.idade = 54;
+        maria.bairro = "Centro";
+        const qint64 maria_id = SujeitoRepository::insert(s, maria);
+        const QString text =
+            QString::fromUtf8("😀 A praça 🌳 é onde a gente se encontra.\n\tÀ noite, a rua.");
+        Entrevista e;
+        e.titulo = "Entrevista Maria";
+        e.nome_arquivo_original = e.caminho_relativo_arquivo = "maria.txt";
+        e.texto_extraido = text;
+        e.sujeito_id = maria_id;
+        const qint64 interview = EntrevistaRepository::insert(s, e);
+        auto name = [&](auto entity, const QString& nome) {
+            entity.nome = nome;
+            return NameRepository<decltype(entity)>::insert(s, entity);
+        };
+        const qint64 rua_cat = name(CategoriaDiscursiva{}, "Rua");
+        const qint64 periodos = name(CategoriaDiscursiva{}, "Períodos");
+        const qint64 praca = name(EspacialidadeDiscursiva{}, "Praça");
+        const qint64 rua_esp = name(EspacialidadeDiscursiva{}, "rua");
+        name(CategoriaDiscursiva{}, "Sem uso");
+        auto code = [&](qint64 entrevista, const QString& excerpt, qint64 cat, qint64 esp,
+                        const std::optional<QString>& elements, const std::optional<QString>& notes,
+                        std::optional<qint64> own_subject = std::nullopt) {
+            Evocacao ev;
+            ev.entrevista_id = entrevista;
+            ev.sujeito_id = own_subject;
+            ev.categoria_id = cat;
+            ev.espacialidade_id = esp;
+            ev.trecho_literal = excerpt;
+            ev.posicao_inicial = text.indexOf(excerpt);
+            ev.posicao_final = ev.posicao_inicial + excerpt.size();
+            ev.elementos = elements;
+            ev.periodo = "noite";
+            ev.sujeito_relacao = "vizinhos & amigos";
+            ev.observacoes_analiticas = notes;
+            ev.data_criacao = at("2024-07-01 09:30:15.123456");
+            ev.data_edicao = at("2024-07-02 18:00:00.000000");
+            EvocacaoRepository::insert_keeping_times(s, ev);
+            return ev.id;
+        };
+        code(interview, QString::fromUtf8("praça 🌳 é"), rua_cat, praca, "RUA, banco",
+             "nota com <marcas> & \"aspas\"\nem duas linhas");
+        const qint64 second = code(interview, QString::fromUtf8("À noite, a rua."), periodos,
+                                   rua_esp, "rua", std::nullopt, maria_id);
+        if (fixture == Coders) {
+            CoderRepository::set_project_coder(s, "Ana");
+            CoderRepository::set_evocation_coder(s, second, "Bruno Müller");
+        }
+        if (fixture == SubjectsAndSpans) {
+            Sujeito joao;
+            joao.codigo_pseudonimo = "JOAO_02";
+            joao.nome_opcional = "João";
+            joao.genero = "Masculino";
+            joao.raca_cor = "Preta";
+            joao.filhos = 2;
+            joao.ano = 2023;
+            joao.escolaridade_autor = "Médio";
+            const qint64 joao_id = SujeitoRepository::insert(s, joao);
+            Entrevista other = e;
+            other.titulo = "Grupo focal";
+            other.sujeito_id.reset();
+            const qint64 group = EntrevistaRepository::insert(s, other);
+            // Two evocations of one span, one with a subject of its own.
+            code(group, QString::fromUtf8("A praça"), rua_cat, praca, std::nullopt, "primeira");
+            code(group, QString::fromUtf8("A praça"), periodos, rua_esp, std::nullopt, "segunda",
+                 joao_id);
+        }
+    });
+}
+
+QString zip_folder(const QString& folder, const QString& target,
+                   const QStringList& leave_out = {}) {
+    DocxFactory::Parts parts;
+    QDir dir(folder);
+    parts.append({"project.qde", read(dir.filePath("project.qde"))});
+    for (const QString& name : QDir(dir.filePath("Sources")).entryList(QDir::Files))
+        if (!leave_out.contains(name))
+            parts.append({"Sources/" + name, read(dir.filePath("Sources/" + name))});
+    DocxFactory::write_zip(target, parts);
+    return target;
+}
+
+CodeMapping foreign_mapping(const Qde::Project& project) {
+    return CodeMapping::from_json(read(foreign_folder + "/mapeamento.json"), project);
+}
+
+// The program in a process of its own, choosing its own headless platform.
+int run_corvelo(const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CORVELO_BINARY), arguments);
+    process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    return process.exitCode();
+}
+
+QStringList entries_beside(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestExchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // Times go to UTC and back: a zone with summer time shows an hour lost on the way.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        TestSupport::enter_test_mode();
+    }
+    void cleanup() { DatabaseManager::get_instance().close(); }
+
+    // Each project exported and imported gives the same rows, and exporting what came in gives
+    // the same project.qde but for the GUIDs.
+    void corvelo_export_comes_back_whole_data() {
+        QTest::addColumn<int>("fixture");
+        QTest::newRow("small") << int(Small);
+        QTest::newRow("empty") << int(Empty);
+        QTest::newRow("coders") << int(Coders);
+        QTest::newRow("subjects of their own, shared spans") << int(SubjectsAndSpans);
+    }
+    void corvelo_export_comes_back_whole() {
+        QFETCH(int, fixture);
+        QTemporaryDir original, work;
+        TestSupport::open_database_in(original);
+        build(Fixture(fixture));
+        const QStringList before = snapshot(*session());
+        const QString first = work.filePath("a.qdpx");
+        QdpxExport::export_project(first);
+
+        const auto opened = QdpxImport::open(first);
+        QVERIFY(opened.corvelo_mapping);
+        const auto summary =
+            QdpxImport::create_project(opened, *opened.corvelo_mapping, work.filePath("novo"));
+        QVERIFY(summary.left_out.isEmpty());
+        QVERIFY(summary.notes.isEmpty());
+        auto imported = DbSession::open(summary.database_path, DbAccess::ReadOnly);
+        const QStringList after = snapshot(*imported);
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            QCOMPARE(after[i], before[i]);
+        // Each interview's text is in a file of the project.
+        Statement files = imported->run("SELECT caminho_relativo_arquivo, texto_extraido FROM entrevista");
+        while (files.next())
+            QCOMPARE(QString::fromUtf8(read(work.filePath("novo/" + files.text(0)))), files.text(1));
+        imported->release();
+
+        DatabaseManager::get_instance().initialize_db(summary.database_path);
+        const QString second = work.filePath("b.qdpx");
+        QdpxExport::export_project(second);
+        QCOMPARE(without_guids(part_of(second, "project.qde")),
+                 without_guids(part_of(first, "project.qde")));
+    }
+
+    // A file of another program's habits, through the mapping file.
+    void other_programs_file_through_a_mapping() {
+        QTemporaryDir work;
+        const QString qdpx = zip_folder(foreign_folder, work.filePath("outro.qdpx"));
+        const auto opened = QdpxImport::open(qdpx);
+        QVERIFY(!opened.corvelo_mapping);
+        QCOMPARE(opened.project.codes[opened.project.codes.size() - 1].name, QString("Memos gerais"));
+        const auto summary = QdpxImport::create_project(opened, foreign_mapping(opened.project),
+                                                        work.filePath("novo"));
+        QCOMPARE(summary.project_name, QString("Mobilidade no Bairro"));
+        QCOMPARE(summary.interviews, 2);
+        QCOMPARE(summary.evocations, 5);
+        QCOMPARE(summary.subjects, 1);
+        QCOMPARE(summary.notes,
+                 QStringList({"1 seleção(ões) do mesmo trecho juntada(s) numa só",
+                              "1 evocação(ões) a mais, de seleções com mais de uma categoria ou "
+                              "espacialidade (uma por par)",
+                              "1 seleção(ões) com só um dos dois códigos completada(s) com \"Não "
+                              "definida\""}));
+        QCOMPARE(summary.left_out,
+                 QStringList({"2 fonte(s) que não são texto (imagem, PDF, áudio ou vídeo)",
+                              "2 seleção(ões) que não são de texto (gráficas, de PDF, de áudio ou "
+                              "de vídeo)",
+                              "1 seleção(ões) sem categoria nem espacialidade", "1 conjunto(s)",
+                              "variáveis sem campo no cadastro de sujeitos: Profissão"}));
+
+        auto db = DbSession::open(summary.database_path, DbAccess::ReadOnly);
+        const QStringList rows = snapshot(*db);
+        const QStringList expected = {
+            "projeto: Mobilidade no Bairro | Estudo sobre a mobilidade de idosos. | Entrevistas "
+            "de 2024 no bairro. | 2024-03-05 15:30:00",
+            "categoria: Medo", "categoria: Pertencimento",
+            "espacialidade: Lugares", "espacialidade: Não definida", "espacialidade: Ponto de ônibus",
+            "espacialidade: Praça",
+            "sujeito: Dona Lúcia | ∅ | 67 | Feminino | ∅ | Parda | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | "
+            "∅ | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | ∅",
+        };
+        for (const QString& line : expected)
+            QVERIFY2(rows.contains(line), qPrintable(line + "\n" + rows.join('\n')));
+        // The source's text without the byte-order mark, the positions after 🚌 and 𝄞 in
+        // UTF-16, the selection of one span with its code and note joined to the other.
+        QVERIFY(rows.contains(
+            "evocacao: Entrevista Lúcia | ∅ | Medo | Praça | praça escura | 47 | 59 | lâmpada | "
+            "∅ | ∅ | A praça sem luz assusta. | 2024-03-06 11:00:00 | 2024-03-06 11:00:00 | "
+            "Helena Souza"));
+        for (const char* place : {"Praça", "Ponto de ônibus"})
+            QVERIFY(rows.contains(
+                QString("evocacao: Entrevista Lúcia | ∅ | Pertencimento | %1 | encontrar os "
+                        "vizinhos no ponto de ônibus | 90 | 130 | ∅ | vizinhos | à noite | Gosta do "
+                        "encontro. | 2024-03-07 10:15:30 | 2024-03-08 12:00:00 | Rafael Lima")
+                    .arg(QString::fromUtf8(place))));
+        // Named by the case's SelectionRef; a category without spatiality completed.
+        QVERIFY(rows.contains("evocacao: Entrevista Lúcia | Dona Lúcia | Medo | Não definida | "
+                              "Tenho medo de assalto. | 141 | 163 | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | "
+                              "Helena Souza"));
+        QVERIFY(rows.contains("evocacao: Anotações de campo | ∅ | Pertencimento | Praça | Praça "
+                              "cheia no domingo. | 0 | 23 | ∅ | ∅ | ∅ | ∅ | ∅ | ∅ | Rafael Lima"));
+        // A source without a date takes the day it came in.
+        const QRegularExpression notes_row(
+            "^entrevista: Anotações de campo \\| Praça cheia no domingo\\. \\| \\d{4}-\\d\\d-\\d\\d "
+            "\\d\\d:\\d\\d:\\d\\d \\| ∅$");
+        QCOMPARE(rows.filter(notes_row).size(), 1);
+        Statement interview = db->run(
+            "SELECT texto_extraido, s.codigo_pseudonimo FROM entrevista i JOIN sujeito s ON s.id "
+            "= i.sujeito_id WHERE titulo = 'Entrevista Lúcia'");
+        QVERIFY(interview.next());
+        QVERIFY(interview.text(0).startsWith("Entrevista com Dona Lúcia"));
+        QCOMPARE(interview.text(1), QString("Dona Lúcia"));
+        QCOMPARE(CoderRepository::project_coder(*db), std::optional<QString>("Helena Souza"));
+    }
+
+    void mapping_files_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not JSON") << QByteArray("{codigos") << "não é um JSON válido";
+        QTest::newRow("unknown code") << QByteArray(R"({"codigos": {"Lugares > Rua": "categoria"}})")
+                                      << "cita o código \"Lugares > Rua\", que não existe";
+        QTest::newRow("unknown role") << QByteArray(R"({"codigos": {"Temas": "tema"}})")
+                                      << "papel desconhecido: \"tema\"";
+        QTest::newRow("bad missing value") << QByteArray(R"({"sem_par": 3})") << "\"sem_par\"";
+        QTest::newRow("by GUID, and no missing value")
+            << QByteArray(R"({"codigos": {"{00000000-0000-4000-8000-000000000010}": "categoria",
+                                          "Lugares": "espacialidade"}, "sem_par": null})")
+            << QString();
+    }
+    void mapping_files() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        const auto project = QdeReader::read(read(foreign_folder + "/project.qde"));
+        if (!error.isEmpty()) {
+            try {
+                CodeMapping::from_json(json, project);
+                QFAIL("a bad mapping was taken");
+            } catch (const AppError& e) {
+                QVERIFY2(e.message().contains(error), qPrintable(e.message()));
+            }
+            return;
+        }
+        const CodeMapping mapping = CodeMapping::from_json(json, project);
+        QVERIFY(!mapping.missing_value);
+        // A child takes its parent's role; what the file gives back reads the same.
+        int praca = 0;
+        while (project.codes[praca].name != QString::fromUtf8("Praça"))
+            ++praca;
+        QCOMPARE(mapping.role_of(project, praca), CodeMapping::Role::Espacialidade);
+        const CodeMapping again = CodeMapping::from_json(mapping.to_json(project), project);
+        for (int i = 0; i < project.codes.size(); ++i)
+            QCOMPARE(again.role_of(project, i), mapping.role_of(project, i));
+        QVERIFY(!again.missing_value);
+    }
+
+    // Without a value for the missing half, the selection stays out and the summary says so.
+    void selections_without_a_pair_left_out() {
+        QTemporaryDir work;
+        const auto opened = QdpxImport::open(zip_folder(foreign_folder, work.filePath("o.qdpx")));
+        CodeMapping mapping = foreign_mapping(opened.project);
+        mapping.missing_value.reset();
+        const auto summary = QdpxImport::create_project(opened, mapping, work.filePath("novo"));
+        QCOMPARE(summary.evocations, 4);
+        QVERIFY(summary.left_out.contains(
+            "1 seleção(ões) com categoria sem espacialidade (ou o contrário)"));
+    }
+
+    // Each malformed or hostile file is refused with a message naming what is wrong, and the
+    // folder it was to go in holds nothing new.
+    void hostile_files_refused_data() {
+        QTest::addColumn<QByteArray>("qde");        // empty: the fixture's own
+        QTest::addColumn<QByteArray>("text");       // of Sources/t1.txt; empty: the fixture's
+        QTest::addColumn<QByteArray>("raw");        // the file itself, not a package built here
+        QTest::addColumn<QString>("error");
+        const QByteArray qde = read(foreign_folder + "/project.qde");
+        auto with = [&](const char* from, const QByteArray& to) {
+            QByteArray changed = qde;
+            Q_ASSERT(changed.contains(from));
+            return changed.replace(from, to);
+        };
+        QTest::newRow("not a package") << QByteArray() << QByteArray() << QByteArray("isto não é zip")
+                                       << "pacote REFI-QDA válido";
+        QTest::newRow("no project.qde") << QByteArray() << QByteArray() << QByteArray("-")
+                                        << "não contém project.qde";
+        QTest::newRow("not a project") << QByteArray("<Projeto/>") << QByteArray() << QByteArray()
+                                       << "não é um projeto REFI-QDA";
+        QTest::newRow("cut short") << qde.left(qde.size() / 2) << QByteArray() << QByteArray()
+                                   << "XML inválido em 'project.qde'";
+        QTest::newRow("entities") << with("<Project ", "<!DOCTYPE Project [<!ENTITY a \"aaaaaaaa\">]>\n<Project ")
+                                  << QByteArray() << QByteArray() << "DTD";
+        QTest::newRow("nesting") << with("<Description>Estudo", QByteArray("<Description>") +
+                                                                    QByteArray("<x>").repeated(3000) + "Estudo")
+                                 << QByteArray() << QByteArray() << "aninhados em mais de 1000";
+        QTest::newRow("invalid UTF-8 in the XML") << with("Pertencimento", "Pertenc\xff") << QByteArray()
+                                                  << QByteArray() << "XML inválido";
+        QTest::newRow("past the end of the text") << with("endPosition=\"199\"", "endPosition=\"9999\"")
+                                                  << QByteArray() << QByteArray()
+                                                  << "\"Trabalhei fora\" (00000000-0000-4000-8000-000000000105) da fonte "
+                                                     "\"Entrevista Lúcia\" vai além do fim do texto";
+        QTest::newRow("negative position") << with("startPosition=\"162\"", "startPosition=\"-3\"")
+                                           << QByteArray() << QByteArray()
+                                           << "\"Trabalhei fora\" (00000000-0000-4000-8000-000000000105) não tem um "
+                                              "startPosition válido";
+        QTest::newRow("path out of the package") << with("internal://t1.txt", "internal://../t1.txt")
+                                                 << QByteArray() << QByteArray() << "sai do pacote";
+        QTest::newRow("path on the disk") << with("internal://t1.txt", "absolute:///etc/passwd")
+                                          << QByteArray() << QByteArray() << "fora do pacote";
+        QTest::newRow("text not in the package") << with("internal://t1.txt", "internal://t9.txt")
+                                                 << QByteArray() << QByteArray() << "não está no pacote";
+        QTest::newRow("code of nothing")
+            << with("<CodeRef targetGUID=\"00000000-0000-4000-8000-000000000011\"/></Coding>\n      </PlainTextSelection>\n      <PlainTextSelection guid=\"00000000-0000-4000-8000-000000000105\"",
+                    "<CodeRef targetGUID=\"00000000-0000-4000-8000-000000000999\"/></Coding>\n      </PlainTextSelection>\n      <PlainTextSelection guid=\"00000000-0000-4000-8000-000000000105\"")
+            << QByteArray() << QByteArray()
+            << "O trecho \"Tenho medo\" (00000000-0000-4000-8000-000000000104) refere-se ao GUID "
+               "00000000-0000-4000-8000-000000000999, que não existe no arquivo.";
+        QTest::newRow("note of nothing") << with("<NoteRef targetGUID=\"00000000-0000-4000-8000-000000000091\"/>",
+                                                 "<NoteRef targetGUID=\"00000000-0000-4000-8000-000000000092\"/>")
+                                         << QByteArray() << QByteArray()
+                                         << "O projeto refere-se ao GUID 00000000-0000-4000-8000-000000000092";
+        QTest::newRow("case of no source") << with("<SourceRef targetGUID=\"00000000-0000-4000-8000-000000000300\"/>",
+                                                   "<SourceRef targetGUID=\"00000000-0000-4000-8000-000000000301\"/>")
+                                           << QByteArray() << QByteArray() << QString();
+        QTest::newRow("GUID twice") << with("guid=\"00000000-0000-4000-8000-000000000012\"",
+                                            "guid=\"00000000-0000-4000-8000-000000000011\"")
+                                    << QByteArray() << QByteArray() << "aparece em mais de um elemento";
+        QTest::newRow("not a GUID") << with("guid=\"00000000-0000-4000-8000-000000000060\"", "guid=\"memos\"")
+                                    << QByteArray() << QByteArray() << "O elemento Code não tem um GUID válido.";
+        QTest::newRow("invalid UTF-8 in a text") << QByteArray() << QByteArray("Eu n\xe3o passo")
+                                                 << QByteArray()
+                                                 << "O texto da fonte \"Entrevista Lúcia\"";
+    }
+    void hostile_files_refused() {
+        QFETCH(QByteArray, qde);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, error);
+        QTemporaryDir work;
+        const QString qdpx = work.filePath("arquivo.qdpx");
+        if (raw == "-") {
+            DocxFactory::write_zip(qdpx, {{"Sources/t1.txt", "texto"}});
+        } else if (!raw.isEmpty()) {
+            TestSupport::write_file(qdpx, raw);
+        } else {
+            DocxFactory::write_zip(
+                qdpx, {{"project.qde", qde.isEmpty() ? read(foreign_folder + "/project.qde") : qde},
+                       {"Sources/t1.txt",
+                        text.isEmpty() ? read(foreign_folder + "/Sources/t1.txt") : text}});
+        }
+        QString message;
+        try {
+            const auto opened = QdpxImport::open(qdpx);
+            QdpxImport::create_project(opened, foreign_mapping(opened.project),
+                                       work.filePath("novo"));
+        } catch (const AppError& e) {
+            message = e.message();
+        }
+        if (error.isEmpty()) { // a case may name an audio source: something the file has
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            return;
+        }
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QCOMPARE(entries_beside(work.path()), QStringList({"arquivo.qdpx"}));
+    }
+
+    // An empty folder is taken; one with files in it is not, and stays as it was.
+    void destination_folder() {
+        QTemporaryDir work;
+        const auto opened = QdpxImport::open(zip_folder(foreign_folder, work.filePath("o.qdpx")));
+        QDir(work.path()).mkdir("vazia");
+        QVERIFY(QFileInfo(QdpxImport::create_project(opened, foreign_mapping(opened.project),
+                                                     work.filePath("vazia"))
+                              .database_path)
+                    .isFile());
+        QDir(work.path()).mkdir("cheia");
+        TestSupport::write_file(work.filePath("cheia/nota.txt"), "minha");
+        try {
+            QdpxImport::create_project(opened, foreign_mapping(opened.project), work.filePath("cheia"));
+            QFAIL("a folder with files was taken");
+        } catch (const AppError& e) {
+            QVERIFY(e.message().startsWith("A pasta de destino já existe e não está vazia"));
+        }
+        QCOMPARE(entries_beside(work.filePath("cheia")), QStringList({"nota.txt"}));
+        QCOMPARE(entries_beside(work.path()), QStringList({"cheia", "o.qdpx", "vazia"}));
+    }
+
+    // The command: a Corvelo export with no mapping, another program's file with its mapping
+    // file (and a clear refusal without one), rows read back from the new projects.
+    void import_command() {
+        QTemporaryDir original, work;
+        TestSupport::open_database_in(original);
+        build(SubjectsAndSpans);
+        const QStringList before = snapshot(*session());
+        DatabaseManager::get_instance().close();
+        QCOMPARE(run_corvelo({"export-qdpx", original.path(), "-o", work.filePath("a.qdpx")}), 0);
+        QString output;
+        QCOMPARE(run_corvelo({"import-qdpx", work.filePath("a.qdpx"), work.filePath("novo")}, &output), 0);
+        QVERIFY2(output.contains("Evocações: 4"), qPrintable(output));
+        QCOMPARE(snapshot(*DbSession::open(work.filePath("novo/projeto.tavessa"), DbAccess::ReadOnly)),
+                 before);
+
+        const QString foreign = zip_folder(foreign_folder, work.filePath("outro.qdpx"));
+        QCOMPARE(run_corvelo({"import-qdpx", foreign, work.filePath("outro")}, &output), 1);
+        QVERIFY2(output.contains("--mapping MAPA.json") && output.contains("\"Temas\""),
+                 qPrintable(output));
+        QVERIFY(!QFileInfo::exists(work.filePath("outro")));
+        QCOMPARE(run_corvelo({"import-qdpx", foreign, work.filePath("outro"), "--mapping",
+                              foreign_folder + "/mapeamento.json"},
+                             &output),
+                 0);
+        QVERIFY2(output.contains("Evocações: 5") && output.contains("Profissão"), qPrintable(output));
+        auto db = DbSession::open(work.filePath("outro/projeto.tavessa"), DbAccess::ReadOnly);
+        Statement count = db->run("SELECT count(*) FROM evocacao");
+        QVERIFY(count.next());
+        QCOMPARE(count.int64(0), 5);
+
+        QCOMPARE(run_corvelo({"import-qdpx", "--help"}, &output), 0);
+        QVERIFY(output.contains("\"sem_par\": \"Não definida\"") &&
+                output.contains("\"Lugares > Fora do bairro\": \"ignorar\""));
+    }
+};
+
+QTEST_MAIN(TestExchange)
+#include "tst_exchange.moc"
