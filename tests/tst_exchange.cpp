@@ -15,8 +15,22 @@
 #include "exporters/QdpxExport.h"
 #include "support/DocxFactory.h"
 #include "support/TestSupport.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/exchange/CodeMappingEditor.h"
+#include "ui/exchange/QdpxImportDialog.h"
+#include "ui/main_window/MainWindow.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -551,6 +565,83 @@ private slots:
         QCOMPARE(run_corvelo({"import-qdpx", "--help"}, &output), 0);
         QVERIFY(output.contains("\"sem_par\": \"Não definida\"") &&
                 output.contains("\"Lugares > Fora do bairro\": \"ignorar\""));
+    }
+
+    // Through the window: a file of another program asks for the mapping (refused until a
+    // category and a spatiality are marked), the mapping is saved for next time, the project is
+    // created and opened; a file of Corvelo's export asks no mapping.
+    void through_the_window() {
+        QTemporaryDir work;
+        const QString qdpx = zip_folder(foreign_folder, work.filePath("outro.qdpx"));
+        MainWindow window;
+        window.show();
+        const QString saved_mapping = work.filePath("mapa.json");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QdpxImportDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog && dialog->editor);
+            // A failed check returns from here: the dialog must not stay open waiting.
+            bool finished = false;
+            const auto closed = qScopeGuard([&] {
+                if (!finished)
+                    dialog->reject();
+            });
+            QCOMPARE(dialog->folder_input->text(), work.filePath("Corvelo Mobilidade no Bairro"));
+            dialog->import_btn->click();
+            QCOMPARE(TestSupport::last_box_title(), QString("Campos obrigatórios"));
+            CodeMappingEditor* editor = dialog->editor;
+            auto box_of = [&](const QString& code) -> QComboBox* {
+                const auto items = editor->tree->findItems(code, Qt::MatchExactly | Qt::MatchRecursive);
+                return items.size() == 1
+                           ? qobject_cast<QComboBox*>(editor->tree->itemWidget(items[0], 2))
+                           : nullptr;
+            };
+            for (const auto& [code, role] : {std::pair{"Temas", "Categoria"},
+                                             {"Lugares", "Espacialidade"},
+                                             {"Fora do bairro", "Ignorar"},
+                                             {"Objetos", "Elemento"},
+                                             {"Com quem", "Sujeito da relação"},
+                                             {"Quando", "Período"}}) {
+                QComboBox* box = box_of(QString::fromUtf8(code));
+                QVERIFY(box);
+                box->setCurrentIndex(box->findText(QString::fromUtf8(role)));
+                QCOMPARE(box->currentText(), QString::fromUtf8(role));
+            }
+            QCOMPARE(box_of(QString::fromUtf8("Praça"))->itemText(0),
+                     QString("Como o pai (Espacialidade)"));
+            QCOMPARE(editor->counts_label->text(),
+                     QString("Categorias: 2 código(s), 4 codificação(ões) · Espacialidades: 3 "
+                             "código(s), 4 codificação(ões)"));
+            FileDialog::queue_file_names({saved_mapping});
+            editor->save_btn->click();
+            finished = true;
+            dialog->import_btn->click();
+        });
+        FileDialog::queue_file_names({qdpx});
+        MessageBox::queue_answer(QMessageBox::Yes);
+        window.import_qdpx_action->trigger();
+        QCOMPARE(TestSupport::last_box_title(), QString("Projeto Importado"));
+        QVERIFY(TestSupport::last_box_text().contains("Evocações: 5"));
+        QVERIFY(window.active_project);
+        QCOMPARE(window.active_project->nome, QString("Mobilidade no Bairro"));
+        QCOMPARE(window.interview_list->count(), 2);
+        // The saved mapping means what the test's mapping file means.
+        const auto project = QdeReader::read(read(foreign_folder + "/project.qde"));
+        const CodeMapping saved = CodeMapping::from_json(read(saved_mapping), project);
+        const CodeMapping expected = foreign_mapping(project);
+        for (int i = 0; i < project.codes.size(); ++i)
+            QCOMPARE(saved.role_of(project, i), expected.role_of(project, i));
+        QCOMPARE(saved.missing_value, expected.missing_value);
+
+        const QString own = work.filePath("proprio.qdpx");
+        QdpxExport::export_project(own);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QdpxImportDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog && !dialog->editor);
+            dialog->cancel_btn->click();
+        });
+        FileDialog::queue_file_names({own});
+        window.import_qdpx_action->trigger();
+        QVERIFY(!QFileInfo::exists(work.filePath("Corvelo Mobilidade no Bairro (2)")));
     }
 };
 

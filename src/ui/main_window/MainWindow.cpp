@@ -55,6 +55,8 @@ void MainWindow::init_menu() {
     file_menu->addSeparator();
     restore_backup_action = file_menu->addAction(QStringLiteral("Restaurar Backup..."));
     connect(restore_backup_action, &QAction::triggered, this, &MainWindow::restore_backup);
+    import_qdpx_action = file_menu->addAction(QStringLiteral("Importar Projeto (REFI-QDA)..."));
+    connect(import_qdpx_action, &QAction::triggered, this, &MainWindow::import_qdpx);
     file_menu->addSeparator();
     copy_for_coder_action =
         file_menu->addAction(QStringLiteral("Criar Cópia para Outro Codificador..."));

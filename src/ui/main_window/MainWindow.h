@@ -73,6 +73,7 @@ public:
     QAction* project_search_action = nullptr;
     // Open while the researcher works with its results; gone with the project.
     ProjectSearchDialog* project_search_dialog = nullptr;
+    QAction* import_qdpx_action = nullptr;
     QAction* copy_for_coder_action = nullptr;
     QAction* merge_action = nullptr;
     QAction* compare_action = nullptr;
@@ -181,6 +182,7 @@ public slots:
 
     // Exports.
     void export_qdpx();
+    void import_qdpx();
     void export_evocations_csv();
     void export_gephi_network();
 

@@ -1,0 +1,94 @@
+#include "ui/exchange/QdpxImportDialog.h"
+
+#include "text/TextRules.h"
+#include "ui/common/DialogButtons.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/exchange/CodeMappingEditor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
+                                   const std::optional<CodeMapping>& corvelo_mapping,
+                                   const QString& suggested_folder, QWidget* parent)
+    : QDialog(parent), corvelo_mapping_(corvelo_mapping) {
+    setWindowTitle(QStringLiteral("Importar Projeto (REFI-QDA)"));
+    auto* layout = new QVBoxLayout(this);
+    qint64 selections = 0;
+    for (const Qde::TextSource& source : project.sources)
+        selections += source.selections.size();
+    const QString origin = project.origin.isEmpty() ? QStringLiteral("programa não informado")
+                                                    : project.origin;
+    auto* intro = new QLabel(
+        QStringLiteral("<b>%1</b> (%2): %3 fonte(s) de texto, %4 seleção(ões), %5 código(s), "
+                       "%6 caso(s).")
+            .arg(project.name.toHtmlEscaped(), origin.toHtmlEscaped())
+            .arg(project.sources.size())
+            .arg(selections)
+            .arg(project.codes.size())
+            .arg(project.cases.size()));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    if (corvelo_mapping) {
+        auto* own = new QLabel(QStringLiteral(
+            "O arquivo tem os grupos de códigos do Corvelo: categorias, espacialidades, "
+            "elementos, sujeitos da relação e períodos voltam como eram."));
+        own->setWordWrap(true);
+        layout->addWidget(own);
+        resize(560, 200);
+    } else {
+        editor = new CodeMappingEditor(project);
+        layout->addWidget(editor, 1);
+        resize(720, 620);
+    }
+
+    auto* form = new QFormLayout;
+    auto* folder_row = new QHBoxLayout;
+    folder_input = new QLineEdit(suggested_folder);
+    browse_btn = new QPushButton(QStringLiteral("Procurar..."));
+    folder_row->addWidget(folder_input);
+    folder_row->addWidget(browse_btn);
+    form->addRow(QStringLiteral("Pasta do novo projeto:"), folder_row);
+    layout->addLayout(form);
+
+    const DialogButtons buttons =
+        add_dialog_buttons(this, layout, QStringLiteral("Importar"), QStringLiteral("primaryBtn"));
+    cancel_btn = buttons.cancel;
+    import_btn = buttons.main;
+    connect(import_btn, &QPushButton::clicked, this, &QdpxImportDialog::save);
+    connect(browse_btn, &QPushButton::clicked, this, &QdpxImportDialog::browse_folder);
+}
+
+CodeMapping QdpxImportDialog::mapping() const {
+    return editor ? editor->mapping() : *corvelo_mapping_;
+}
+
+void QdpxImportDialog::browse_folder() {
+    const QString parent_folder = FileDialog::get_existing_directory(
+        this, QStringLiteral("Pasta onde criar o projeto"),
+        QFileInfo(folder_input->text()).absolutePath());
+    if (parent_folder.isEmpty())
+        return;
+    folder_input->setText(QDir(parent_folder).filePath(QFileInfo(folder_input->text()).fileName()));
+}
+
+void QdpxImportDialog::save() {
+    QString missing;
+    if (TextRules::trimmed(folder_input->text()).isEmpty())
+        missing = QStringLiteral("Escolha a pasta do novo projeto.");
+    else if (editor && !editor->maps_both_halves())
+        missing = QStringLiteral("Marque ao menos um código como Categoria e um como "
+                                 "Espacialidade.");
+    if (!missing.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Campos obrigatórios"), missing);
+        return;
+    }
+    accept();
+}
