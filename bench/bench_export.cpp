@@ -8,8 +8,10 @@
 #include "database/NameRepository.h"
 #include "exporters/ExportService.h"
 #include "exporters/QdpxExport.h"
+#include "exchange/QdpxImport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,7 +40,10 @@ void build_project(int count) {
         e.titulo = QStringLiteral("Entrevista %1").arg(i);
         e.nome_arquivo_original = e.titulo + ".txt";
         e.caminho_relativo_arquivo = "entrevistas/" + e.nome_arquivo_original;
-        e.texto_extraido = QStringLiteral("texto");
+        // Long enough for the spans below: an exchange file with spans past the text's end
+        // would be refused when read back.
+        e.texto_extraido = QStringLiteral("a praça do bairro é onde a gente se encontra. ")
+                               .repeated(evocations / 40 + 4);
         interviews << EntrevistaRepository::insert(*session, e);
     }
     for (int i = 0; i < 200; ++i) {
@@ -149,6 +154,25 @@ void BM_ExportQdpx(benchmark::State& state) {
         static_cast<double>(QFileInfo(project->filePath("projeto.qdpx")).size());
 }
 BENCHMARK(BM_ExportQdpx)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The same file read back as a new project (the mapping is the file's own), beside its export.
+void BM_ImportQdpx(benchmark::State& state) {
+    build_project(static_cast<int>(state.range(0)));
+    const QString file = project->filePath("importar.qdpx");
+    QdpxExport::export_project(file);
+    int turn = 0;
+    for (auto _ : state) {
+        const QString folder = project->filePath(QStringLiteral("importado_%1").arg(turn++));
+        const auto opened = QdpxImport::open(file);
+        const auto summary = QdpxImport::create_project(opened, *opened.corvelo_mapping, folder);
+        if (summary.evocations != evocations)
+            state.SkipWithError("not every evocation came back");
+        state.PauseTiming();
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportQdpx)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The command line as whole processes, start-up included.
 void BM_CommandLine(benchmark::State& state) {

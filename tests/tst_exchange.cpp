@@ -473,7 +473,7 @@ private slots:
                                             "guid=\"00000000-0000-4000-8000-000000000011\"")
                                     << QByteArray() << QByteArray() << "aparece em mais de um elemento";
         QTest::newRow("not a GUID") << with("guid=\"00000000-0000-4000-8000-000000000060\"", "guid=\"memos\"")
-                                    << QByteArray() << QByteArray() << "O elemento Code não tem um GUID válido.";
+                                    << QByteArray() << QByteArray() << "O elemento Code \"Memos gerais\" não tem um GUID válido.";
         QTest::newRow("invalid UTF-8 in a text") << QByteArray() << QByteArray("Eu n\xe3o passo")
                                                  << QByteArray()
                                                  << "O texto da fonte \"Entrevista Lúcia\"";

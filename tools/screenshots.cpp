@@ -14,6 +14,9 @@
 #include "team/CodingComparison.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/team/CoderCopyDialog.h"
+#include "ui/exchange/CodeMappingEditor.h"
+#include "ui/exchange/QdpxImportDialog.h"
+#include "exchange/QdeReader.h"
 #include "ui/team/ComparisonDialog.h"
 #include "ui/recorte/CrosstabDialog.h"
 #include "ui/recorte/FilterDialog.h"
@@ -366,6 +369,20 @@ int main(int argc, char* argv[]) {
         crosstab.compute();
         save(crosstab, out + "/crosstab_dialog.png");
         window.set_recorte({});
+    }
+
+    {
+        // Another program's file, its codes being mapped.
+        QFile sample(QStringLiteral(CORVELO_EXCHANGE_SAMPLE "/project.qde"));
+        QFile mapping(QStringLiteral(CORVELO_EXCHANGE_SAMPLE "/mapeamento.json"));
+        if (sample.open(QIODevice::ReadOnly) && mapping.open(QIODevice::ReadOnly)) {
+            const Qde::Project project = QdeReader::read(sample.readAll());
+            QdpxImportDialog dialog(project, std::nullopt,
+                                    QStringLiteral("/home/pesquisa/Corvelo Mobilidade no Bairro"),
+                                    &window);
+            dialog.editor->set_mapping(CodeMapping::from_json(mapping.readAll(), project));
+            save(dialog, out + "/qdpx_import_dialog.png");
+        }
     }
 
     NewProjectDialog new_project(&window);

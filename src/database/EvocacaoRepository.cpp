@@ -122,6 +122,30 @@ void EvocacaoRepository::insert_keeping_times(DbSession& session, Evocacao& e) {
     e.id = session.last_insert_id();
 }
 
+void EvocacaoRepository::insert_many_keeping_times(DbSession& session, QList<Evocacao>& rows) {
+    // Many rows a statement: a project brought in whole has tens of thousands. SQLite numbers
+    // the new keys one after the other, the last one known.
+    constexpr qsizetype rows_per_statement = 500;
+    const QString columns = insert_all_sql.left(insert_all_sql.indexOf(QLatin1String("VALUES")));
+    const QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)");
+    for (qsizetype first = 0; first < rows.size(); first += rows_per_statement) {
+        const qsizetype count = std::min(rows_per_statement, rows.size() - first);
+        QVariantList values;
+        values.reserve(count * 13);
+        for (qsizetype i = first; i < first + count; ++i) {
+            QVariantList one = all_values(rows[i]);
+            one.removeLast();
+            values.append(std::move(one));
+        }
+        QStringList rows_sql(count, row);
+        session.run(columns + QStringLiteral("VALUES ") + rows_sql.join(QLatin1String(", ")),
+                    values);
+        const qint64 last = session.last_insert_id();
+        for (qsizetype i = 0; i < count; ++i)
+            rows[first + i].id = last - count + 1 + i;
+    }
+}
+
 void EvocacaoRepository::update_exact(DbSession& session, const Evocacao& e) {
     session.run(QStringLiteral(
                     "UPDATE evocacao SET entrevista_id = ?, sujeito_id = ?, categoria_id = ?, "

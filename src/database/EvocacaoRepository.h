@@ -37,6 +37,8 @@ void insert_exact(DbSession& session, const Evocacao& evocacao);
 void update_exact(DbSession& session, const Evocacao& evocacao);
 // Inserts the row with its own timestamps under a new key, which it sets. Does not commit.
 void insert_keeping_times(DbSession& session, Evocacao& evocacao);
+// The same for many rows at once, each getting its new key. Does not commit.
+void insert_many_keeping_times(DbSession& session, QList<Evocacao>& rows);
 // Evocations of one interview by start position, equal starts by key.
 QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
 // What the evocation list shows of one evocation: its key, start, the excerpt's first

@@ -23,7 +23,7 @@ struct Code {
 
 struct Coding {
     int code = -1;          // index in Project::codes
-    QString user;           // GUID of its creating user, or empty
+    QString user;           // GUID of its creating user; empty when the selection names one
 };
 
 struct Selection {

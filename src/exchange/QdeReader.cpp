@@ -4,7 +4,12 @@
 #include "importers/SaxStream.h"
 
 #include <QSet>
+#include <QUuid>
+#include <array>
+#include <algorithm>
 #include <charconv>
+#include <tuple>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,23 +31,48 @@ QString text_of(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-bool is_hex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+// The value of each hex digit, -1 for any other byte.
+constexpr std::array<signed char, 256> hex_values = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int c = '0'; c <= '9'; ++c)
+        values[size_t(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        values[size_t(c)] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        values[size_t(c)] = static_cast<signed char>(c - 'A' + 10);
+    return values;
+}();
 
-// A GUID as the schema writes it (8-4-4-4-12 hex digits, braces allowed), in lower case
-// without braces; empty when it is not one.
-QString normal_guid(std::string_view text) {
+// A GUID as the schema writes it (8-4-4-4-12 hex digits, braces allowed); nothing when the
+// text is not one.
+std::optional<QUuid> parse_guid(std::string_view text) {
     if (text.size() == 38 && text.front() == '{' && text.back() == '}')
         text = text.substr(1, 36);
-    if (text.size() != 36)
-        return {};
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' ||
+        text[23] != '-')
+        return std::nullopt;
+    // The 32 digits as two 64-bit halves.
+    quint64 half[2] = {0, 0};
+    int digit = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? text[i] != '-' : !is_hex(text[i]))
-            return {};
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            continue;
+        const int value = hex_values[static_cast<unsigned char>(text[i])];
+        if (value < 0)
+            return std::nullopt;
+        half[digit / 16] = half[digit / 16] << 4 | quint64(value);
+        ++digit;
     }
-    return text_of(text).toLower();
+    const quint64 high = half[0], low = half[1];
+    return QUuid(uint(high >> 32), ushort(high >> 16), ushort(high), uchar(low >> 56),
+                 uchar(low >> 48), uchar(low >> 40), uchar(low >> 32), uchar(low >> 24),
+                 uchar(low >> 16), uchar(low >> 8), uchar(low));
+}
+
+// The GUID as the model keeps it: lower case, without braces.
+QString text_of(const QUuid& guid) {
+    return guid.toString(QUuid::WithoutBraces);
 }
 
 // An xsd:integer of at least zero (white space around it and a plus sign allowed).
@@ -66,6 +96,8 @@ bool one_of(std::string_view name, std::initializer_list<std::string_view> names
 
 } // namespace
 
+// Labels of elements for messages are made only when a message is: a file holds hundreds of
+// thousands of elements.
 class QdeReader::Walker : public SaxHandler {
 public:
     void start_element(std::string_view local, std::string_view ns, const xmlChar** attributes,
@@ -80,7 +112,8 @@ public:
                                    .arg(text_of(local)));
             project_.name = text("name");
             project_.origin = text("origin");
-            project_.creating_user = optional_guid("creatingUserGUID", QStringLiteral("Project"));
+            project_.creating_user =
+                optional_guid("creatingUserGUID", [] { return QStringLiteral("Project"); });
             project_.created = text("creationDateTime");
             return push(Kind::Project);
         }
@@ -91,7 +124,8 @@ public:
             return start_in_project(local);
         case Kind::Users:
             if (local == "User")
-                project_.users.insert(guid(QStringLiteral("User")), text("name"));
+                project_.users.insert(text_of(own_guid([] { return QStringLiteral("User"); })),
+                                      text("name"));
             return push(Kind::Ignored);
         case Kind::CodeBook:
             return push(local == "Codes" ? Kind::Codes : Kind::Ignored);
@@ -104,18 +138,20 @@ public:
             return push(Kind::Ignored);
         case Kind::Variables:
             if (local == "Variable")
-                project_.variables.append({guid(QStringLiteral("Variable")), text("name")});
+                project_.variables.append(
+                    {text_of(own_guid([] { return QStringLiteral("Variable"); })), text("name")});
             return push(Kind::Ignored);
         case Kind::Cases:
             if (local != "Case")
                 return push(Kind::Ignored);
-            project_.cases.append({guid(QStringLiteral("Case")), text("name"), {}, {}, {}});
+            project_.cases.append(
+                {text_of(own_guid([] { return QStringLiteral("Case"); })), text("name"), {}, {}, {}});
             return push(Kind::Case);
         case Kind::Case:
             return start_in_case(local);
         case Kind::VariableValue:
             if (local == "VariableRef") {
-                variable_ref_ = reference(QStringLiteral("VariableValue"));
+                variable_ref_ = reference([] { return QStringLiteral("Um VariableValue"); });
                 return push(Kind::Ignored);
             }
             if (one_of(local, {"TextValue", "BooleanValue", "IntegerValue", "DecimalValue",
@@ -130,12 +166,13 @@ public:
             return start_in_selection(local);
         case Kind::SelectionCoding:
             if (local == "CodeRef")
-                coding_code_ = reference(QStringLiteral("Coding"));
+                coding_code_ = reference([this] { return coding_label(); });
             return push(Kind::Ignored);
         case Kind::Notes:
             if (local != "Note")
                 return push(Kind::Ignored);
-            note_ = Qde::Note{guid(QStringLiteral("Note")), text("name"), {}, text("plainTextPath")};
+            note_ = Qde::Note{text_of(own_guid([] { return QStringLiteral("Note"); })),
+                              text("name"), {}, text("plainTextPath")};
             return push(Kind::Note);
         case Kind::Note:
             if (local == "PlainTextContent")
@@ -153,7 +190,7 @@ public:
         case Kind::OtherSource:
             if (local.ends_with("Selection")) {
                 ++project_.left_out.other_selections;
-                other_guid(QString::fromUtf8(local.data(), qsizetype(local.size())));
+                other_guid(local);
             }
             return push(Kind::OtherSource);
         case Kind::Outside:
@@ -172,17 +209,16 @@ public:
             text_.clear();
             break;
         case Kind::VariableValue:
-            if (!variable_ref_.isEmpty()) { // a value of no variable is not kept
+            if (!variable_ref_.isNull()) { // a value of no variable is not kept
                 project_.cases.back().values.append({-1, variable_value_});
-                variable_refs_.append(variable_ref_);
+                variable_refs_.push_back(variable_ref_);
             }
             break;
         case Kind::SelectionCoding:
-            if (coding_code_.isEmpty())
-                throw AppError(QStringLiteral("Um Coding do trecho %1 não tem CodeRef.")
-                                   .arg(selection_label(current_selection())));
+            if (coding_code_.isNull())
+                throw AppError(QStringLiteral("%1 não tem CodeRef.").arg(coding_label()));
             current_selection().codings.append({-1, coding_user_});
-            coding_refs_.append(coding_code_);
+            coding_refs_.push_back(coding_code_);
             break;
         case Kind::Note:
             project_.notes.insert(note_.guid, note_);
@@ -198,7 +234,7 @@ public:
     }
 
     Qde::Project finish() {
-        if (project_seen_ == false)
+        if (!project_seen_)
             throw AppError(QStringLiteral("project.qde não contém um projeto REFI-QDA."));
         resolve();
         return std::move(project_);
@@ -243,19 +279,21 @@ private:
         if (local == "Description")
             return capture(&project_.description);
         if (local == "NoteRef")
-            project_.project_note_refs.append(reference(QStringLiteral("Project")));
+            project_.project_note_refs.append(
+                text_of(reference([] { return QStringLiteral("O projeto"); })));
         push(Kind::Ignored);
     }
 
     void start_code(int parent) {
         Qde::Code code;
-        code.guid = guid(QStringLiteral("Code"));
         code.name = text("name");
-        code.codable = text("isCodable") != QLatin1String("false") &&
-                       text("isCodable") != QLatin1String("0");
+        const QUuid guid = own_guid([&code] { return QStringLiteral("Code \"%1\"").arg(code.name); });
+        code.guid = text_of(guid);
+        const QString codable = text("isCodable");
+        code.codable = codable != QLatin1String("false") && codable != QLatin1String("0");
         code.parent = parent;
         const int index = int(project_.codes.size());
-        code_index_.insert(code.guid, index);
+        code_index_.insert(guid, index);
         project_.codes.append(std::move(code));
         if (parent >= 0)
             project_.codes[parent].children.append(index);
@@ -264,24 +302,25 @@ private:
 
     void start_in_case(std::string_view local) {
         Qde::Case& c = project_.cases.back();
-        const QString label = QStringLiteral("Case \"%1\"").arg(c.name);
+        const auto label = [&c] { return QStringLiteral("O caso \"%1\"").arg(c.name); };
         if (local == "VariableValue") {
-            variable_ref_.clear();
+            variable_ref_ = QUuid();
             variable_value_.clear();
             return push(Kind::VariableValue);
         }
         if (local == "SourceRef")
-            c.source_refs.append(reference(label));
+            c.source_refs.append(text_of(reference(label)));
         else if (local == "SelectionRef")
-            c.selection_refs.append(reference(label));
+            c.selection_refs.append(text_of(reference(label)));
         push(Kind::Ignored);
     }
 
     void start_source(std::string_view local) {
         if (local == "TextSource") {
             Qde::TextSource source;
-            source.guid = guid(QStringLiteral("TextSource"));
             source.name = text("name");
+            source.guid = text_of(
+                own_guid([&source] { return QStringLiteral("TextSource \"%1\"").arg(source.name); }));
             source.created = text("creationDateTime");
             source.plain_text_path = text("plainTextPath");
             project_.sources.append(std::move(source));
@@ -289,7 +328,7 @@ private:
         }
         if (one_of(local, {"PictureSource", "PDFSource", "AudioSource", "VideoSource"})) {
             ++project_.left_out.other_sources;
-            other_guid(text_of(local));
+            other_guid(local);
             return push(Kind::OtherSource);
         }
         push(Kind::Ignored);
@@ -304,13 +343,15 @@ private:
         if (local == "PlainTextSelection") {
             Qde::Selection s;
             s.name = text("name");
-            s.guid = guid(QStringLiteral("PlainTextSelection \"%1\"").arg(s.name));
-            const QString label = selection_label(s);
+            const auto label = [&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); };
+            s.guid = text_of(own_guid([&s] {
+                return QStringLiteral("PlainTextSelection \"%1\"").arg(s.name);
+            }));
             s.start = position("startPosition", label);
             s.end = position("endPosition", label);
             if (s.end < s.start)
-                throw AppError(QStringLiteral("O trecho %1 termina antes de começar (%2–%3).")
-                                   .arg(label)
+                throw AppError(QStringLiteral("%1 termina antes de começar (%2–%3).")
+                                   .arg(label())
                                    .arg(s.start)
                                    .arg(s.end));
             s.creating_user = optional_guid("creatingUser", label);
@@ -329,20 +370,29 @@ private:
         if (local == "Description")
             return capture(&s.description);
         if (local == "Coding") {
-            const QString label = QStringLiteral("Coding do trecho %1").arg(selection_label(s));
-            guid(label);
-            coding_user_ = optional_guid("creatingUser", label);
-            coding_code_.clear();
+            // Nothing refers to a coding: its GUID is checked, not kept.
+            const auto guid = SaxHandler::attribute(attributes_, attribute_count_, "guid");
+            if (!guid || !parse_guid(*guid))
+                throw AppError(QStringLiteral("%1 não tem um GUID válido.").arg(coding_label()));
+            // A coding's user stands for the selection's only when the selection names none.
+            coding_user_ = s.creating_user.isEmpty()
+                               ? optional_guid("creatingUser", [this] { return coding_label(); })
+                               : QString();
+            coding_code_ = QUuid();
             return push(Kind::SelectionCoding);
         }
         if (local == "NoteRef")
-            s.note_refs.append(reference(selection_label(s)));
+            s.note_refs.append(text_of(
+                reference([&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); })));
         push(Kind::Ignored);
     }
 
     Qde::Selection& current_selection() { return project_.sources.back().selections.back(); }
     static QString selection_label(const Qde::Selection& s) {
         return QStringLiteral("\"%1\" (%2)").arg(s.name, s.guid);
+    }
+    QString coding_label() {
+        return QStringLiteral("Um Coding do trecho %1").arg(selection_label(current_selection()));
     }
 
     // An attribute's text. libxml2 hands an attribute's '&' on as "&#38;" unless it replaces
@@ -357,52 +407,50 @@ private:
         return text;
     }
     // The element's own GUID, which no other element may have.
-    QString guid(const QString& label) {
+    template <typename Label> QUuid own_guid(Label label) {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, "guid");
-        const QString guid = value ? normal_guid(*value) : QString();
-        if (guid.isEmpty())
-            throw AppError(QStringLiteral("O elemento %1 não tem um GUID válido.").arg(label));
-        if (seen_.contains(guid))
-            throw AppError(
-                QStringLiteral("O GUID %1 aparece em mais de um elemento (%2).").arg(guid, label));
-        seen_.insert(guid);
-        return guid;
+        const auto guid = value ? parse_guid(*value) : std::nullopt;
+        if (!guid)
+            throw AppError(QStringLiteral("O elemento %1 não tem um GUID válido.").arg(label()));
+        seen_.push_back(*guid); // checked once at the end: a file holds hundreds of thousands
+        return *guid;
     }
     // The GUID of something the file holds but Corvelo does not take.
-    void other_guid(const QString& label) {
+    void other_guid(std::string_view element) {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, "guid");
-        if (value) {
-            const QString g = normal_guid(*value);
-            if (g.isEmpty())
-                throw AppError(QStringLiteral("O elemento %1 não tem um GUID válido.").arg(label));
-            others_.insert(g);
-        }
+        if (!value)
+            return;
+        const auto guid = parse_guid(*value);
+        if (!guid)
+            throw AppError(
+                QStringLiteral("O elemento %1 não tem um GUID válido.").arg(text_of(element)));
+        others_.insert(*guid);
     }
-    QString optional_guid(std::string_view name, const QString& label) const {
+    template <typename Label> QString optional_guid(std::string_view name, Label label) const {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
         if (!value || value->empty())
             return {};
-        const QString g = normal_guid(*value);
-        if (g.isEmpty())
+        const auto guid = parse_guid(*value);
+        if (!guid)
             throw AppError(QStringLiteral("O atributo %1 de %2 não é um GUID válido: %3")
-                               .arg(text_of(name), label, text_of(*value)));
-        return g;
+                               .arg(text_of(name), label(), text_of(*value)));
+        return text_of(*guid);
     }
     // The targetGUID of a reference element.
-    QString reference(const QString& owner) const {
+    template <typename Label> QUuid reference(Label owner) const {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, "targetGUID");
-        const QString g = value ? normal_guid(*value) : QString();
-        if (g.isEmpty())
-            throw AppError(QStringLiteral("Uma referência de %1 não tem um targetGUID válido.")
-                               .arg(owner));
-        return g;
+        const auto guid = value ? parse_guid(*value) : std::nullopt;
+        if (!guid)
+            throw AppError(
+                QStringLiteral("Uma referência de %1 não tem um targetGUID válido.").arg(owner()));
+        return *guid;
     }
-    qint64 position(std::string_view name, const QString& label) const {
+    template <typename Label> qint64 position(std::string_view name, Label label) const {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
         const auto number = value ? non_negative(*value) : std::nullopt;
         if (!number)
-            throw AppError(QStringLiteral("O trecho %1 não tem um %2 válido.")
-                               .arg(label, text_of(name)));
+            throw AppError(
+                QStringLiteral("%1 não tem um %2 válido.").arg(label(), text_of(name)));
         return *number;
     }
 
@@ -413,43 +461,60 @@ private:
 
     // Every reference names something in the file; codings and values get their indexes.
     void resolve() {
+        std::sort(seen_.begin(), seen_.end(), [](const QUuid& a, const QUuid& b) {
+            return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3) ||
+                   (a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+                    std::memcmp(a.data4, b.data4, 8) < 0);
+        });
+        const auto twice = std::adjacent_find(seen_.begin(), seen_.end());
+        if (twice != seen_.end())
+            throw AppError(
+                QStringLiteral("O GUID %1 aparece em mais de um elemento.").arg(text_of(*twice)));
         QHash<QString, int> variable_index;
         for (int i = 0; i < project_.variables.size(); ++i)
             variable_index.insert(project_.variables[i].guid, i);
-        QSet<QString> source_guids = others_, selection_guids = others_;
-        qsizetype coding = 0;
+        QSet<QString> sources, selections;
+        for (const QUuid& other : others_)
+            selections.insert(text_of(other));
+        sources = selections;
+        size_t coding = 0;
         for (Qde::TextSource& source : project_.sources) {
-            source_guids.insert(source.guid);
+            sources.insert(source.guid);
             for (Qde::Selection& s : source.selections) {
-                selection_guids.insert(s.guid);
+                const auto owner = [&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); };
                 for (Qde::Coding& c : s.codings) {
-                    const QString& target = coding_refs_[coding++];
+                    const QUuid& target = coding_refs_[coding++];
                     const auto found = code_index_.constFind(target);
                     if (found == code_index_.constEnd())
-                        missing(QStringLiteral("O trecho %1").arg(selection_label(s)), target);
+                        missing(owner(), text_of(target));
                     c.code = *found;
                     ++project_.codes[*found].codings;
                 }
                 for (const QString& note : s.note_refs)
                     if (!project_.notes.contains(note))
-                        missing(QStringLiteral("O trecho %1").arg(selection_label(s)), note);
+                        missing(owner(), note);
             }
         }
-        qsizetype value = 0;
+        if (std::any_of(project_.cases.begin(), project_.cases.end(),
+                        [](const Qde::Case& c) { return !c.selection_refs.isEmpty(); }))
+            for (const Qde::TextSource& source : project_.sources)
+                for (const Qde::Selection& s : source.selections)
+                    selections.insert(s.guid);
+        size_t value = 0;
         for (Qde::Case& c : project_.cases) {
             const QString owner = QStringLiteral("O caso \"%1\"").arg(c.name);
             for (auto& [index, text] : c.values) {
-                const QString& target = variable_refs_[value++];
+                const QString target = text_of(variable_refs_[value++]);
                 const auto found = variable_index.constFind(target);
                 if (found == variable_index.constEnd())
                     missing(owner, target);
                 index = *found;
             }
             for (const QString& s : c.source_refs)
-                if (!source_guids.contains(s))
+                if (!sources.contains(s))
                     missing(owner, s);
             for (const QString& s : c.selection_refs)
-                if (!selection_guids.contains(s))
+                if (!selections.contains(s))
                     missing(owner, s);
         }
         for (const QString& note : project_.project_note_refs)
@@ -463,11 +528,13 @@ private:
     std::string text_;
     const xmlChar** attributes_ = nullptr;
     int attribute_count_ = 0;
-    QSet<QString> seen_, others_;
-    QHash<QString, int> code_index_;
+    std::vector<QUuid> seen_;
+    QSet<QUuid> others_;
+    QHash<QUuid, int> code_index_;
     // References resolved at the end, in the order their owners appear.
-    QStringList coding_refs_, variable_refs_;
-    QString coding_code_, coding_user_, variable_ref_, variable_value_;
+    std::vector<QUuid> coding_refs_, variable_refs_;
+    QUuid coding_code_, variable_ref_;
+    QString coding_user_, variable_value_;
     Qde::Note note_;
 };
 

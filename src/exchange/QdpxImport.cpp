@@ -197,7 +197,7 @@ void left_out_of(const Qde::Project& project, const SelectionPlan::Plan& plan,
 Opened open(const QString& qdpx_path) {
     ZipPackage package(qdpx_path, format_name, max_entries);
     QdeReader reader;
-    const bool found = package.stream_part(
+    const bool found = package.stream_part_ahead(
         QStringLiteral("project.qde"), max_project_bytes,
         [&reader](const char* data, qint64 size) { reader.feed(data, size); });
     if (!found)
@@ -205,6 +205,12 @@ Opened open(const QString& qdpx_path) {
     Opened opened;
     opened.path = qdpx_path;
     opened.project = reader.finish();
+    // Notes kept as files of the package are read with the project: they are small.
+    for (Qde::Note& note : opened.project.notes)
+        if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
+            note.text = read_text(package, note.plain_text_path,
+                                  QStringLiteral("nota \"%1\" (%2)").arg(note.name, note.guid),
+                                  opened.project.from_corvelo());
     opened.corvelo_mapping = CodeMapping::by_corvelo_groups(opened.project);
     return opened;
 }
@@ -215,7 +221,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
     BuildFolder::require_free(destination);
 
     // Every text first: a file that cannot be read whole leaves no folder at all.
-    Qde::Project project = opened.project;
+    const Qde::Project& project = opened.project;
     const bool keep_marks = project.from_corvelo();
     QList<QString> texts;
     {
@@ -230,11 +236,6 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
                 throw AppError(QStringLiteral("A fonte \"%1\" (%2) não tem texto.")
                                    .arg(source.name, source.guid));
         }
-        for (Qde::Note& note : project.notes)
-            if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
-                note.text = read_text(package, note.plain_text_path,
-                                      QStringLiteral("nota \"%1\" (%2)").arg(note.name, note.guid),
-                                      keep_marks);
     }
     const SelectionPlan::Plan plan = SelectionPlan::build(project, mapping, texts);
     const Subjects subjects = subjects_of(project);
@@ -318,28 +319,38 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
         }
 
         const qint64 total = plan.evocations.size();
-        qint64 done = 0;
-        for (const SelectionPlan::Evocation& planned : plan.evocations) {
-            Evocacao ev;
-            ev.entrevista_id = entrevista_id[planned.source];
-            if (planned.subject >= 0)
-                ev.sujeito_id = sujeito_id[planned.subject];
-            ev.categoria_id = categoria_id.value(planned.categoria);
-            ev.espacialidade_id = espacialidade_id.value(planned.espacialidade);
-            ev.trecho_literal = texts[planned.source].mid(planned.start, planned.end - planned.start);
-            ev.posicao_inicial = planned.start;
-            ev.posicao_final = planned.end;
-            ev.elementos = planned.elementos;
-            ev.sujeito_relacao = planned.sujeito_relacao;
-            ev.periodo = planned.periodo;
-            ev.observacoes_analiticas = planned.notas;
-            ev.data_criacao = planned.created;
-            ev.data_edicao = planned.edited ? planned.edited : planned.created;
-            EvocacaoRepository::insert_keeping_times(s, ev);
-            const QString coder = coders.value(planned.coder);
-            if (!coder.isEmpty() && coder != project_coder)
-                CoderRepository::set_evocation_coder(s, ev.id, coder);
-            if (++done % 1000 == 0 && progress && !progress(done, total))
+        constexpr qint64 batch = 5000;
+        for (qint64 first = 0; first < total; first += batch) {
+            QList<Evocacao> rows;
+            const qint64 end = std::min(total, first + batch);
+            rows.reserve(end - first);
+            for (qint64 i = first; i < end; ++i) {
+                const SelectionPlan::Evocation& planned = plan.evocations[i];
+                Evocacao ev;
+                ev.entrevista_id = entrevista_id[planned.source];
+                if (planned.subject >= 0)
+                    ev.sujeito_id = sujeito_id[planned.subject];
+                ev.categoria_id = categoria_id.value(planned.categoria);
+                ev.espacialidade_id = espacialidade_id.value(planned.espacialidade);
+                ev.trecho_literal =
+                    texts[planned.source].mid(planned.start, planned.end - planned.start);
+                ev.posicao_inicial = planned.start;
+                ev.posicao_final = planned.end;
+                ev.elementos = planned.elementos;
+                ev.sujeito_relacao = planned.sujeito_relacao;
+                ev.periodo = planned.periodo;
+                ev.observacoes_analiticas = planned.notas;
+                ev.data_criacao = planned.created;
+                ev.data_edicao = planned.edited ? planned.edited : planned.created;
+                rows.append(std::move(ev));
+            }
+            EvocacaoRepository::insert_many_keeping_times(s, rows);
+            for (qint64 i = first; i < end; ++i) {
+                const QString coder = coders.value(plan.evocations[i].coder);
+                if (!coder.isEmpty() && coder != project_coder)
+                    CoderRepository::set_evocation_coder(s, rows[i - first].id, coder);
+            }
+            if (progress && end < total && !progress(end, total))
                 throw AppError(QStringLiteral("Importação cancelada."));
         }
         if (progress && !progress(total, total))

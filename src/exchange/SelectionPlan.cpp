@@ -4,6 +4,7 @@
 #include "exchange/ExchangeTime.h"
 
 #include <QHash>
+#include <numeric>
 #include <vector>
 
 namespace SelectionPlan {
@@ -78,27 +79,40 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
             if (!case_of_selection.contains(selection))
                 case_of_selection.insert(selection, c);
 
+    qsizetype selections = 0;
+    for (const Qde::TextSource& source : project.sources)
+        selections += source.selections.size();
+    plan.evocations.reserve(selections);
     ExchangeTime times;
     for (int s = 0; s < project.sources.size(); ++s) {
         const Qde::TextSource& source = project.sources[s];
         const CodePoints points(texts.value(s));
-        // The selections of each span, in the order the spans first appear.
-        QHash<std::pair<qint64, qint64>, qsizetype> span_index;
-        QList<QList<const Qde::Selection*>> spans;
-        for (const Qde::Selection& selection : source.selections) {
-            const auto key = std::make_pair(selection.start, selection.end);
-            auto found = span_index.constFind(key);
-            if (found == span_index.constEnd() || mapping.selections_are_evocations) {
-                found = span_index.insert(key, spans.size());
-                spans.append(QList<const Qde::Selection*>());
+        // The selections of each span, in the order the spans first appear: the first of a
+        // span heads it, and each selection links to the next of its span.
+        const qsizetype count = source.selections.size();
+        std::vector<qsizetype> next(size_t(count), -1), heads;
+        if (mapping.selections_are_evocations) {
+            heads.resize(size_t(count));
+            std::iota(heads.begin(), heads.end(), 0);
+        } else {
+            QHash<std::pair<qint64, qint64>, std::pair<qsizetype, qsizetype>> span; // first, last
+            for (qsizetype i = 0; i < count; ++i) {
+                const Qde::Selection& selection = source.selections[i];
+                auto found = span.find({selection.start, selection.end});
+                if (found == span.end()) {
+                    span.insert({selection.start, selection.end}, {i, i});
+                    heads.push_back(i);
+                } else {
+                    next[size_t(found->second)] = i;
+                    found->second = i;
+                }
             }
-            spans[*found].append(&selection);
         }
-        plan.selections += spans.size();
-        plan.joined += source.selections.size() - spans.size();
+        plan.selections += qint64(heads.size());
+        plan.joined += count - qint64(heads.size());
 
-        for (const QList<const Qde::Selection*>& span : spans) {
-            const Qde::Selection& first = *span.front();
+        for (const qsizetype head : heads) {
+            const Qde::Selection& first = source.selections[head];
             if (first.end > points.count())
                 throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
                                               "do texto (posição %4; o texto tem %5 caracteres).")
@@ -111,7 +125,8 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
             }
             SpanCodes codes;
             Evocation evocation;
-            for (const Qde::Selection* selection : span) {
+            for (qsizetype at = head; at >= 0; at = next[size_t(at)]) {
+                const Qde::Selection* selection = &source.selections[at];
                 for (const Qde::Coding& coding : selection->codings) {
                     const QString& value = value_of_code[coding.code];
                     switch (role_of_code[coding.code]) {

@@ -5,6 +5,12 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -81,6 +87,69 @@ bool ZipPackage::stream_part(const QString& name, qint64 limit,
     if (part.getZipError() != UNZ_OK)
         throw AppError(error_text(part.getZipError()));
     return true;
+}
+
+bool ZipPackage::stream_part_ahead(const QString& name, qint64 limit,
+                                   const std::function<void(const char*, qint64)>& sink) {
+    // A few chunks ahead at most: the reader's pace bounds the memory held.
+    constexpr size_t chunks_ahead = 8;
+    struct Stopped {};
+    struct Pipe {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<QByteArray> chunks;
+        bool done = false, stop = false, found = false;
+        std::exception_ptr error;
+    } pipe;
+    QFuture<void> inflating = QtConcurrent::run([&] {
+        std::exception_ptr error;
+        bool found = false;
+        try {
+            found = stream_part(name, limit, [&pipe](const char* data, qint64 size) {
+                std::unique_lock lock(pipe.mutex);
+                pipe.changed.wait(lock, [&] { return pipe.chunks.size() < chunks_ahead || pipe.stop; });
+                if (pipe.stop)
+                    throw Stopped{};
+                pipe.chunks.emplace_back(data, size);
+                pipe.changed.notify_all();
+            });
+        } catch (const Stopped&) {
+        } catch (...) {
+            error = std::current_exception();
+        }
+        std::lock_guard lock(pipe.mutex);
+        pipe.found = found;
+        pipe.error = error;
+        pipe.done = true;
+        pipe.changed.notify_all();
+    });
+    try {
+        while (true) {
+            QByteArray chunk;
+            {
+                std::unique_lock lock(pipe.mutex);
+                pipe.changed.wait(lock, [&] { return !pipe.chunks.empty() || pipe.done; });
+                if (pipe.chunks.empty())
+                    break;
+                chunk = std::move(pipe.chunks.front());
+                pipe.chunks.pop_front();
+                pipe.changed.notify_all();
+            }
+            sink(chunk.constData(), chunk.size());
+        }
+    } catch (...) {
+        {
+            std::lock_guard lock(pipe.mutex);
+            pipe.stop = true;
+            pipe.changed.notify_all();
+        }
+        inflating.waitForFinished();
+        throw;
+    }
+    inflating.waitForFinished();
+    if (pipe.error)
+        std::rethrow_exception(pipe.error);
+    return pipe.found;
 }
 
 QByteArray ZipPackage::read_part(const QString& name, qint64 limit) {

@@ -46,7 +46,7 @@ QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
     } else {
         editor = new CodeMappingEditor(project);
         layout->addWidget(editor, 1);
-        resize(720, 620);
+        resize(760, 700);
     }
 
     auto* form = new QFormLayout;
