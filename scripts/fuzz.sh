@@ -10,10 +10,11 @@ seconds="${1:-60}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVELO_BUILD_FUZZ=ON -DCORVELO_BUILD_TESTS=OFF -DCORVELO_BUILD_BENCH=OFF > /dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_docx_reader fuzz_odt_reader fuzz_rtf_reader \
-  fuzz_text_decoder fuzz_text_search
+  fuzz_text_decoder fuzz_text_search fuzz_qde_reader
 
 mkdir -p build-fuzz/corpus/docx build-fuzz/corpus/odt build-fuzz/corpus/rtf build-fuzz/corpus/txt \
-  build-fuzz/corpus/search
+  build-fuzz/corpus/search build-fuzz/corpus/qde
+cp -n tests/data/refi-qda/outro_programa/project.qde build-fuzz/corpus/qde/ 2>/dev/null || true
 cp -n tests/data/*.docx build-fuzz/corpus/docx/ 2>/dev/null || true
 cp -n tests/data/*.odt tests/data/*.fodt build-fuzz/corpus/odt/ 2>/dev/null || true
 cp -n tests/data/*.rtf build-fuzz/corpus/rtf/ 2>/dev/null || true
@@ -35,4 +36,6 @@ export ASAN_OPTIONS=detect_leaks=0 # Qt keeps some allocations for the process's
   -max_len=65536 -timeout=30 corpus/rtf)
 (cd build-fuzz && ./fuzz/fuzz_text_decoder -max_total_time="$seconds" -max_len=65536 corpus/txt)
 (cd build-fuzz && ./fuzz/fuzz_text_search -max_total_time="$seconds" -max_len=4096 corpus/search)
+(cd build-fuzz && ./fuzz/fuzz_qde_reader -max_total_time="$seconds" -rss_limit_mb=2048 \
+  -max_len=65536 -timeout=30 corpus/qde)
 echo "fuzzing: no crash in ${seconds} s per target"
