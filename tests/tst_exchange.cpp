@@ -429,6 +429,13 @@ private slots:
         };
         QTest::newRow("not a package") << QByteArray() << QByteArray() << QByteArray("isto não é zip")
                                        << "pacote REFI-QDA válido";
+        {
+            QTemporaryDir dir;
+            const QByteArray whole = read(zip_folder(foreign_folder, dir.filePath("inteiro.qdpx")));
+            QTest::newRow("package cut short") << QByteArray() << QByteArray()
+                                               << whole.left(whole.size() * 2 / 3)
+                                               << "pacote REFI-QDA válido";
+        }
         QTest::newRow("no project.qde") << QByteArray() << QByteArray() << QByteArray("-")
                                         << "não contém project.qde";
         QTest::newRow("not a project") << QByteArray("<Projeto/>") << QByteArray() << QByteArray()
