@@ -2,14 +2,11 @@
 
 #include "text/TextRules.h"
 #include "ui/common/DialogButtons.h"
-#include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/NewFolderField.h"
 #include "ui/exchange/CodeMappingEditor.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,12 +47,10 @@ QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
     }
 
     auto* form = new QFormLayout;
-    auto* folder_row = new QHBoxLayout;
-    folder_input = new QLineEdit(suggested_folder);
-    browse_btn = new QPushButton(QStringLiteral("Procurar..."));
-    folder_row->addWidget(folder_input);
-    folder_row->addWidget(browse_btn);
-    form->addRow(QStringLiteral("Pasta do novo projeto:"), folder_row);
+    auto* folder = new NewFolderField(suggested_folder, QStringLiteral("Pasta onde criar o projeto"));
+    folder_input = folder->input;
+    browse_btn = folder->browse_btn;
+    form->addRow(QStringLiteral("Pasta do novo projeto:"), folder);
     layout->addLayout(form);
 
     const DialogButtons buttons =
@@ -63,20 +58,10 @@ QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
     cancel_btn = buttons.cancel;
     import_btn = buttons.main;
     connect(import_btn, &QPushButton::clicked, this, &QdpxImportDialog::save);
-    connect(browse_btn, &QPushButton::clicked, this, &QdpxImportDialog::browse_folder);
 }
 
 CodeMapping QdpxImportDialog::mapping() const {
     return editor ? editor->mapping() : *corvelo_mapping_;
-}
-
-void QdpxImportDialog::browse_folder() {
-    const QString parent_folder = FileDialog::get_existing_directory(
-        this, QStringLiteral("Pasta onde criar o projeto"),
-        QFileInfo(folder_input->text()).absolutePath());
-    if (parent_folder.isEmpty())
-        return;
-    folder_input->setText(QDir(parent_folder).filePath(QFileInfo(folder_input->text()).fileName()));
 }
 
 void QdpxImportDialog::save() {

@@ -31,7 +31,6 @@ public:
 public slots:
     // Accepts when a folder is given and the mapping gives both halves of a pair.
     void save();
-    void browse_folder();
 
 private:
     std::optional<CodeMapping> corvelo_mapping_;

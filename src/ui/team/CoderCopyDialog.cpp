@@ -2,14 +2,11 @@
 
 #include "text/TextRules.h"
 #include "ui/common/DialogButtons.h"
-#include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/NewFolderField.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,12 +35,10 @@ CoderCopyDialog::CoderCopyDialog(const QString& own_coder, const QString& sugges
     form->addRow(own_coder_label, own_coder_input);
     // A name already kept is shown, not asked for again.
     own_coder_input->setReadOnly(!own_coder.isEmpty());
-    auto* folder_row = new QHBoxLayout;
-    folder_input = new QLineEdit(suggested_folder);
-    browse_btn = new QPushButton(QStringLiteral("Procurar..."));
-    folder_row->addWidget(folder_input);
-    folder_row->addWidget(browse_btn);
-    form->addRow(QStringLiteral("Pasta do novo projeto:"), folder_row);
+    auto* folder = new NewFolderField(suggested_folder, QStringLiteral("Pasta onde criar a cópia"));
+    folder_input = folder->input;
+    browse_btn = folder->browse_btn;
+    form->addRow(QStringLiteral("Pasta do novo projeto:"), folder);
     with_evocations_check = new QCheckBox(QStringLiteral("Incluir as evocações já feitas"));
     form->addRow(QString(), with_evocations_check);
     layout->addLayout(form);
@@ -54,16 +49,6 @@ CoderCopyDialog::CoderCopyDialog(const QString& own_coder, const QString& sugges
     cancel_btn = buttons.cancel;
     create_btn = buttons.main;
     connect(create_btn, &QPushButton::clicked, this, &CoderCopyDialog::save);
-    connect(browse_btn, &QPushButton::clicked, this, &CoderCopyDialog::browse_folder);
-}
-
-void CoderCopyDialog::browse_folder() {
-    const QString parent_folder = FileDialog::get_existing_directory(
-        this, QStringLiteral("Pasta onde criar a cópia"),
-        QFileInfo(folder_input->text()).absolutePath());
-    if (parent_folder.isEmpty())
-        return;
-    folder_input->setText(QDir(parent_folder).filePath(QFileInfo(folder_input->text()).fileName()));
 }
 
 void CoderCopyDialog::save() {

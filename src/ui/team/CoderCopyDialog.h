@@ -30,5 +30,4 @@ public:
 public slots:
     // Accepts when the fields are filled in, else says what is missing.
     void save();
-    void browse_folder();
 };
