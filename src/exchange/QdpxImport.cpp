@@ -255,13 +255,14 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
     auto db = DbSession::open(database, DbAccess::ReadWrite);
     Schema::create_missing_tables(*db);
     ExchangeTime times;
+    const Timestamp now = Timestamp::now(); // for what has no date of its own
     db->commit_work([&](DbSession& s) {
         Projeto projeto;
         projeto.nome = summary.project_name;
         if (!project.description.isEmpty())
             projeto.descricao = project.description;
         projeto.observacoes_metodologicas = project_notes(project);
-        projeto.data_criacao = times.local(project.created).value_or(Timestamp::now());
+        projeto.data_criacao = times.local(project.created).value_or(now);
         ProjetoRepository::insert_keeping_date(s, projeto);
 
         QHash<QString, qint64> categoria_id, espacialidade_id;
@@ -299,7 +300,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
                 QStringLiteral("entrevistas") + QDir::separator() + e.nome_arquivo_original;
             write_file(QDir(interviews).filePath(e.nome_arquivo_original), texts[i]);
             e.texto_extraido = texts[i];
-            e.data_importacao = times.local(source.created).value_or(Timestamp::now());
+            e.data_importacao = times.local(source.created).value_or(now);
             if (subject_of_source.contains(source.guid))
                 e.sujeito_id = subject_of_source.value(source.guid);
             entrevista_id.append(EntrevistaRepository::insert_keeping_date(s, e));

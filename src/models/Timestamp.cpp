@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 Timestamp::Timestamp(const QDateTime& local, int microsecond)
     : Timestamp(local.date(), local.time(), microsecond) {}
@@ -61,14 +62,48 @@ std::optional<Timestamp> Timestamp::from_text(QLatin1StringView text) {
     return read(text);
 }
 
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS", and ".ffffff" when asked: written digit by digit, for a value is
+// written for every row stored.
+QString formatted(QDate date, QTime time, std::optional<int> microsecond) {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    char text[32];
+    char* p = text;
+    auto digits = [&p](int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            p[i] = char('0' + value % 10);
+        p += count;
+    };
+    if (year < 0 || year > 9999) { // not a stored value; written as it is all the same
+        p += std::snprintf(text, sizeof text, "%04d", year);
+    } else {
+        digits(year, 4);
+    }
+    *p++ = '-';
+    digits(month, 2);
+    *p++ = '-';
+    digits(day, 2);
+    *p++ = ' ';
+    digits(time.hour(), 2);
+    *p++ = ':';
+    digits(time.minute(), 2);
+    *p++ = ':';
+    digits(time.second(), 2);
+    if (microsecond) {
+        *p++ = '.';
+        digits(*microsecond, 6);
+    }
+    return QString::fromLatin1(text, qsizetype(p - text));
+}
+
+} // namespace
+
 QString Timestamp::to_text_seconds() const {
-    char buffer[32];
-    const int n =
-        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", date_.year(),
-                      date_.month(), date_.day(), time_.hour(), time_.minute(), time_.second());
-    return QString::fromLatin1(buffer, n);
+    return formatted(date_, time_, std::nullopt);
 }
 
 QString Timestamp::to_text() const {
-    return to_text_seconds() + QStringLiteral(".%1").arg(microsecond_, 6, 10, QLatin1Char('0'));
+    return formatted(date_, time_, microsecond_);
 }
