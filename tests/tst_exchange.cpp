@@ -231,6 +231,21 @@ int run_corvelo(const QStringList& arguments, QString* output = nullptr) {
     return process.exitCode();
 }
 
+// Runs check once a dialog of type T is the modal one (the window reads the file on another
+// thread first, so the dialog comes a few turns of the event loop later).
+template <typename T> void when_shown(const std::function<void(T*)>& check) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, check] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            check(dialog);
+        }
+    });
+    timer->start();
+}
+
 QStringList entries_beside(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -583,9 +598,8 @@ private slots:
         MainWindow window;
         window.show();
         const QString saved_mapping = work.filePath("mapa.json");
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QdpxImportDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog && dialog->editor);
+        when_shown<QdpxImportDialog>([&](QdpxImportDialog* dialog) {
+            QVERIFY(dialog->editor);
             // A failed check returns from here: the dialog must not stay open waiting.
             bool finished = false;
             const auto closed = qScopeGuard([&] {
@@ -641,10 +655,9 @@ private slots:
 
         const QString own = work.filePath("proprio.qdpx");
         QdpxExport::export_project(own);
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QdpxImportDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog && !dialog->editor);
-            dialog->cancel_btn->click();
+        when_shown<QdpxImportDialog>([&](QdpxImportDialog* dialog) {
+            const auto closed = qScopeGuard([dialog] { dialog->cancel_btn->click(); });
+            QVERIFY(!dialog->editor);
         });
         FileDialog::queue_file_names({own});
         window.import_qdpx_action->trigger();

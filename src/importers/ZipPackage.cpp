@@ -5,12 +5,11 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -101,7 +100,9 @@ bool ZipPackage::stream_part_ahead(const QString& name, qint64 limit,
         bool done = false, stop = false, found = false;
         std::exception_ptr error;
     } pipe;
-    QFuture<void> inflating = QtConcurrent::run([&] {
+    // A thread of its own, not the pool's: the caller may itself be on the pool, which may
+    // have no other thread to give.
+    std::thread inflating([&] {
         std::exception_ptr error;
         bool found = false;
         try {
@@ -143,10 +144,10 @@ bool ZipPackage::stream_part_ahead(const QString& name, qint64 limit,
             pipe.stop = true;
             pipe.changed.notify_all();
         }
-        inflating.waitForFinished();
+        inflating.join();
         throw;
     }
-    inflating.waitForFinished();
+    inflating.join();
     if (pipe.error)
         std::rethrow_exception(pipe.error);
     return pipe.found;

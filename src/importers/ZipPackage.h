@@ -23,7 +23,7 @@ public:
     // part whose header declares more than limit. False when the package has no such part.
     bool stream_part(const QString& name, qint64 limit,
                      const std::function<void(const char*, qint64)>& sink);
-    // The same, the part inflated ahead on a thread of the pool while sink reads the chunks
+    // The same, the part inflated ahead on a thread of its own while sink reads the chunks
     // already inflated on the calling thread: for a large part whose reader is slow too.
     bool stream_part_ahead(const QString& name, qint64 limit,
                            const std::function<void(const char*, qint64)>& sink);

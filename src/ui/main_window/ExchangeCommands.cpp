@@ -6,15 +6,17 @@
 #include "exchange/QdpxImport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
-#include "ui/common/WaitCursor.h"
 #include "ui/exchange/QdpxImportDialog.h"
 #include "ui/project_dialog/NewProjectDialog.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QtConcurrent/QtConcurrentRun>
 
 void MainWindow::import_qdpx() {
     const QString file = FileDialog::get_open_file_name(
@@ -22,16 +24,39 @@ void MainWindow::import_qdpx() {
         QStringLiteral("Projeto REFI-QDA (*.qdpx)"));
     if (file.isEmpty())
         return;
-    QdpxImport::Opened opened;
-    try {
-        WaitCursor wait;
-        opened = QdpxImport::open(file);
-    } catch (const AppError& error) {
+    // Read on a thread of the pool (a large file takes seconds), the window painted meanwhile
+    // under a busy progress dialog.
+    struct Read {
+        QdpxImport::Opened opened;
+        QString error;
+    };
+    QFutureWatcher<Read> reading;
+    QProgressDialog busy(QStringLiteral("Lendo %1...").arg(QFileInfo(file).fileName()), QString(),
+                         0, 0, this);
+    busy.setWindowModality(Qt::WindowModal);
+    busy.setMinimumDuration(500);
+    QEventLoop wait;
+    connect(&reading, &QFutureWatcherBase::finished, &wait, &QEventLoop::quit);
+    reading.setFuture(QtConcurrent::run([file] {
+        Read read;
+        try {
+            read.opened = QdpxImport::open(file);
+        } catch (const AppError& error) {
+            read.error = error.message();
+        }
+        return read;
+    }));
+    if (!reading.isFinished())
+        wait.exec();
+    busy.close();
+    const Read read = reading.result();
+    if (!read.error.isEmpty()) {
         MessageBox::critical(this, QStringLiteral("Erro ao Importar"),
                              QStringLiteral("Não foi possível ler %1:\n%2")
-                                 .arg(QFileInfo(file).fileName(), error.message()));
+                                 .arg(QFileInfo(file).fileName(), read.error));
         return;
     }
+    const QdpxImport::Opened& opened = read.opened;
     const QString name = opened.project.name.trimmed().isEmpty()
                              ? QFileInfo(file).completeBaseName()
                              : opened.project.name.trimmed();
