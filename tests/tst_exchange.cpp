@@ -584,6 +584,21 @@ private slots:
         QVERIFY(count.next());
         QCOMPARE(count.int64(0), 5);
 
+        // A file without codes asks no mapping: its texts and cases come in.
+        const QString uncoded = work.filePath("sem_codigos.qdpx");
+        DocxFactory::write_zip(
+            uncoded,
+            {{"project.qde",
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<Project xmlns=\"urn:QDA-XML:project:1.0\" name=\"Só textos\" origin=\"Outro\">"
+              "<Cases><Case guid=\"00000000-0000-4000-8000-000000000002\" name=\"ANA\">"
+              "<SourceRef targetGUID=\"00000000-0000-4000-8000-000000000001\"/></Case></Cases>"
+              "<Sources><TextSource guid=\"00000000-0000-4000-8000-000000000001\" name=\"Ana\">"
+              "<PlainTextContent>Moro aqui há vinte anos.</PlainTextContent></TextSource></Sources>"
+              "</Project>"}});
+        QCOMPARE(run_corvelo({"import-qdpx", uncoded, work.filePath("textos")}, &output), 0);
+        QVERIFY2(output.contains("Entrevistas: 1\nEvocações: 0\nSujeitos: 1"), qPrintable(output));
+
         QCOMPARE(run_corvelo({"import-qdpx", "--help"}, &output), 0);
         QVERIFY(output.contains("\"sem_par\": \"Não definida\"") &&
                 output.contains("\"Lugares > Fora do bairro\": \"ignorar\""));

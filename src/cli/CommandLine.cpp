@@ -265,7 +265,7 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
         throw Failure{CommandFailed, QStringLiteral("Não foi possível ler %1: %2")
                                          .arg(QFileInfo(file).fileName(), error.message())};
     }
-    std::optional<CodeMapping> mapping = opened.corvelo_mapping;
+    std::optional<CodeMapping> mapping = opened.mapping_without_asking();
     const QString mapping_file = parser.value(QStringLiteral("mapping"));
     if (!mapping_file.isEmpty()) {
         try {

@@ -19,6 +19,14 @@ struct Opened {
     Qde::Project project;
     // Set when the file has the five code groups of Corvelo's export: no question to ask.
     std::optional<CodeMapping> corvelo_mapping;
+
+    // The mapping when there is nothing to ask: Corvelo's, or none at all for a file without
+    // codes (its sources and cases come in, no evocation).
+    std::optional<CodeMapping> mapping_without_asking() const {
+        if (corvelo_mapping || !project.codes.isEmpty())
+            return corvelo_mapping;
+        return CodeMapping();
+    }
 };
 
 // Reads and checks the package's project.qde (and nothing else yet).

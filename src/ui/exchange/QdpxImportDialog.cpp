@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
-                                   const std::optional<CodeMapping>& corvelo_mapping,
+                                   const std::optional<CodeMapping>& fixed_mapping,
                                    const QString& suggested_folder, QWidget* parent)
-    : QDialog(parent), corvelo_mapping_(corvelo_mapping) {
+    : QDialog(parent), fixed_mapping_(fixed_mapping) {
     setWindowTitle(QStringLiteral("Importar Projeto (REFI-QDA)"));
     auto* layout = new QVBoxLayout(this);
     qint64 selections = 0;
@@ -33,10 +33,14 @@ QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
             .arg(project.cases.size()));
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    if (corvelo_mapping) {
-        auto* own = new QLabel(QStringLiteral(
-            "O arquivo tem os grupos de códigos do Corvelo: categorias, espacialidades, "
-            "elementos, sujeitos da relação e períodos voltam como eram."));
+    if (fixed_mapping) {
+        auto* own = new QLabel(
+            project.codes.isEmpty()
+                ? QStringLiteral("O arquivo não tem códigos: vêm as fontes de texto, como "
+                                 "entrevistas, e os casos, como sujeitos.")
+                : QStringLiteral("O arquivo tem os grupos de códigos do Corvelo: categorias, "
+                                 "espacialidades, elementos, sujeitos da relação e períodos "
+                                 "voltam como eram."));
         own->setWordWrap(true);
         layout->addWidget(own);
         resize(560, 200);
@@ -61,7 +65,7 @@ QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
 }
 
 CodeMapping QdpxImportDialog::mapping() const {
-    return editor ? editor->mapping() : *corvelo_mapping_;
+    return editor ? editor->mapping() : *fixed_mapping_;
 }
 
 void QdpxImportDialog::save() {

@@ -16,15 +16,16 @@ class QdpxImportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // corvelo_mapping: the file's own mapping, when it has Corvelo's code groups.
-    QdpxImportDialog(const Qde::Project& project, const std::optional<CodeMapping>& corvelo_mapping,
+    // fixed_mapping: the mapping when there is nothing to ask (a file of Corvelo's export, or
+    // one without codes); otherwise the dialog asks for it.
+    QdpxImportDialog(const Qde::Project& project, const std::optional<CodeMapping>& fixed_mapping,
                      const QString& suggested_folder, QWidget* parent = nullptr);
 
     CodeMapping mapping() const;
 
     QLineEdit* folder_input = nullptr;
     QPushButton* browse_btn = nullptr;
-    CodeMappingEditor* editor = nullptr; // only for files of other programs
+    CodeMappingEditor* editor = nullptr; // only when the mapping is asked for
     QPushButton* cancel_btn = nullptr;
     QPushButton* import_btn = nullptr;
 
@@ -33,5 +34,5 @@ public slots:
     void save();
 
 private:
-    std::optional<CodeMapping> corvelo_mapping_;
+    std::optional<CodeMapping> fixed_mapping_;
 };

@@ -62,7 +62,7 @@ void MainWindow::import_qdpx() {
                              : opened.project.name.trimmed();
     const QString suggested =
         QDir(QFileInfo(file).absolutePath()).filePath(NewProjectDialog::folder_name_for(name));
-    QdpxImportDialog dialog(opened.project, opened.corvelo_mapping, suggested, this);
+    QdpxImportDialog dialog(opened.project, opened.mapping_without_asking(), suggested, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString folder = QFileInfo(dialog.folder_input->text().trimmed()).absoluteFilePath();
