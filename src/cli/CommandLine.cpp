@@ -269,8 +269,7 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
     const QString mapping_file = parser.value(QStringLiteral("mapping"));
     if (!mapping_file.isEmpty()) {
         try {
-            mapping = CodeMapping::from_json(FileOps::read_regular_file(mapping_file, 1 << 20),
-                                             opened.project);
+            mapping = CodeMapping::read_file(mapping_file, opened.project);
         } catch (const AppError& error) {
             throw Failure{UsageError, QStringLiteral("%1: %2").arg(mapping_file, error.message())};
         }

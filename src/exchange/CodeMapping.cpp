@@ -1,10 +1,12 @@
 #include "exchange/CodeMapping.h"
 
 #include "common/AppError.h"
+#include "common/FileOps.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 const QList<CodeMapping::Role>& CodeMapping::roles() {
     static const QList<Role> all = {Role::Categoria, Role::Espacialidade,  Role::Elemento,
@@ -130,10 +132,10 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
                                     : QStringLiteral("esperava um objeto")));
     const QJsonObject root = document.object();
     QHash<QString, QString> guid_of_path;
-    QHash<QString, QString> guids;
+    QSet<QString> guids;
     for (int i = 0; i < project.codes.size(); ++i) {
         guid_of_path.insert(project.code_path(i), project.codes[i].guid);
-        guids.insert(project.codes[i].guid, project.codes[i].guid);
+        guids.insert(project.codes[i].guid);
     }
     CodeMapping mapping;
     const QJsonValue codes = root.value(QStringLiteral("codigos"));
@@ -143,8 +145,11 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
     for (auto it = by_code.constBegin(); it != by_code.constEnd(); ++it) {
         const QString name = it.key();
         QString guid = guid_of_path.value(name);
-        if (guid.isEmpty())
-            guid = guids.value(name.toLower().remove(QLatin1Char('{')).remove(QLatin1Char('}')));
+        if (guid.isEmpty()) { // a GUID, in any case, braces or not
+            const QString key = name.toLower().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+            if (guids.contains(key))
+                guid = key;
+        }
         if (guid.isEmpty())
             throw AppError(
                 QStringLiteral("O mapeamento cita o código \"%1\", que não existe no arquivo.")
@@ -173,6 +178,10 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
         throw AppError(QStringLiteral(
             "No mapeamento, \"sem_par\" deve ser um nome (por exemplo \"Não definida\") ou null."));
     return mapping;
+}
+
+CodeMapping CodeMapping::read_file(const QString& path, const Qde::Project& project) {
+    return from_json(FileOps::read_regular_file(path, max_file_bytes), project);
 }
 
 QByteArray CodeMapping::to_json(const Qde::Project& project) const {

@@ -47,6 +47,9 @@ public:
     // Reads a mapping file against the file it is for. Throws AppError naming what it does not
     // understand (a code the file does not have, an unknown role).
     static CodeMapping from_json(const QByteArray& json, const Qde::Project& project);
+    // The same from a file of at most max_file_bytes (a mapping is a few kilobytes).
+    static CodeMapping read_file(const QString& path, const Qde::Project& project);
+    static constexpr qint64 max_file_bytes = 1 << 20;
     QByteArray to_json(const Qde::Project& project) const;
 
     void set_role(const QString& code_guid, Role role);

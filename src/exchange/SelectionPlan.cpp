@@ -108,7 +108,6 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
                 }
             }
         }
-        plan.selections += qint64(heads.size());
         plan.joined += count - qint64(heads.size());
 
         for (const qsizetype head : heads) {
@@ -125,6 +124,8 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
             }
             SpanCodes codes;
             Evocation evocation;
+            // The coder: the first selection's creating user, else the first named further on.
+            evocation.coder = first.creating_user;
             for (qsizetype at = head; at >= 0; at = next[size_t(at)]) {
                 const Qde::Selection* selection = &source.selections[at];
                 for (const Qde::Coding& coding : selection->codings) {
@@ -155,7 +156,7 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
                 add_once(codes.notes, selection->description);
                 for (const QString& note : selection->note_refs)
                     add_once(codes.notes, project.notes.value(note).text);
-                if (!selection->creating_user.isEmpty() && evocation.coder.isEmpty())
+                if (evocation.coder.isEmpty())
                     evocation.coder = selection->creating_user;
                 if (!evocation.created)
                     evocation.created = times.local(selection->created);
@@ -164,8 +165,6 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
                 if (evocation.subject < 0)
                     evocation.subject = case_of_selection.value(selection->guid, -1);
             }
-            if (!first.creating_user.isEmpty())
-                evocation.coder = first.creating_user;
 
             if (codes.categorias.isEmpty() && codes.espacialidades.isEmpty()) {
                 ++plan.without_pair;

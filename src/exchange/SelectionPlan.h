@@ -29,7 +29,6 @@ struct Plan {
     // Every category and spatiality of the mapping, in the code tree's order, each once (the
     // value of a missing half last, when used).
     QStringList categorias, espacialidades;
-    qint64 selections = 0;       // text selections read, after joining those of one span
     qint64 joined = 0;           // selections joined to another of the same span
     qint64 extra_pairs = 0;      // evocations beyond the first of a selection with more codes
     qint64 without_pair = 0;     // no category and no spatiality: left out

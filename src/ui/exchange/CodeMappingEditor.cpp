@@ -1,7 +1,6 @@
 #include "ui/exchange/CodeMappingEditor.h"
 
 #include "common/AppError.h"
-#include "common/FileOps.h"
 #include "common/SafeFile.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -177,7 +176,7 @@ void CodeMappingEditor::load_mapping() {
     if (path.isEmpty())
         return;
     try {
-        set_mapping(CodeMapping::from_json(FileOps::read_regular_file(path, 1 << 20), project_));
+        set_mapping(CodeMapping::read_file(path, project_));
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro no Mapeamento"),
                              QStringLiteral("O mapeamento não foi carregado: %1").arg(error.message()));
