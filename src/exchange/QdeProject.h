@@ -1,14 +1,18 @@
 #pragma once
 
+#include "models/Timestamp.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <optional>
 
 // What a REFI-QDA project file (project.qde) says, as read: only what a Corvelo project can
-// hold, with the rest counted. Every GUID is kept in lower case; every reference of the file
-// has been checked to name something in it.
+// hold, with the rest counted. The GUIDs of what a file holds by the hundred thousand (selections,
+// notes, users) are kept as QUuid, the others as text in lower case; every reference of the file
+// has been checked to name something in it. Times are read into local times as they are met.
 namespace Qde {
 
 struct Code {
@@ -23,19 +27,18 @@ struct Code {
 
 struct Coding {
     int code = -1;          // index in Project::codes
-    QString user;           // GUID of its creating user; empty when the selection names one
+    QUuid user;             // its creating user; null when the selection names one
 };
 
 struct Selection {
-    QString guid;
+    QUuid guid;
     QString name;
     qint64 start = 0;       // code points
     qint64 end = 0;
-    QString creating_user;  // GUID, or empty
-    QString created;        // as written (xsd:dateTime), or empty
-    QString modified;
+    QUuid creating_user;    // null when none is named
+    std::optional<Timestamp> created, modified; // local; nothing when absent or malformed
     QString description;
-    QStringList note_refs;  // GUIDs of notes
+    QList<QUuid> note_refs;
     QList<Coding> codings;
 };
 
@@ -58,11 +61,11 @@ struct Case {
     QString name;
     QList<std::pair<int, QString>> values; // variable index, value as written
     QStringList source_refs;               // GUIDs
-    QStringList selection_refs;
+    QList<QUuid> selection_refs;
 };
 
 struct Note {
-    QString guid;
+    QUuid guid;
     QString name;
     QString text;
     QString plain_text_path;               // a note kept as a file of the package
@@ -81,16 +84,16 @@ struct LeftOut {
 struct Project {
     QString name;
     QString origin;
-    QString creating_user;
+    QUuid creating_user;                   // null when none is named
     QString created;
     QString description;
-    QHash<QString, QString> users;         // GUID -> name
+    QHash<QUuid, QString> users;           // names
     QList<Code> codes;                     // every code, parents before children
     QList<Variable> variables;
     QList<Case> cases;
     QList<TextSource> sources;
-    QHash<QString, Note> notes;            // by GUID
-    QStringList project_note_refs;
+    QHash<QUuid, Note> notes;
+    QList<QUuid> project_note_refs;
     LeftOut left_out;
 
     // Whether the file says it was written by Corvelo.

@@ -1,6 +1,7 @@
 #include "exchange/QdeReader.h"
 
 #include "common/AppError.h"
+#include "exchange/ExchangeTime.h"
 #include "importers/SaxStream.h"
 
 #include <QSet>
@@ -124,8 +125,7 @@ public:
             return start_in_project(local);
         case Kind::Users:
             if (local == "User")
-                project_.users.insert(text_of(own_guid([] { return QStringLiteral("User"); })),
-                                      text("name"));
+                project_.users.insert(own_guid([] { return QStringLiteral("User"); }), text("name"));
             return push(Kind::Ignored);
         case Kind::CodeBook:
             return push(local == "Codes" ? Kind::Codes : Kind::Ignored);
@@ -171,8 +171,8 @@ public:
         case Kind::Notes:
             if (local != "Note")
                 return push(Kind::Ignored);
-            note_ = Qde::Note{text_of(own_guid([] { return QStringLiteral("Note"); })),
-                              text("name"), {}, text("plainTextPath")};
+            note_ = Qde::Note{own_guid([] { return QStringLiteral("Note"); }), text("name"), {},
+                              text("plainTextPath")};
             return push(Kind::Note);
         case Kind::Note:
             if (local == "PlainTextContent")
@@ -280,7 +280,7 @@ private:
             return capture(&project_.description);
         if (local == "NoteRef")
             project_.project_note_refs.append(
-                text_of(reference([] { return QStringLiteral("O projeto"); })));
+                reference([] { return QStringLiteral("O projeto"); }));
         push(Kind::Ignored);
     }
 
@@ -311,7 +311,7 @@ private:
         if (local == "SourceRef")
             c.source_refs.append(text_of(reference(label)));
         else if (local == "SelectionRef")
-            c.selection_refs.append(text_of(reference(label)));
+            c.selection_refs.append(reference(label));
         push(Kind::Ignored);
     }
 
@@ -344,9 +344,7 @@ private:
             Qde::Selection s;
             s.name = text("name");
             const auto label = [&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); };
-            s.guid = text_of(own_guid([&s] {
-                return QStringLiteral("PlainTextSelection \"%1\"").arg(s.name);
-            }));
+            s.guid = own_guid([&s] { return QStringLiteral("PlainTextSelection \"%1\"").arg(s.name); });
             s.start = position("startPosition", label);
             s.end = position("endPosition", label);
             if (s.end < s.start)
@@ -355,8 +353,8 @@ private:
                                    .arg(s.start)
                                    .arg(s.end));
             s.creating_user = optional_guid("creatingUser", label);
-            s.created = text("creationDateTime");
-            s.modified = text("modifiedDateTime");
+            s.created = time("creationDateTime");
+            s.modified = time("modifiedDateTime");
             source.selections.append(std::move(s));
             return push(Kind::Selection);
         }
@@ -375,21 +373,21 @@ private:
             if (!guid || !parse_guid(*guid))
                 throw AppError(QStringLiteral("%1 não tem um GUID válido.").arg(coding_label()));
             // A coding's user stands for the selection's only when the selection names none.
-            coding_user_ = s.creating_user.isEmpty()
+            coding_user_ = s.creating_user.isNull()
                                ? optional_guid("creatingUser", [this] { return coding_label(); })
-                               : QString();
+                               : QUuid();
             coding_code_ = QUuid();
             return push(Kind::SelectionCoding);
         }
         if (local == "NoteRef")
-            s.note_refs.append(text_of(
-                reference([&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); })));
+            s.note_refs.append(
+                reference([&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); }));
         push(Kind::Ignored);
     }
 
     Qde::Selection& current_selection() { return project_.sources.back().selections.back(); }
     static QString selection_label(const Qde::Selection& s) {
-        return QStringLiteral("\"%1\" (%2)").arg(s.name, s.guid);
+        return QStringLiteral("\"%1\" (%2)").arg(s.name, text_of(s.guid));
     }
     QString coding_label() {
         return QStringLiteral("Um Coding do trecho %1").arg(selection_label(current_selection()));
@@ -426,7 +424,7 @@ private:
                 QStringLiteral("O elemento %1 não tem um GUID válido.").arg(text_of(element)));
         others_.insert(*guid);
     }
-    template <typename Label> QString optional_guid(std::string_view name, Label label) const {
+    template <typename Label> QUuid optional_guid(std::string_view name, Label label) const {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
         if (!value || value->empty())
             return {};
@@ -434,7 +432,21 @@ private:
         if (!guid)
             throw AppError(QStringLiteral("O atributo %1 de %2 não é um GUID válido: %3")
                                .arg(text_of(name), label(), text_of(*value)));
-        return text_of(*guid);
+        return *guid;
+    }
+    // A time attribute as a local time; nothing when absent or malformed.
+    std::optional<Timestamp> time(std::string_view name) {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
+        if (!value)
+            return std::nullopt;
+        // Read in place when ASCII and short, as a time is.
+        std::array<char16_t, 64> units;
+        if (value->size() <= units.size() &&
+            std::all_of(value->begin(), value->end(), [](char c) { return (c & 0x80) == 0; })) {
+            std::copy(value->begin(), value->end(), units.begin());
+            return times_.local(QStringView(units.data(), qsizetype(value->size())));
+        }
+        return times_.local(text_of(*value));
     }
     // The targetGUID of a reference element.
     template <typename Label> QUuid reference(Label owner) const {
@@ -473,10 +485,10 @@ private:
         QHash<QString, int> variable_index;
         for (int i = 0; i < project_.variables.size(); ++i)
             variable_index.insert(project_.variables[i].guid, i);
-        QSet<QString> sources, selections;
+        QSet<QString> sources;
         for (const QUuid& other : others_)
-            selections.insert(text_of(other));
-        sources = selections;
+            sources.insert(text_of(other));
+        QSet<QUuid> selections = others_;
         size_t coding = 0;
         for (Qde::TextSource& source : project_.sources) {
             sources.insert(source.guid);
@@ -490,9 +502,9 @@ private:
                     c.code = *found;
                     ++project_.codes[*found].codings;
                 }
-                for (const QString& note : s.note_refs)
+                for (const QUuid& note : s.note_refs)
                     if (!project_.notes.contains(note))
-                        missing(owner(), note);
+                        missing(owner(), text_of(note));
             }
         }
         if (std::any_of(project_.cases.begin(), project_.cases.end(),
@@ -513,13 +525,13 @@ private:
             for (const QString& s : c.source_refs)
                 if (!sources.contains(s))
                     missing(owner, s);
-            for (const QString& s : c.selection_refs)
+            for (const QUuid& s : c.selection_refs)
                 if (!selections.contains(s))
-                    missing(owner, s);
+                    missing(owner, text_of(s));
         }
-        for (const QString& note : project_.project_note_refs)
+        for (const QUuid& note : project_.project_note_refs)
             if (!project_.notes.contains(note))
-                missing(QStringLiteral("O projeto"), note);
+                missing(QStringLiteral("O projeto"), text_of(note));
     }
 
     Qde::Project project_;
@@ -533,8 +545,9 @@ private:
     QHash<QUuid, int> code_index_;
     // References resolved at the end, in the order their owners appear.
     std::vector<QUuid> coding_refs_, variable_refs_;
-    QUuid coding_code_, variable_ref_;
-    QString coding_user_, variable_value_;
+    QUuid coding_code_, variable_ref_, coding_user_;
+    QString variable_value_;
+    ExchangeTime times_;
     Qde::Note note_;
 };
 

@@ -98,8 +98,8 @@ void write_file(const QString& path, const QString& text) {
 
 // Where the file's users' names are coders' names: every user but the one Corvelo writes for
 // work that has no coder of its own.
-QHash<QString, QString> coder_names(const Qde::Project& project) {
-    QHash<QString, QString> coders;
+QHash<QUuid, QString> coder_names(const Qde::Project& project) {
+    QHash<QUuid, QString> coders;
     for (auto it = project.users.constBegin(); it != project.users.constEnd(); ++it) {
         const QString name = TextRules::trimmed(*it);
         if (!name.isEmpty() && !(project.from_corvelo() && name == QLatin1String("Corvelo")))
@@ -155,7 +155,7 @@ Subjects subjects_of(const Qde::Project& project) {
 // The project's notes as its methodological notes, the description's copy aside.
 std::optional<QString> project_notes(const Qde::Project& project) {
     QStringList texts;
-    for (const QString& guid : project.project_note_refs) {
+    for (const QUuid& guid : project.project_note_refs) {
         const Qde::Note& note = project.notes[guid];
         if (note.text.isEmpty() || (note.name == description_note && note.text == project.description))
             continue;
@@ -209,7 +209,8 @@ Opened open(const QString& qdpx_path) {
     for (Qde::Note& note : opened.project.notes)
         if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
             note.text = read_text(package, note.plain_text_path,
-                                  QStringLiteral("nota \"%1\" (%2)").arg(note.name, note.guid),
+                                  QStringLiteral("nota \"%1\" (%2)")
+                                      .arg(note.name, note.guid.toString(QUuid::WithoutBraces)),
                                   opened.project.from_corvelo());
     opened.corvelo_mapping = CodeMapping::by_corvelo_groups(opened.project);
     return opened;
@@ -239,7 +240,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
     }
     const SelectionPlan::Plan plan = SelectionPlan::build(project, mapping, texts);
     const Subjects subjects = subjects_of(project);
-    const QHash<QString, QString> coders = coder_names(project);
+    const QHash<QUuid, QString> coders = coder_names(project);
 
     Summary summary;
     summary.project_name = TextRules::trimmed(project.name);

@@ -1,7 +1,6 @@
 #include "exchange/SelectionPlan.h"
 
 #include "common/AppError.h"
-#include "exchange/ExchangeTime.h"
 
 #include <QHash>
 #include <numeric>
@@ -73,9 +72,9 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
         else if (role_of_code[i] == Role::Espacialidade)
             add_once(plan.espacialidades, value_of_code[i]);
     }
-    QHash<QString, int> case_of_selection;
+    QHash<QUuid, int> case_of_selection;
     for (int c = 0; c < project.cases.size(); ++c)
-        for (const QString& selection : project.cases[c].selection_refs)
+        for (const QUuid& selection : project.cases[c].selection_refs)
             if (!case_of_selection.contains(selection))
                 case_of_selection.insert(selection, c);
 
@@ -83,7 +82,6 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
     for (const Qde::TextSource& source : project.sources)
         selections += source.selections.size();
     plan.evocations.reserve(selections);
-    ExchangeTime times;
     for (int s = 0; s < project.sources.size(); ++s) {
         const Qde::TextSource& source = project.sources[s];
         const CodePoints points(texts.value(s));
@@ -115,7 +113,8 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
             if (first.end > points.count())
                 throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
                                               "do texto (posição %4; o texto tem %5 caracteres).")
-                                   .arg(first.name, first.guid, source.name)
+                                   .arg(first.name, first.guid.toString(QUuid::WithoutBraces),
+                                        source.name)
                                    .arg(first.end)
                                    .arg(points.count()));
             if (first.start == first.end) {
@@ -150,18 +149,18 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
                     case Role::None:
                         break;
                     }
-                    if (evocation.coder.isEmpty())
+                    if (evocation.coder.isNull())
                         evocation.coder = coding.user;
                 }
                 add_once(codes.notes, selection->description);
-                for (const QString& note : selection->note_refs)
-                    add_once(codes.notes, project.notes.value(note).text);
-                if (evocation.coder.isEmpty())
+                for (const QUuid& note : selection->note_refs)
+                    add_once(codes.notes, project.notes.constFind(note)->text); // checked on reading
+                if (evocation.coder.isNull())
                     evocation.coder = selection->creating_user;
                 if (!evocation.created)
-                    evocation.created = times.local(selection->created);
-                if (const auto edited = times.local(selection->modified))
-                    evocation.edited = edited;
+                    evocation.created = selection->created;
+                if (selection->modified)
+                    evocation.edited = selection->modified;
                 if (evocation.subject < 0)
                     evocation.subject = case_of_selection.value(selection->guid, -1);
             }

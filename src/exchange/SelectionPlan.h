@@ -20,7 +20,7 @@ struct Evocation {
     QString categoria, espacialidade;
     std::optional<QString> elementos, sujeito_relacao, periodo, notas;
     std::optional<Timestamp> created, edited;
-    QString coder;                       // the creating user's GUID, or empty
+    QUuid coder;                         // the creating user, or null
     int subject = -1;                    // index in Project::cases, from its SelectionRefs
 };
 
