@@ -103,3 +103,10 @@ struct Project {
 };
 
 } // namespace Qde
+
+// Moved in memory as bytes when their lists grow: a file holds a hundred thousand selections.
+Q_DECLARE_TYPEINFO(Qde::Coding, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Qde::Selection, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Qde::TextSource, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Qde::Code, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Qde::Case, Q_RELOCATABLE_TYPE);

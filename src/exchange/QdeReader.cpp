@@ -221,7 +221,7 @@ public:
             coding_refs_.push_back(coding_code_);
             break;
         case Kind::Note:
-            project_.notes.insert(note_.guid, note_);
+            project_.notes.insert(note_.guid, std::move(note_));
             break;
         default:
             break;

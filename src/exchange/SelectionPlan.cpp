@@ -194,7 +194,9 @@ Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<
                 for (const QString& espacialidade : codes.espacialidades) {
                     evocation.categoria = categoria;
                     evocation.espacialidade = espacialidade;
-                    plan.evocations.append(evocation);
+                    const bool last = &categoria == &codes.categorias.constLast() &&
+                                      &espacialidade == &codes.espacialidades.constLast();
+                    plan.evocations.append(last ? std::move(evocation) : evocation);
                 }
         }
     }

@@ -42,3 +42,5 @@ struct Plan {
 Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts);
 
 } // namespace SelectionPlan
+
+Q_DECLARE_TYPEINFO(SelectionPlan::Evocation, Q_RELOCATABLE_TYPE);
