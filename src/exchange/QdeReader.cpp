@@ -95,11 +95,9 @@ bool one_of(std::string_view name, std::initializer_list<std::string_view> names
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-} // namespace
-
 // Labels of elements for messages are made only when a message is: a file holds hundreds of
 // thousands of elements.
-class QdeReader::Walker : public SaxHandler {
+class Walker : public SaxHandler {
 public:
     void start_element(std::string_view local, std::string_view ns, const xmlChar** attributes,
                        int count) override {
@@ -551,25 +549,16 @@ private:
     Qde::Note note_;
 };
 
-QdeReader::QdeReader()
-    : walker_(std::make_unique<Walker>()),
-      stream_(std::make_unique<SaxStream>(*walker_, part_name, max_depth)) {}
+} // namespace
 
-QdeReader::~QdeReader() = default;
-
-void QdeReader::feed(const char* bytes, qint64 length) {
-    stream_->feed(bytes, length);
-}
-
-Qde::Project QdeReader::finish() {
-    stream_->finish();
-    return walker_->finish();
+Qde::Project QdeReader::read(const SaxRelay::Produce& produce) {
+    Walker walker;
+    SaxRelay::parse(walker, part_name, max_depth, produce);
+    return walker.finish();
 }
 
 Qde::Project QdeReader::read(const QByteArray& xml) {
-    QdeReader reader;
-    reader.feed(xml.constData(), xml.size());
-    return reader.finish();
+    return read([&xml](const SaxRelay::Feed& feed) { feed(xml.constData(), xml.size()); });
 }
 
 QString Qde::Project::code_path(int index) const {

@@ -1,36 +1,23 @@
 #pragma once
 
 #include "exchange/QdeProject.h"
+#include "importers/SaxRelay.h"
 
-#include <QString>
-#include <memory>
+#include <QByteArray>
 
-class SaxStream;
+// Reads project.qde (namespace urn:QDA-XML:project:1.0). What a Corvelo project cannot hold is
+// counted and passed over; what is malformed — a missing or invalid GUID or position, a GUID
+// used twice, a reference to a GUID the file does not have — is refused with an AppError naming
+// the element. No DTD, no network, nesting bounded.
+namespace QdeReader {
 
-// Reads project.qde (namespace urn:QDA-XML:project:1.0) fed in pieces as it is inflated. What
-// a Corvelo project cannot hold is counted and passed over; what is malformed — a missing or
-// invalid GUID or position, a GUID used twice, a reference to a GUID the file does not have —
-// is refused with an AppError naming the element. No DTD, no network, nesting bounded.
-class QdeReader {
-public:
-    QdeReader();
-    ~QdeReader();
-    QdeReader(const QdeReader&) = delete;
-    QdeReader& operator=(const QdeReader&) = delete;
+// The part as produce hands it over while it is inflated: the XML is parsed on a thread of its
+// own, the model built on the calling one.
+Qde::Project read(const SaxRelay::Produce& produce);
+// The whole file at once.
+Qde::Project read(const QByteArray& xml);
 
-    void feed(const char* bytes, qint64 length);
-    // Ends the document and checks its references.
-    Qde::Project finish();
+// Elements nested deeper than this are refused (code trees are a few levels deep).
+constexpr int max_depth = 1000;
 
-    // The whole file at once.
-    static Qde::Project read(const QByteArray& xml);
-
-    // Elements nested deeper than this are refused (code trees are a few levels deep).
-    static constexpr int max_depth = 1000;
-
-    class Walker;
-
-private:
-    std::unique_ptr<Walker> walker_;
-    std::unique_ptr<SaxStream> stream_;
-};
+} // namespace QdeReader

@@ -196,15 +196,13 @@ void left_out_of(const Qde::Project& project, const SelectionPlan::Plan& plan,
 
 Opened open(const QString& qdpx_path) {
     ZipPackage package(qdpx_path, format_name, max_entries);
-    QdeReader reader;
-    const bool found = package.stream_part_ahead(
-        QStringLiteral("project.qde"), max_project_bytes,
-        [&reader](const char* data, qint64 size) { reader.feed(data, size); });
-    if (!found)
-        throw AppError(QStringLiteral("o pacote não contém project.qde"));
     Opened opened;
     opened.path = qdpx_path;
-    opened.project = reader.finish();
+    // Inflated on one thread and parsed on another while the model is built on this one.
+    opened.project = QdeReader::read([&package](const SaxRelay::Feed& feed) {
+        if (!package.stream_part_ahead(QStringLiteral("project.qde"), max_project_bytes, feed))
+            throw AppError(QStringLiteral("o pacote não contém project.qde"));
+    });
     // Notes kept as files of the package are read with the project: they are small.
     for (Qde::Note& note : opened.project.notes)
         if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
