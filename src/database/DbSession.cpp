@@ -64,6 +64,11 @@ void DbSession::exec_plain(const char* sql) {
     }
 }
 
+void DbSession::write_without_journal() {
+    exec_plain("PRAGMA journal_mode=OFF");
+    exec_plain("PRAGMA cache_size=-8192");
+}
+
 bool DbSession::in_transaction() const {
     return db_ && !sqlite3_get_autocommit(db_);
 }

@@ -48,6 +48,11 @@ public:
     // what target held.
     void copy_into(DbSession& target);
 
+    // For a database written whole into a folder that is thrown away on any failure, never
+    // opened as a project before it is complete: no rollback journal and a small page cache,
+    // the pages going to the file as they fill. Its commit still syncs the file.
+    void write_without_journal();
+
     // Rolls back what is pending and closes the connection; every later use fails.
     void release();
 

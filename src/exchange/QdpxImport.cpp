@@ -252,6 +252,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
         FileOps::make_path(root.filePath(sub));
     const QString database = root.filePath(QLatin1String(ProjectFolder::database_file_name));
     auto db = DbSession::open(database, DbAccess::ReadWrite);
+    db->write_without_journal(); // a failure removes the folder
     Schema::create_missing_tables(*db);
     ExchangeTime times;
     const Timestamp now = Timestamp::now(); // for what has no date of its own
