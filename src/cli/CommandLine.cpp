@@ -290,7 +290,9 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
     const auto summary = QdpxImport::create_project(
         opened, *mapping, folder, [show_progress](qint64 done, qint64 total) {
             if (show_progress)
-                err(QStringLiteral("Gravando evocações: %1 de %2").arg(done).arg(total));
+                err(QStringLiteral("Gravando evocações: %1 de %2 trechos do arquivo")
+                        .arg(done)
+                        .arg(total));
             return true;
         });
     out(QdpxImport::summary_text(summary));

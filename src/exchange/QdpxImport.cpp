@@ -167,7 +167,7 @@ std::optional<QString> project_notes(const Qde::Project& project) {
     return texts.join(QStringLiteral("\n\n"));
 }
 
-void left_out_of(const Qde::Project& project, const SelectionPlan::Plan& plan,
+void left_out_of(const Qde::Project& project, const SelectionPlan::Totals& plan,
                  const Subjects& subjects, Summary& summary) {
     const Qde::LeftOut& l = project.left_out;
     const QList<std::pair<qint64, QString>> left = {
@@ -190,6 +190,28 @@ void left_out_of(const Qde::Project& project, const SelectionPlan::Plan& plan,
     if (!subjects.unknown_variables.isEmpty())
         summary.left_out << QStringLiteral("variáveis sem campo no cadastro de sujeitos: %1")
                                 .arg(subjects.unknown_variables.join(QStringLiteral(", ")));
+}
+
+// The row of a planned evocation, its excerpt taken from its source's text.
+Evocacao row_of(const SelectionPlan::Evocation& planned, const QString& text, qint64 entrevista_id,
+                const QList<qint64>& sujeito_id, const QHash<QString, qint64>& categoria_id,
+                const QHash<QString, qint64>& espacialidade_id) {
+    Evocacao ev;
+    ev.entrevista_id = entrevista_id;
+    if (planned.subject >= 0)
+        ev.sujeito_id = sujeito_id[planned.subject];
+    ev.categoria_id = categoria_id.value(planned.categoria);
+    ev.espacialidade_id = espacialidade_id.value(planned.espacialidade);
+    ev.trecho_literal = text.mid(planned.start, planned.end - planned.start);
+    ev.posicao_inicial = planned.start;
+    ev.posicao_final = planned.end;
+    ev.elementos = planned.elementos;
+    ev.sujeito_relacao = planned.sujeito_relacao;
+    ev.periodo = planned.periodo;
+    ev.observacoes_analiticas = planned.notas;
+    ev.data_criacao = planned.created;
+    ev.data_edicao = planned.edited ? planned.edited : planned.created;
+    return ev;
 }
 
 } // namespace
@@ -236,7 +258,8 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
                                    .arg(source.name, source.guid));
         }
     }
-    const SelectionPlan::Plan plan = SelectionPlan::build(project, mapping, texts);
+    SelectionPlan::Planner planner(project, mapping);
+    const SelectionPlan::Totals& plan = planner.totals();
     const Subjects subjects = subjects_of(project);
     const QHash<QUuid, QString> coders = coder_names(project);
 
@@ -265,17 +288,23 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
         projeto.data_criacao = times.local(project.created).value_or(now);
         ProjetoRepository::insert_keeping_date(s, projeto);
 
+        // The mapping's names, and the value of a missing half once a selection uses it.
         QHash<QString, qint64> categoria_id, espacialidade_id;
-        for (const QString& nome : plan.categorias) {
-            CategoriaDiscursiva c;
-            c.nome = nome;
-            categoria_id.insert(nome, CategoriaRepository::insert(s, c));
-        }
-        for (const QString& nome : plan.espacialidades) {
-            EspacialidadeDiscursiva e;
-            e.nome = nome;
-            espacialidade_id.insert(nome, EspacialidadeRepository::insert(s, e));
-        }
+        const auto add_new_names = [&] {
+            for (const QString& nome : plan.categorias)
+                if (!categoria_id.contains(nome)) {
+                    CategoriaDiscursiva c;
+                    c.nome = nome;
+                    categoria_id.insert(nome, CategoriaRepository::insert(s, c));
+                }
+            for (const QString& nome : plan.espacialidades)
+                if (!espacialidade_id.contains(nome)) {
+                    EspacialidadeDiscursiva e;
+                    e.nome = nome;
+                    espacialidade_id.insert(nome, EspacialidadeRepository::insert(s, e));
+                }
+        };
+        add_new_names();
 
         QList<qint64> sujeito_id;
         for (Sujeito sujeito : subjects.rows)
@@ -310,51 +339,48 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
             coders.contains(project.creating_user)
                 ? std::optional<QString>(coders.value(project.creating_user))
                 : std::nullopt;
-        bool keeps_coders = project_coder.has_value();
-        for (const SelectionPlan::Evocation& planned : plan.evocations)
-            keeps_coders = keeps_coders || coders.contains(planned.coder);
-        if (keeps_coders) {
-            CoderRepository::ensure_tables(s);
-            if (project_coder)
-                CoderRepository::set_project_coder(s, *project_coder);
+        bool coder_tables = false;
+        const auto keep_coders = [&] {
+            if (!coder_tables)
+                CoderRepository::ensure_tables(s);
+            coder_tables = true;
+        };
+        if (project_coder) {
+            keep_coders();
+            CoderRepository::set_project_coder(s, *project_coder);
         }
 
-        const qint64 total = plan.evocations.size();
-        constexpr qint64 batch = 5000;
-        for (qint64 first = 0; first < total; first += batch) {
-            QList<Evocacao> rows;
-            const qint64 end = std::min(total, first + batch);
-            rows.reserve(end - first);
-            for (qint64 i = first; i < end; ++i) {
-                const SelectionPlan::Evocation& planned = plan.evocations[i];
-                Evocacao ev;
-                ev.entrevista_id = entrevista_id[planned.source];
-                if (planned.subject >= 0)
-                    ev.sujeito_id = sujeito_id[planned.subject];
-                ev.categoria_id = categoria_id.value(planned.categoria);
-                ev.espacialidade_id = espacialidade_id.value(planned.espacialidade);
-                ev.trecho_literal =
-                    texts[planned.source].mid(planned.start, planned.end - planned.start);
-                ev.posicao_inicial = planned.start;
-                ev.posicao_final = planned.end;
-                ev.elementos = planned.elementos;
-                ev.sujeito_relacao = planned.sujeito_relacao;
-                ev.periodo = planned.periodo;
-                ev.observacoes_analiticas = planned.notas;
-                ev.data_criacao = planned.created;
-                ev.data_edicao = planned.edited ? planned.edited : planned.created;
-                rows.append(std::move(ev));
-            }
-            EvocacaoRepository::insert_many_keeping_times(s, rows);
-            for (qint64 i = first; i < end; ++i) {
-                const QString coder = coders.value(plan.evocations[i].coder);
-                if (!coder.isEmpty() && coder != project_coder)
+        // A source at a time, in batches: the plan of a large file is never held whole.
+        qint64 selections = 0, done = 0;
+        for (const Qde::TextSource& source : project.sources)
+            selections += source.selections.size();
+        constexpr qsizetype batch = 5000;
+        for (int source = 0; source < project.sources.size(); ++source) {
+            const QList<SelectionPlan::Evocation> planned = planner.source(source, texts[source]);
+            add_new_names();
+            for (qsizetype first = 0; first < planned.size(); first += batch) {
+                const qsizetype end = std::min(planned.size(), first + batch);
+                QList<Evocacao> rows;
+                rows.reserve(end - first);
+                for (qsizetype i = first; i < end; ++i)
+                    rows.append(row_of(planned[i], texts[source], entrevista_id[source], sujeito_id,
+                                       categoria_id, espacialidade_id));
+                EvocacaoRepository::insert_many_keeping_times(s, rows);
+                for (qsizetype i = first; i < end; ++i) {
+                    const QString coder = coders.value(planned[i].coder);
+                    if (coder.isEmpty() || coder == project_coder)
+                        continue;
+                    keep_coders();
                     CoderRepository::set_evocation_coder(s, rows[i - first].id, coder);
+                }
+                const qint64 of_source = project.sources[source].selections.size();
+                if (progress && !progress(done + of_source * end / planned.size(), selections))
+                    throw AppError(QStringLiteral("Importação cancelada."));
             }
-            if (progress && end < total && !progress(end, total))
-                throw AppError(QStringLiteral("Importação cancelada."));
+            summary.evocations += planned.size();
+            done += project.sources[source].selections.size();
         }
-        if (progress && !progress(total, total))
+        if (progress && !progress(done, selections))
             throw AppError(QStringLiteral("Importação cancelada."));
     });
     db->release();
@@ -363,7 +389,6 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
     summary.database_path =
         QDir(destination).filePath(QLatin1String(ProjectFolder::database_file_name));
     summary.interviews = project.sources.size();
-    summary.evocations = plan.evocations.size();
     summary.subjects = subjects.rows.size();
     summary.categorias = plan.categorias.size();
     summary.espacialidades = plan.espacialidades.size();

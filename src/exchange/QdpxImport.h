@@ -41,8 +41,9 @@ struct Summary {
     QStringList left_out; // what the file holds that the project does not, and why
 };
 
-// Called now and then with the evocations written so far; returning false cancels the import
-// (AppError "Importação cancelada.", nothing left on disk).
+// Called now and then with the text selections of the file whose evocations are written so far,
+// of all of them; returning false cancels the import (AppError "Importação cancelada.", nothing
+// left on disk).
 using Progress = std::function<bool(qint64 done, qint64 total)>;
 
 // folder: the new project's folder, missing or empty.

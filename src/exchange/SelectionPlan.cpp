@@ -58,148 +58,153 @@ struct SpanCodes {
 
 } // namespace
 
-Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts) {
-    Plan plan;
-    QList<Role> role_of_code;
-    QStringList value_of_code;
+Planner::Planner(const Qde::Project& project, const CodeMapping& mapping)
+    : project_(project), mapping_(mapping) {
     for (int i = 0; i < project.codes.size(); ++i) {
-        role_of_code.append(mapping.role_of(project, i));
-        value_of_code.append(mapping.value_of(project, i));
+        role_of_code_.append(mapping.role_of(project, i));
+        value_of_code_.append(mapping.value_of(project, i));
         if (!project.codes[i].codable)
             continue;
-        if (role_of_code[i] == Role::Categoria)
-            add_once(plan.categorias, value_of_code[i]);
-        else if (role_of_code[i] == Role::Espacialidade)
-            add_once(plan.espacialidades, value_of_code[i]);
+        if (role_of_code_[i] == Role::Categoria)
+            add_once(totals_.categorias, value_of_code_[i]);
+        else if (role_of_code_[i] == Role::Espacialidade)
+            add_once(totals_.espacialidades, value_of_code_[i]);
     }
-    QHash<QUuid, int> case_of_selection;
     for (int c = 0; c < project.cases.size(); ++c)
         for (const QUuid& selection : project.cases[c].selection_refs)
-            if (!case_of_selection.contains(selection))
-                case_of_selection.insert(selection, c);
+            if (!case_of_selection_.contains(selection))
+                case_of_selection_.insert(selection, c);
+}
 
-    qsizetype selections = 0;
-    for (const Qde::TextSource& source : project.sources)
-        selections += source.selections.size();
-    plan.evocations.reserve(selections);
-    for (int s = 0; s < project.sources.size(); ++s) {
-        const Qde::TextSource& source = project.sources[s];
-        const CodePoints points(texts.value(s));
-        // The selections of each span, in the order the spans first appear: the first of a
-        // span heads it, and each selection links to the next of its span.
-        const qsizetype count = source.selections.size();
-        std::vector<qsizetype> next(size_t(count), -1), heads;
-        if (mapping.selections_are_evocations) {
-            heads.resize(size_t(count));
-            std::iota(heads.begin(), heads.end(), 0);
-        } else {
-            QHash<std::pair<qint64, qint64>, std::pair<qsizetype, qsizetype>> span; // first, last
-            for (qsizetype i = 0; i < count; ++i) {
-                const Qde::Selection& selection = source.selections[i];
-                auto found = span.find({selection.start, selection.end});
-                if (found == span.end()) {
-                    span.insert({selection.start, selection.end}, {i, i});
-                    heads.push_back(i);
-                } else {
-                    next[size_t(found->second)] = i;
-                    found->second = i;
-                }
+QList<Evocation> Planner::source(int s, const QString& text) {
+    const Qde::TextSource& source = project_.sources[s];
+    const CodePoints points(text);
+    // The selections of each span, in the order the spans first appear: the first of a span
+    // heads it, and each selection links to the next of its span.
+    const qsizetype count = source.selections.size();
+    std::vector<qsizetype> next(size_t(count), -1), heads;
+    if (mapping_.selections_are_evocations) {
+        heads.resize(size_t(count));
+        std::iota(heads.begin(), heads.end(), 0);
+    } else {
+        QHash<std::pair<qint64, qint64>, std::pair<qsizetype, qsizetype>> span; // first, last
+        for (qsizetype i = 0; i < count; ++i) {
+            const Qde::Selection& selection = source.selections[i];
+            auto found = span.find({selection.start, selection.end});
+            if (found == span.end()) {
+                span.insert({selection.start, selection.end}, {i, i});
+                heads.push_back(i);
+            } else {
+                next[size_t(found->second)] = i;
+                found->second = i;
             }
-        }
-        plan.joined += count - qint64(heads.size());
-
-        for (const qsizetype head : heads) {
-            const Qde::Selection& first = source.selections[head];
-            if (first.end > points.count())
-                throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
-                                              "do texto (posição %4; o texto tem %5 caracteres).")
-                                   .arg(first.name, first.guid.toString(QUuid::WithoutBraces),
-                                        source.name)
-                                   .arg(first.end)
-                                   .arg(points.count()));
-            if (first.start == first.end) {
-                ++plan.empty;
-                continue;
-            }
-            SpanCodes codes;
-            Evocation evocation;
-            // The coder: the first selection's creating user, else the first named further on.
-            evocation.coder = first.creating_user;
-            for (qsizetype at = head; at >= 0; at = next[size_t(at)]) {
-                const Qde::Selection* selection = &source.selections[at];
-                for (const Qde::Coding& coding : selection->codings) {
-                    const QString& value = value_of_code[coding.code];
-                    switch (role_of_code[coding.code]) {
-                    case Role::Categoria:
-                        add_once(codes.categorias, value);
-                        break;
-                    case Role::Espacialidade:
-                        add_once(codes.espacialidades, value);
-                        break;
-                    case Role::Elemento:
-                        add_once(codes.elementos, value);
-                        break;
-                    case Role::SujeitoRelacao:
-                        add_once(codes.relacoes, value);
-                        break;
-                    case Role::Periodo:
-                        add_once(codes.periodos, value);
-                        break;
-                    case Role::Ignorar:
-                    case Role::None:
-                        break;
-                    }
-                    if (evocation.coder.isNull())
-                        evocation.coder = coding.user;
-                }
-                add_once(codes.notes, selection->description);
-                for (const QUuid& note : selection->note_refs)
-                    add_once(codes.notes, project.notes.constFind(note)->text); // checked on reading
-                if (evocation.coder.isNull())
-                    evocation.coder = selection->creating_user;
-                if (!evocation.created)
-                    evocation.created = selection->created;
-                if (selection->modified)
-                    evocation.edited = selection->modified;
-                if (evocation.subject < 0)
-                    evocation.subject = case_of_selection.value(selection->guid, -1);
-            }
-
-            if (codes.categorias.isEmpty() && codes.espacialidades.isEmpty()) {
-                ++plan.without_pair;
-                continue;
-            }
-            if (codes.categorias.isEmpty() || codes.espacialidades.isEmpty()) {
-                if (!mapping.missing_value) {
-                    ++plan.incomplete_left;
-                    continue;
-                }
-                ++plan.incomplete;
-                const bool no_category = codes.categorias.isEmpty();
-                (no_category ? codes.categorias : codes.espacialidades)
-                    .append(*mapping.missing_value);
-                add_once(no_category ? plan.categorias : plan.espacialidades,
-                         *mapping.missing_value);
-            }
-            evocation.source = s;
-            evocation.start = points.utf16(first.start);
-            evocation.end = points.utf16(first.end);
-            evocation.elementos = joined(codes.elementos);
-            evocation.sujeito_relacao = joined(codes.relacoes);
-            evocation.periodo = joined(codes.periodos);
-            if (!codes.notes.isEmpty())
-                evocation.notas = codes.notes.join(QStringLiteral("\n\n"));
-            plan.extra_pairs += codes.categorias.size() * codes.espacialidades.size() - 1;
-            for (const QString& categoria : codes.categorias)
-                for (const QString& espacialidade : codes.espacialidades) {
-                    evocation.categoria = categoria;
-                    evocation.espacialidade = espacialidade;
-                    const bool last = &categoria == &codes.categorias.constLast() &&
-                                      &espacialidade == &codes.espacialidades.constLast();
-                    plan.evocations.append(last ? std::move(evocation) : evocation);
-                }
         }
     }
+    totals_.joined += count - qint64(heads.size());
+
+    QList<Evocation> evocations;
+    evocations.reserve(qsizetype(heads.size()));
+    for (const qsizetype head : heads) {
+        const Qde::Selection& first = source.selections[head];
+        if (first.end > points.count())
+            throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
+                                          "do texto (posição %4; o texto tem %5 caracteres).")
+                               .arg(first.name, first.guid.toString(QUuid::WithoutBraces),
+                                    source.name)
+                               .arg(first.end)
+                               .arg(points.count()));
+        if (first.start == first.end) {
+            ++totals_.empty;
+            continue;
+        }
+        SpanCodes codes;
+        Evocation evocation;
+        // The coder: the first selection's creating user, else the first named further on.
+        evocation.coder = first.creating_user;
+        for (qsizetype at = head; at >= 0; at = next[size_t(at)]) {
+            const Qde::Selection* selection = &source.selections[at];
+            for (const Qde::Coding& coding : selection->codings) {
+                const QString& value = value_of_code_[coding.code];
+                switch (role_of_code_[coding.code]) {
+                case Role::Categoria:
+                    add_once(codes.categorias, value);
+                    break;
+                case Role::Espacialidade:
+                    add_once(codes.espacialidades, value);
+                    break;
+                case Role::Elemento:
+                    add_once(codes.elementos, value);
+                    break;
+                case Role::SujeitoRelacao:
+                    add_once(codes.relacoes, value);
+                    break;
+                case Role::Periodo:
+                    add_once(codes.periodos, value);
+                    break;
+                case Role::Ignorar:
+                case Role::None:
+                    break;
+                }
+                if (evocation.coder.isNull())
+                    evocation.coder = coding.user;
+            }
+            add_once(codes.notes, selection->description);
+            for (const QUuid& note : selection->note_refs)
+                add_once(codes.notes, project_.notes.constFind(note)->text); // checked on reading
+            if (evocation.coder.isNull())
+                evocation.coder = selection->creating_user;
+            if (!evocation.created)
+                evocation.created = selection->created;
+            if (selection->modified)
+                evocation.edited = selection->modified;
+            if (evocation.subject < 0)
+                evocation.subject = case_of_selection_.value(selection->guid, -1);
+        }
+
+        if (codes.categorias.isEmpty() && codes.espacialidades.isEmpty()) {
+            ++totals_.without_pair;
+            continue;
+        }
+        if (codes.categorias.isEmpty() || codes.espacialidades.isEmpty()) {
+            if (!mapping_.missing_value) {
+                ++totals_.incomplete_left;
+                continue;
+            }
+            ++totals_.incomplete;
+            const bool no_category = codes.categorias.isEmpty();
+            (no_category ? codes.categorias : codes.espacialidades).append(*mapping_.missing_value);
+            add_once(no_category ? totals_.categorias : totals_.espacialidades,
+                     *mapping_.missing_value);
+        }
+        evocation.source = s;
+        evocation.start = points.utf16(first.start);
+        evocation.end = points.utf16(first.end);
+        evocation.elementos = joined(codes.elementos);
+        evocation.sujeito_relacao = joined(codes.relacoes);
+        evocation.periodo = joined(codes.periodos);
+        if (!codes.notes.isEmpty())
+            evocation.notas = codes.notes.join(QStringLiteral("\n\n"));
+        totals_.extra_pairs += codes.categorias.size() * codes.espacialidades.size() - 1;
+        for (const QString& categoria : codes.categorias)
+            for (const QString& espacialidade : codes.espacialidades) {
+                evocation.categoria = categoria;
+                evocation.espacialidade = espacialidade;
+                const bool last = &categoria == &codes.categorias.constLast() &&
+                                  &espacialidade == &codes.espacialidades.constLast();
+                evocations.append(last ? std::move(evocation) : evocation);
+            }
+    }
+    return evocations;
+}
+
+Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts) {
+    Planner planner(project, mapping);
+    QList<Evocation> evocations;
+    for (int s = 0; s < project.sources.size(); ++s)
+        evocations.append(planner.source(s, texts.value(s)));
+    Plan plan;
+    static_cast<Totals&>(plan) = planner.totals();
+    plan.evocations = std::move(evocations);
     return plan;
 }
 

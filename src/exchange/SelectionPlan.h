@@ -4,9 +4,11 @@
 #include "exchange/QdeProject.h"
 #include "models/Timestamp.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <optional>
 
 // The evocations the text selections of an exchange file give under a mapping. Selections of
@@ -24,10 +26,10 @@ struct Evocation {
     int subject = -1;                    // index in Project::cases, from its SelectionRefs
 };
 
-struct Plan {
-    QList<Evocation> evocations;
+// What the plan of a file says besides its evocations.
+struct Totals {
     // Every category and spatiality of the mapping, in the code tree's order, each once (the
-    // value of a missing half last, when used).
+    // value of a missing half last, once a selection uses it).
     QStringList categorias, espacialidades;
     qint64 joined = 0;           // selections joined to another of the same span
     qint64 extra_pairs = 0;      // evocations beyond the first of a selection with more codes
@@ -37,8 +39,31 @@ struct Plan {
     qint64 empty = 0;            // no text between start and end: left out
 };
 
-// texts: each source's text, by index. Throws AppError for a selection whose positions fall
-// outside its text.
+// The evocations of a file a source at a time, so that a large file's plan never has to be
+// held whole: the totals grow as the sources are planned.
+class Planner {
+public:
+    Planner(const Qde::Project& project, const CodeMapping& mapping);
+
+    // The evocations of the source of that index, whose text is given. Throws AppError for a
+    // selection whose positions fall outside it.
+    QList<Evocation> source(int index, const QString& text);
+    const Totals& totals() const { return totals_; }
+
+private:
+    const Qde::Project& project_;
+    const CodeMapping& mapping_;
+    QList<CodeMapping::Role> role_of_code_;
+    QStringList value_of_code_;
+    QHash<QUuid, int> case_of_selection_;
+    Totals totals_;
+};
+
+struct Plan : Totals {
+    QList<Evocation> evocations;
+};
+
+// Every source at once. texts: each source's text, by index.
 Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts);
 
 } // namespace SelectionPlan
