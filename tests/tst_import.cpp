@@ -48,6 +48,23 @@ QStringList copies_in(const QString& root) {
     return QDir(root + "/entrevistas").entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// Overwrites a 32-bit field of the named entry's local and central headers (offsets from each
+// header's signature): a zip whose headers lie about a part.
+void patch_zip_entry(QByteArray& zip, const QByteArray& name, int local_offset,
+                     int central_offset, quint32 value) {
+    const auto patch = [&](const QByteArray& signature, int name_at, int length_at, int offset) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+            const quint16 length = quint16(uchar(zip[at + length_at]) | uchar(zip[at + length_at + 1]) << 8);
+            if (zip.mid(at + name_at, length) != name)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                zip[at + offset + i] = char(value >> (8 * i));
+        }
+    };
+    patch(QByteArray("PK\x03\x04", 4), 30, 26, local_offset);
+    patch(QByteArray("PK\x01\x02", 4), 46, 28, central_offset);
+}
+
 QString docx_error(const QString& path, const DocxReader::Limits& limits = {}) {
     try {
         DocxReader::read_text(path, limits);
@@ -556,6 +573,12 @@ private slots:
                                               << "CRC";
         QTest::newRow("zip bomb") << "bomb"
                                   << "excede o limite";
+        QTest::newRow("compressed part, wrong CRC") << "crc_deflated"
+                                                     << "CRC";
+        QTest::newRow("header declares less than the part inflates to") << "lying_size"
+                                                                          << "excede o limite";
+        QTest::newRow("header declares more than the part inflates to") << "short_part"
+                                                                         << "não é um pacote DOCX válido";
         QTest::newRow("malformed xml") << "malformed"
                                        << "XML inválido";
         QTest::newRow("entity expansion") << "entities"
@@ -604,6 +627,21 @@ private slots:
                 DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"word/document.xml", doc}}));
             QVERIFY(QFileInfo(path).size() < 100 * 1024);
             limits.max_part_bytes = 1024 * 1024;
+        } else if (kind == "crc_deflated" || kind == "lying_size" || kind == "short_part") {
+            const QByteArray doc =
+                DocxFactory::document_xml(p(QString(kind == "lying_size" ? 4 * 1024 * 1024 : 50, 'a')));
+            QVERIFY(DocxFactory::write_zip(path, {{"_rels/.rels", rels}, {"word/document.xml", doc}}));
+            QFile zip(path);
+            QVERIFY(zip.open(QIODevice::ReadOnly));
+            QByteArray bytes = zip.readAll();
+            zip.close();
+            if (kind == "crc_deflated")
+                patch_zip_entry(bytes, "word/document.xml", 14, 16, 0x12345678);
+            else // the uncompressed size
+                patch_zip_entry(bytes, "word/document.xml", 22, 24,
+                                kind == "lying_size" ? 100 : quint32(doc.size() + 10));
+            TestSupport::write_file(path, bytes);
+            limits.max_part_bytes = 1024 * 1024;
         } else if (kind == "malformed") {
             QVERIFY(DocxFactory::write_zip(
                 path, {{"_rels/.rels", rels},
@@ -636,7 +674,8 @@ private slots:
         const QString message = docx_error(path, limits);
         QVERIFY2(message.contains(reason), qPrintable(message));
 
-        if (kind != "bomb") { // the default limit is far larger than the bomb fixture
+        // The default limit is far larger than these two fixtures.
+        if (kind != "bomb" && kind != "lying_size") {
             try {
                 ImportService::import_interview(path, project.root);
                 QFAIL("import should fail");

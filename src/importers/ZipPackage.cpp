@@ -3,8 +3,12 @@
 #include "common/AppError.h"
 #include "common/FileOps.h"
 
+#include <QScopeGuard>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <zlib.h>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -57,34 +61,70 @@ bool ZipPackage::stream_part(const QString& name, qint64 limit,
     if (!zip_->setCurrentFile(name, QuaZip::csInsensitive))
         return false;
     QuaZipFileInfo64 info;
-    if (zip_->getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > limit)
+    if (!zip_->getCurrentFileInfo(&info))
+        throw AppError(error_text(zip_->getZipError()));
+    if (qint64(info.uncompressedSize) > limit)
         throw AppError(over_limit_text(name, limit));
+    const bool encrypted = info.flags & 1;
+    if (encrypted || (info.method != 0 && info.method != Z_DEFLATED))
+        throw AppError(error_text(UNZ_BADZIPFILE));
+    // The stored bytes as they are, inflated here by ISA-L (several times zlib's pace), the
+    // CRC taken as they come out.
     QuaZipFile part(zip_.get());
-    if (!part.open(QIODevice::ReadOnly))
+    int method = 0, level = 0;
+    if (!part.open(QIODevice::ReadOnly, &method, &level, true))
         throw AppError(error_text(part.getZipError()));
+    const auto close = qScopeGuard([&part] { part.close(); });
+    const bool deflated = method == Z_DEFLATED;
+    inflate_state state;
+    isal_inflate_init(&state);
+    state.crc_flag = ISAL_GZIP_NO_HDR; // the zip's CRC-32, with no gzip header to read
+    constexpr qint64 chunk = 256 * 1024;
+    std::vector<char> in(chunk), out(chunk);
     qint64 total = 0;
-    std::vector<char> buffer(256 * 1024);
-    try {
-        while (true) {
-            const qint64 n = part.read(buffer.data(), qint64(buffer.size()));
-            if (n < 0) {
-                const int code = part.getZipError();
-                throw AppError(error_text(code == UNZ_OK ? UNZ_BADZIPFILE : code));
-            }
-            if (n == 0)
-                break;
-            total += n;
-            if (total > limit)
-                throw AppError(over_limit_text(name, limit));
-            sink(buffer.data(), n);
+    quint32 crc = 0;
+    bool finished = !deflated && info.compressedSize == 0;
+    const auto hand_on = [&](const char* bytes, qint64 n) {
+        total += n;
+        if (total > limit)
+            throw AppError(over_limit_text(name, limit));
+        sink(bytes, n);
+    };
+    while (true) {
+        const qint64 n = part.read(in.data(), chunk);
+        if (n < 0) {
+            const int code = part.getZipError();
+            throw AppError(error_text(code == UNZ_OK ? UNZ_BADZIPFILE : code));
         }
-    } catch (...) {
-        part.close();
-        throw;
+        if (n == 0)
+            break;
+        if (!deflated) {
+            crc = crc32_gzip_refl(crc, reinterpret_cast<const unsigned char*>(in.data()), quint64(n));
+            hand_on(in.data(), n);
+            continue;
+        }
+        state.next_in = reinterpret_cast<uint8_t*>(in.data());
+        state.avail_in = quint32(n);
+        do {
+            state.next_out = reinterpret_cast<uint8_t*>(out.data());
+            state.avail_out = quint32(chunk);
+            if (isal_inflate(&state) < 0)
+                throw AppError(error_text(UNZ_BADZIPFILE));
+            if (const qint64 made = chunk - qint64(state.avail_out); made > 0)
+                hand_on(out.data(), made);
+            finished = state.block_state == ISAL_BLOCK_FINISH;
+        } while (!finished && (state.avail_in > 0 || state.avail_out == 0));
+        if (finished) // what may follow the end of the stream is not the part's
+            break;
     }
-    part.close();
-    if (part.getZipError() != UNZ_OK)
-        throw AppError(error_text(part.getZipError()));
+    if (deflated) {
+        finished = finished || (total == 0 && info.compressedSize == 0);
+        crc = state.crc;
+    }
+    if ((deflated && !finished) || total != qint64(info.uncompressedSize))
+        throw AppError(error_text(UNZ_BADZIPFILE));
+    if (crc != info.crc)
+        throw AppError(error_text(UNZ_CRCERROR));
     return true;
 }
 
