@@ -218,9 +218,11 @@ public:
             current_selection().codings.append({-1, coding_user_});
             coding_refs_.push_back(coding_code_);
             break;
-        case Kind::Note:
-            project_.notes.insert(note_.guid, std::move(note_));
+        case Kind::Note: {
+            const QUuid guid = note_.guid; // not taken from the note as it is moved
+            project_.notes.emplace(guid, std::move(note_));
             break;
+        }
         default:
             break;
         }

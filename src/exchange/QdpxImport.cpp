@@ -1,6 +1,7 @@
 #include "exchange/QdpxImport.h"
 
 #include "common/AppError.h"
+#include "common/BoundedQueue.h"
 #include "common/BuildFolder.h"
 #include "common/FileOps.h"
 #include "common/ProjectFolder.h"
@@ -194,14 +195,13 @@ void left_out_of(const Qde::Project& project, const SelectionPlan::Totals& plan,
 
 // The row of a planned evocation, its excerpt taken from its source's text.
 Evocacao row_of(const SelectionPlan::Evocation& planned, const QString& text, qint64 entrevista_id,
-                const QList<qint64>& sujeito_id, const QHash<QString, qint64>& categoria_id,
-                const QHash<QString, qint64>& espacialidade_id) {
+                const QList<qint64>& sujeito_id, qint64 categoria_id, qint64 espacialidade_id) {
     Evocacao ev;
     ev.entrevista_id = entrevista_id;
     if (planned.subject >= 0)
         ev.sujeito_id = sujeito_id[planned.subject];
-    ev.categoria_id = categoria_id.value(planned.categoria);
-    ev.espacialidade_id = espacialidade_id.value(planned.espacialidade);
+    ev.categoria_id = categoria_id;
+    ev.espacialidade_id = espacialidade_id;
     ev.trecho_literal = text.mid(planned.start, planned.end - planned.start);
     ev.posicao_inicial = planned.start;
     ev.posicao_final = planned.end;
@@ -288,23 +288,28 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
         projeto.data_criacao = times.local(project.created).value_or(now);
         ProjetoRepository::insert_keeping_date(s, projeto);
 
-        // The mapping's names, and the value of a missing half once a selection uses it.
+        // The mapping's names in the code tree's order; a name no code gives (the value of a
+        // missing half) once an evocation uses it.
         QHash<QString, qint64> categoria_id, espacialidade_id;
-        const auto add_new_names = [&] {
-            for (const QString& nome : plan.categorias)
-                if (!categoria_id.contains(nome)) {
-                    CategoriaDiscursiva c;
-                    c.nome = nome;
-                    categoria_id.insert(nome, CategoriaRepository::insert(s, c));
-                }
-            for (const QString& nome : plan.espacialidades)
-                if (!espacialidade_id.contains(nome)) {
-                    EspacialidadeDiscursiva e;
-                    e.nome = nome;
-                    espacialidade_id.insert(nome, EspacialidadeRepository::insert(s, e));
-                }
+        const auto categoria_of = [&](const QString& nome) {
+            if (const auto found = categoria_id.constFind(nome); found != categoria_id.constEnd())
+                return *found;
+            CategoriaDiscursiva c;
+            c.nome = nome;
+            return *categoria_id.insert(nome, CategoriaRepository::insert(s, c));
         };
-        add_new_names();
+        const auto espacialidade_of = [&](const QString& nome) {
+            if (const auto found = espacialidade_id.constFind(nome);
+                found != espacialidade_id.constEnd())
+                return *found;
+            EspacialidadeDiscursiva e;
+            e.nome = nome;
+            return *espacialidade_id.insert(nome, EspacialidadeRepository::insert(s, e));
+        };
+        for (const QString& nome : plan.categorias)
+            categoria_of(nome);
+        for (const QString& nome : plan.espacialidades)
+            espacialidade_of(nome);
 
         QList<qint64> sujeito_id;
         for (Sujeito sujeito : subjects.rows)
@@ -350,21 +355,22 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
             CoderRepository::set_project_coder(s, *project_coder);
         }
 
-        // A source at a time, in batches: the plan of a large file is never held whole.
+        // Each source is planned on a thread of its own while the evocations of the one before
+        // are written here, in batches: the plan of a large file is never held whole.
         qint64 selections = 0, done = 0;
         for (const Qde::TextSource& source : project.sources)
             selections += source.selections.size();
         constexpr qsizetype batch = 5000;
-        for (int source = 0; source < project.sources.size(); ++source) {
-            const QList<SelectionPlan::Evocation> planned = planner.source(source, texts[source]);
-            add_new_names();
+        int source = 0;
+        const auto write = [&](const QList<SelectionPlan::Evocation>& planned) {
             for (qsizetype first = 0; first < planned.size(); first += batch) {
                 const qsizetype end = std::min(planned.size(), first + batch);
                 QList<Evocacao> rows;
                 rows.reserve(end - first);
                 for (qsizetype i = first; i < end; ++i)
-                    rows.append(row_of(planned[i], texts[source], entrevista_id[source], sujeito_id,
-                                       categoria_id, espacialidade_id));
+                    rows.append(row_of(planned[i], texts[source], entrevista_id[source],
+                                       sujeito_id, categoria_of(planned[i].categoria),
+                                       espacialidade_of(planned[i].espacialidade)));
                 EvocacaoRepository::insert_many_keeping_times(s, rows);
                 for (qsizetype i = first; i < end; ++i) {
                     const QString coder = coders.value(planned[i].coder);
@@ -379,7 +385,18 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
             }
             summary.evocations += planned.size();
             done += project.sources[source].selections.size();
-        }
+            ++source;
+        };
+        pipe_through_thread<QList<SelectionPlan::Evocation>>(
+            2,
+            [&](const auto& put) {
+                for (int i = 0; i < project.sources.size(); ++i)
+                    if (!put(planner.source(i, texts[i])))
+                        return;
+            },
+            write);
+        summary.categorias = categoria_id.size();
+        summary.espacialidades = espacialidade_id.size();
         if (progress && !progress(done, selections))
             throw AppError(QStringLiteral("Importação cancelada."));
     });
@@ -390,8 +407,6 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
         QDir(destination).filePath(QLatin1String(ProjectFolder::database_file_name));
     summary.interviews = project.sources.size();
     summary.subjects = subjects.rows.size();
-    summary.categorias = plan.categorias.size();
-    summary.espacialidades = plan.espacialidades.size();
     summary.codes = project.codes.size();
     if (plan.joined > 0)
         summary.notes << QStringLiteral("%1 seleção(ões) do mesmo trecho juntada(s) numa só")

@@ -1,24 +1,18 @@
 #include "importers/SaxRelay.h"
 
 #include "common/AppError.h"
+#include "common/BoundedQueue.h"
 #include "importers/SaxStream.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace SaxRelay {
 namespace {
 
-// A batch is sent once it holds this much; a few are in flight at most, so the memory held
-// stays bounded whatever the size of the part.
+// A batch is sent once it holds this much; a few are in flight at most.
 constexpr size_t batch_bytes = 256 * 1024;
 constexpr size_t batches_in_flight = 8;
 
@@ -26,77 +20,11 @@ constexpr size_t batches_in_flight = 8;
 // a NUL, as libxml2's attribute names are read up to one).
 enum Event : char { Start = 'S', End = 'E', Characters = 'C' };
 
-// The batches between the two threads, and the emptied ones on their way back for reuse.
-class Channel {
-public:
-    // Parsing thread: false when the handler's side has stopped listening.
-    bool send(std::string&& batch) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return full_.size() < batches_in_flight || stopped_; });
-        if (stopped_)
-            return false;
-        full_.push_back(std::move(batch));
-        changed_.notify_all();
-        return true;
-    }
-    std::string spare() {
-        std::lock_guard lock(mutex_);
-        if (spare_.empty()) {
-            std::string batch;
-            batch.reserve(batch_bytes + 4096);
-            return batch;
-        }
-        std::string batch = std::move(spare_.back());
-        spare_.pop_back();
-        return batch;
-    }
-    void close(std::exception_ptr error) {
-        std::lock_guard lock(mutex_);
-        closed_ = true;
-        error_ = error;
-        changed_.notify_all();
-    }
-
-    // Handler's thread: nothing once every batch is taken and the parse is over.
-    std::optional<std::string> receive() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !full_.empty() || closed_; });
-        if (full_.empty())
-            return std::nullopt;
-        std::string batch = std::move(full_.front());
-        full_.pop_front();
-        changed_.notify_all();
-        return batch;
-    }
-    void give_back(std::string&& batch) {
-        batch.clear();
-        std::lock_guard lock(mutex_);
-        if (spare_.size() < batches_in_flight)
-            spare_.push_back(std::move(batch));
-    }
-    void stop() {
-        std::lock_guard lock(mutex_);
-        stopped_ = true;
-        changed_.notify_all();
-    }
-    std::exception_ptr error() {
-        std::lock_guard lock(mutex_);
-        return error_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::string> full_;
-    std::vector<std::string> spare_;
-    bool closed_ = false, stopped_ = false;
-    std::exception_ptr error_;
-};
-
 // Writes the events into batches, on the parsing thread.
 class Recorder : public SaxHandler {
 public:
-    explicit Recorder(Channel& channel) : channel_(channel), batch_(channel.spare()) {}
+    using Put = std::function<bool(std::string)>;
+    explicit Recorder(const Put& put) : put_(put) { batch_.reserve(batch_bytes + 4096); }
 
     void start_element(std::string_view local, std::string_view ns, const xmlChar** attributes,
                        int count) override {
@@ -125,9 +53,11 @@ public:
     void send() {
         if (batch_.empty())
             return;
-        if (!channel_.send(std::move(batch_)))
+        std::string full;
+        full.reserve(batch_bytes + 4096);
+        full.swap(batch_);
+        if (!put_(std::move(full)))
             throw AppError(QStringLiteral("leitura interrompida"));
-        batch_ = channel_.spare();
     }
 
 private:
@@ -145,7 +75,7 @@ private:
             send();
     }
 
-    Channel& channel_;
+    const Put& put_;
     std::string batch_;
 };
 
@@ -208,38 +138,26 @@ private:
 } // namespace
 
 void parse(SaxHandler& handler, const QString& part, int max_depth, const Produce& produce) {
-    Channel channel;
-    std::thread parsing([&] {
-        std::exception_ptr error;
-        Recorder recorder(channel);
-        try {
-            SaxStream stream(recorder, part, max_depth);
-            produce([&stream](const char* bytes, qint64 length) { stream.feed(bytes, length); });
-            stream.finish();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        // The events before a failure go first: the handler may fail earlier in the document.
-        try {
+    std::vector<const xmlChar*> attributes;
+    pipe_through_thread<std::string>(
+        batches_in_flight,
+        [&](const Recorder::Put& put) {
+            Recorder recorder(put);
+            std::exception_ptr failure;
+            try {
+                SaxStream stream(recorder, part, max_depth);
+                produce([&stream](const char* bytes, qint64 length) { stream.feed(bytes, length); });
+                stream.finish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            // The events before a failure go first: the handler may fail earlier in the
+            // document.
             recorder.send();
-        } catch (const AppError&) {
-        }
-        channel.close(error);
-    });
-    try {
-        std::vector<const xmlChar*> attributes;
-        while (std::optional<std::string> batch = channel.receive()) {
-            Replay(*batch, attributes).into(handler);
-            channel.give_back(std::move(*batch));
-        }
-    } catch (...) {
-        channel.stop();
-        parsing.join();
-        throw;
-    }
-    parsing.join();
-    if (const std::exception_ptr error = channel.error())
-        std::rethrow_exception(error);
+            if (failure)
+                std::rethrow_exception(failure);
+        },
+        [&](std::string batch) { Replay(batch, attributes).into(handler); });
 }
 
 } // namespace SaxRelay

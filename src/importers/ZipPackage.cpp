@@ -1,6 +1,7 @@
 #include "importers/ZipPackage.h"
 
 #include "common/AppError.h"
+#include "common/BoundedQueue.h"
 #include "common/FileOps.h"
 
 #include <QScopeGuard>
@@ -9,11 +10,6 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <zlib.h>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -132,65 +128,18 @@ bool ZipPackage::stream_part_ahead(const QString& name, qint64 limit,
                                    const std::function<void(const char*, qint64)>& sink) {
     // A few chunks ahead at most: the reader's pace bounds the memory held.
     constexpr size_t chunks_ahead = 8;
-    struct Stopped {};
-    struct Pipe {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::deque<QByteArray> chunks;
-        bool done = false, stop = false, found = false;
-        std::exception_ptr error;
-    } pipe;
-    // A thread of its own, not the pool's: the caller may itself be on the pool, which may
-    // have no other thread to give.
-    std::thread inflating([&] {
-        std::exception_ptr error;
-        bool found = false;
-        try {
-            found = stream_part(name, limit, [&pipe](const char* data, qint64 size) {
-                std::unique_lock lock(pipe.mutex);
-                pipe.changed.wait(lock, [&] { return pipe.chunks.size() < chunks_ahead || pipe.stop; });
-                if (pipe.stop)
+    struct Stopped {}; // the reader failed: nothing more to inflate
+    bool found = false;
+    pipe_through_thread<QByteArray>(
+        chunks_ahead,
+        [&](const auto& put) {
+            found = stream_part(name, limit, [&put](const char* data, qint64 size) {
+                if (!put(QByteArray(data, size)))
                     throw Stopped{};
-                pipe.chunks.emplace_back(data, size);
-                pipe.changed.notify_all();
             });
-        } catch (const Stopped&) {
-        } catch (...) {
-            error = std::current_exception();
-        }
-        std::lock_guard lock(pipe.mutex);
-        pipe.found = found;
-        pipe.error = error;
-        pipe.done = true;
-        pipe.changed.notify_all();
-    });
-    try {
-        while (true) {
-            QByteArray chunk;
-            {
-                std::unique_lock lock(pipe.mutex);
-                pipe.changed.wait(lock, [&] { return !pipe.chunks.empty() || pipe.done; });
-                if (pipe.chunks.empty())
-                    break;
-                chunk = std::move(pipe.chunks.front());
-                pipe.chunks.pop_front();
-                pipe.changed.notify_all();
-            }
-            sink(chunk.constData(), chunk.size());
-        }
-    } catch (...) {
-        {
-            std::lock_guard lock(pipe.mutex);
-            pipe.stop = true;
-            pipe.changed.notify_all();
-        }
-        inflating.join();
-        throw;
-    }
-    inflating.join();
-    if (pipe.error)
-        std::rethrow_exception(pipe.error);
-    return pipe.found;
+        },
+        [&sink](QByteArray chunk) { sink(chunk.constData(), chunk.size()); });
+    return found;
 }
 
 QByteArray ZipPackage::read_part(const QString& name, qint64 limit) {
