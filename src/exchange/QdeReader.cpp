@@ -45,30 +45,30 @@ constexpr std::array<signed char, 256> hex_values = [] {
     return values;
 }();
 
+// Where the 32 hex digits of a GUID (8-4-4-4-12) stand, two per byte.
+constexpr std::array<unsigned char, 32> guid_digits = {
+    0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 14, 15, 16, 17,
+    19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35};
+
 // A GUID as the schema writes it (8-4-4-4-12 hex digits, braces allowed); nothing when the
-// text is not one.
+// text is not one. Files hold hundreds of thousands.
 std::optional<QUuid> parse_guid(std::string_view text) {
     if (text.size() == 38 && text.front() == '{' && text.back() == '}')
         text = text.substr(1, 36);
     if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' ||
         text[23] != '-')
         return std::nullopt;
-    // The 32 digits as two 64-bit halves.
-    quint64 half[2] = {0, 0};
-    int digit = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23)
-            continue;
-        const int value = hex_values[static_cast<unsigned char>(text[i])];
-        if (value < 0)
-            return std::nullopt;
-        half[digit / 16] = half[digit / 16] << 4 | quint64(value);
-        ++digit;
+    std::array<uchar, 16> bytes;
+    int invalid = 0; // any digit's -1 makes it negative
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const int high = hex_values[static_cast<unsigned char>(text[guid_digits[2 * i]])];
+        const int low = hex_values[static_cast<unsigned char>(text[guid_digits[2 * i + 1]])];
+        invalid |= high | low;
+        bytes[i] = uchar(high << 4 | (low & 0xf));
     }
-    const quint64 high = half[0], low = half[1];
-    return QUuid(uint(high >> 32), ushort(high >> 16), ushort(high), uchar(low >> 56),
-                 uchar(low >> 48), uchar(low >> 40), uchar(low >> 32), uchar(low >> 24),
-                 uchar(low >> 16), uchar(low >> 8), uchar(low));
+    if (invalid < 0)
+        return std::nullopt;
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 // The GUID as the model keeps it: lower case, without braces.
