@@ -59,13 +59,16 @@ CASES = [
 # speed drifts over minutes, and two cases measured minutes apart can differ by a third):
 # (label, binary, ours, reference, goal, how).
 # "time": ours / reference (lower is better); "throughput": reference / ours (higher is better).
+# "first run" is "time" with each side timed on its first iteration in a fresh process, as a
+# researcher runs it once: a case slower than the benchmark's minimum time is otherwise timed
+# on that first iteration alone while a quicker reference is timed on later, warm ones.
 RATIOS = [
     ("DOCX extraction throughput vs unzip | xmllint", "bench_import", "BM_DocxExtract", "BM_DocxReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
     ("ODT extraction throughput vs unzip | xmllint", "bench_import", "BM_OdtExtract", "BM_OdtReferenceUnzipXmllint", ">= 0.8 x", "throughput"),
     ("PDF extraction throughput vs pdftotext", "bench_import", "BM_PdfExtract", "BM_PdfReferencePdftotext", ">= 0.8 x", "throughput"),
     ("Evocation CSV export vs sqlite3 shell, 50,000", "bench_export", "BM_ExportEvocationTable/50000", "BM_ExportReferenceSqlite3/50000", "<= 1.5 x", "time"),
     ("REFI-QDA export vs evocation CSV export, 50,000", "bench_export", "BM_ExportQdpx/50000", "BM_ExportEvocationTable/50000", "<= 2.0 x", "time"),
-    ("REFI-QDA import vs its export, 50,000", "bench_export", "BM_ImportQdpx/50000", "BM_ExportQdpx/50000", "<= 2.0 x", "time"),
+    ("REFI-QDA import vs its export, 50,000 (first run)", "bench_export", "BM_ImportQdpx/50000", "BM_ExportQdpx/50000", "<= 2.0 x", "first run"),
     ("Evocation CSV export vs sqlite3 shell, 200,000", "bench_export", "BM_ExportEvocationTable/200000", "BM_ExportReferenceSqlite3/200000", "<= 1.5 x", "time"),
     ("Comparing two codings vs evocation CSV export", "bench_team", "BM_CompareCodings", "BM_TeamExportCsv", "<= 2.0 x", "time"),
     ("Excerpt report (ODT) vs CSV export, 10,000", "bench_reports", "BM_ExcerptReportOdt", "BM_ExcerptCsvReference", "<= 2.0 x", "time"),
@@ -126,7 +129,8 @@ def main():
     ratios = [(f"Ratio (medians of {RATIO_REPETITIONS} turns with the reference)",
                "Ours", "Reference", "Value", "Goal")]
     for label, binary, ours, reference, goal, how in RATIOS:
-        ours_ms, reference_ms = run_pair(folder, binary, ours, reference, extra)
+        first_run = ["--benchmark_min_time=0"] if how == "first run" else []
+        ours_ms, reference_ms = run_pair(folder, binary, ours, reference, extra + first_run)
         value = reference_ms / ours_ms if how == "throughput" else ours_ms / reference_ms
         ratios.append((label, f"{ours_ms:,.1f} ms", f"{reference_ms:,.1f} ms", f"{value:.2f} x", goal))
     print_table(ratios)
