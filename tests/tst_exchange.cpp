@@ -429,6 +429,35 @@ private slots:
             "1 seleção(ões) com categoria sem espacialidade (ou o contrário)"));
     }
 
+    // A selection coded with a group code that is not codable still takes the group's role:
+    // its name comes in as a category at its first use, after the mapping's own.
+    void selection_coded_with_a_group_code() {
+        QTemporaryDir work;
+        QByteArray qde = read(foreign_folder + "/project.qde");
+        const QByteArray medo = R"(<CodeRef targetGUID="00000000-0000-4000-8000-000000000011"/>)";
+        QVERIFY(qde.contains(medo));
+        qde.replace(qde.indexOf(medo), medo.size(),
+                    R"(<CodeRef targetGUID="00000000-0000-4000-8000-000000000010"/>)");
+        const QString qdpx = work.filePath("grupo.qdpx");
+        DocxFactory::write_zip(
+            qdpx, {{"project.qde", qde}, {"Sources/t1.txt", read(foreign_folder + "/Sources/t1.txt")}});
+        const auto opened = QdpxImport::open(qdpx);
+        const auto summary = QdpxImport::create_project(opened, foreign_mapping(opened.project),
+                                                        work.filePath("novo"));
+        QCOMPARE(summary.categorias, 3);
+        auto db = DbSession::open(summary.database_path, DbAccess::ReadOnly);
+        Statement names = db->run("SELECT nome FROM categoria_discursiva ORDER BY id");
+        QStringList categorias;
+        while (names.next())
+            categorias << names.text(0);
+        QCOMPARE(categorias, QStringList({"Medo", "Pertencimento", "Temas"}));
+        QCOMPARE(snapshot(*db)
+                     .filter(QRegularExpression("^evocacao: Entrevista Lúcia \\| ∅ \\| Temas \\| "
+                                                "Praça \\| praça escura \\|"))
+                     .size(),
+                 1);
+    }
+
     // Each malformed or hostile file is refused with a message naming what is wrong, and the
     // folder it was to go in holds nothing new.
     void hostile_files_refused_data() {
