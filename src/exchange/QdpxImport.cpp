@@ -368,7 +368,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
                 QList<Evocacao> rows;
                 rows.reserve(end - first);
                 for (qsizetype i = first; i < end; ++i)
-                    rows.append(row_of(planned[i], texts[source], entrevista_id[source],
+                    rows.append(row_of(planned[i], texts.at(source), entrevista_id[source],
                                        sujeito_id, categoria_of(planned[i].categoria),
                                        espacialidade_of(planned[i].espacialidade)));
                 EvocacaoRepository::insert_many_keeping_times(s, rows);
@@ -391,7 +391,7 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
             2,
             [&](const auto& put) {
                 for (int i = 0; i < project.sources.size(); ++i)
-                    if (!put(planner.source(i, texts[i])))
+                    if (!put(planner.source(i, texts.at(i)))) // both threads only read texts
                         return;
             },
             write);
