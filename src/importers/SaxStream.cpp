@@ -88,6 +88,9 @@ SaxStream::SaxStream(SaxHandler& handler, QString part, int max_depth)
     sax.startElementNs = on_start;
     sax.endElementNs = on_end;
     sax.characters = on_characters;
+    // The same callback for white space: libxml2 then skips its test of each run of text for
+    // white space it could ignore, a test that in a stream with no tree never finds any.
+    sax.ignorableWhitespace = on_characters;
     sax.cdataBlock = on_characters;
     sax.internalSubset = on_internal_subset;
     sax.serror = [](void*, xmlErrorPtr) {}; // read from the context instead of printed
