@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     category = !category;
                 }
         }
-        QList<QString> texts;
-        for (qsizetype i = 0; i < project.sources.size(); ++i)
-            texts.append(QString::fromUtf8("Eu não passo na praça 🚌 escura depois das seis."));
-        SelectionPlan::build(project, *mapping, texts);
+        const QString text = QString::fromUtf8("Eu não passo na praça 🚌 escura depois das seis.");
+        SelectionPlan::Planner planner(project, *mapping);
+        for (int i = 0; i < project.sources.size(); ++i)
+            planner.source(i, text);
         (void)mapping->to_json(project);
     } catch (const AppError&) {
     }

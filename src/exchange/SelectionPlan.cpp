@@ -197,15 +197,4 @@ QList<Evocation> Planner::source(int s, const QString& text) {
     return evocations;
 }
 
-Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts) {
-    Planner planner(project, mapping);
-    QList<Evocation> evocations;
-    for (int s = 0; s < project.sources.size(); ++s)
-        evocations.append(planner.source(s, texts.value(s)));
-    Plan plan;
-    static_cast<Totals&>(plan) = planner.totals();
-    plan.evocations = std::move(evocations);
-    return plan;
-}
-
 } // namespace SelectionPlan

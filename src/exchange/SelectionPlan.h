@@ -59,13 +59,6 @@ private:
     Totals totals_;
 };
 
-struct Plan : Totals {
-    QList<Evocation> evocations;
-};
-
-// Every source at once. texts: each source's text, by index.
-Plan build(const Qde::Project& project, const CodeMapping& mapping, const QList<QString>& texts);
-
 } // namespace SelectionPlan
 
 Q_DECLARE_TYPEINFO(SelectionPlan::Evocation, Q_RELOCATABLE_TYPE);
