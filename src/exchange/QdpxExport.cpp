@@ -19,7 +19,7 @@
 #include "formats/XmlOut.h"
 #include "formats/ZipArchive.h"
 #include "text/TextRules.h"
-#include "theme/ChartPalette.h"
+#include "theme/Themes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -857,15 +857,16 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         context.coder_of_evocation.insert(it.key(), *known);
     }
 
-    const ChartPalette palette = ChartPalette::for_theme(QStringLiteral("light"));
+    // The code book's colours are the light theme's, whatever theme the window shows.
+    const CodeColours& colours = Themes::find(QStringLiteral("light")).codes;
     const auto& names = CodeMapping::export_groups();
     QList<CodeGroup> groups = {
-        {names[Categorias].first, palette.primary, CategoriaRepository::all_names(*session)},
-        {names[Espacialidades].first, palette.secondary,
+        {names[Categorias].first, colours.categorias, CategoriaRepository::all_names(*session)},
+        {names[Espacialidades].first, colours.espacialidades,
          EspacialidadeRepository::all_names(*session)},
-        {names[Elementos].first, QStringLiteral("#40a02b"), {}},
-        {names[Relacoes].first, QStringLiteral("#df8e1d"), {}},
-        {names[Periodos].first, QStringLiteral("#179287"), {}},
+        {names[Elementos].first, colours.elementos, {}},
+        {names[Relacoes].first, colours.relacoes, {}},
+        {names[Periodos].first, colours.periodos, {}},
     };
     for (auto [repository_names, guids, group] :
          {std::tuple{CategoriaRepository::names_by_id(*session), &context.categoria, Categorias},
