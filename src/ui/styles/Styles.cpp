@@ -70,10 +70,10 @@ const QList<Rule>& rules() {
           {QStringLiteral("selection-background-color:"), QStringLiteral("PRIMARY")},
           {QStringLiteral("selection-color:"), QStringLiteral("TEXT_DARK")}}},
         // Check boxes, in dialogs and in lists: an outline that stands out from every background
-        // of the theme, and a mark of the arrows' shade.
+        // of the theme, and a mark of the arrows' shade; 14 pixels across in all, as Qt's own.
         {QStringLiteral("QCheckBox::indicator, QAbstractItemView::indicator"),
-         {{QStringLiteral("width: 14px"), {}},
-          {QStringLiteral("height: 14px"), {}},
+         {{QStringLiteral("width: 12px"), {}},
+          {QStringLiteral("height: 12px"), {}},
           {QStringLiteral("border: 1px solid"), QStringLiteral("CHECK_BORDER")},
           {QStringLiteral("border-radius: 3px"), {}},
           {QStringLiteral("background-color:"), QStringLiteral("BG_INPUT")}}},
