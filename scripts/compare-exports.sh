@@ -5,8 +5,9 @@
 #   scripts/compare-exports.sh OLD_CORVELO NEW_CORVELO [WORK_FOLDER]
 #
 # The projects: the REFI-QDA files in tests/data/refi-qda (Corvelo's own export, QualCoder's
-# file and the other program's project with its code mapping), each imported once by OLD, then
-# copied so that each binary works on a copy of its own. Each binary then writes the evocation
+# file and the other program's project with its code mapping), each imported once by OLD, and
+# a team's project made from the first with OLD's copy-for-coder and merge; then copied so that
+# each binary works on a copy of its own. Each binary then writes the evocation
 # CSV, the Gephi files of a few field pairs, the reports (charts, matrix, metrics) in a dark and
 # a light theme, the REFI-QDA export (also unpacked, part by part), the crosstab and agreement
 # results (text and JSON) and the excerpt report as ODT, HTML and PDF.
@@ -62,7 +63,14 @@ run "$old_bin" import-qdpx "$data/qualcoder/bairros-corvelo.qdpx" "$src/bairros_
 run "$old_bin" import-qdpx "$data/qualcoder/bairros-qualcoder.qdpx" "$src/bairros_qualcoder"
 run "$old_bin" import-qdpx --mapping "$data/outro_programa/mapeamento.json" \
     "$src/outro_programa.qdpx" "$src/outro_programa"
-projects=(bairros_corvelo bairros_qualcoder outro_programa)
+# A team: a copy of Corvelo's project for the coder Bruno (this one's coder is Ana) with the
+# evocations, into which Ana's evocations are merged, so that the coders' names are exported.
+cp -r "$src/bairros_corvelo" "$src/ana"
+run "$old_bin" copy-for-coder "$src/ana" "$src/equipe" --coder Bruno --own-coder Ana \
+    --with-evocations
+run "$old_bin" merge "$src/equipe" "$src/ana"
+rm -rf "$src/ana"
+projects=(bairros_corvelo bairros_qualcoder outro_programa equipe)
 for p in "${projects[@]}"; do
     if [[ ! -f $src/$p/projeto.tavessa ]]; then
         echo "A importação de $p falhou (veja $log)" >&2
