@@ -15,6 +15,7 @@
 #include "support/ModalDialog.h"
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
+#include "theme/Themes.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -39,21 +40,27 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
 
 using TestSupport::click;
 using TestSupport::run_with_dialog;
@@ -111,6 +118,33 @@ void code(DbSession& session, const QList<Span>& spans) {
             EvocacaoRepository::insert(s, e);
         }
     });
+}
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well the outline of a check box drawn at box in image stands out from background: the
+// best contrast of the pixels on the middle of its four sides (and one pixel inwards, where an
+// antialiased line may fall).
+double outline_contrast(const QImage& image, const QRect& box, const QColor& background) {
+    const QPoint c = box.center();
+    double best = 0;
+    for (const QPoint& p :
+         {QPoint(box.left(), c.y()), QPoint(box.left() + 1, c.y()), QPoint(box.right(), c.y()),
+          QPoint(box.right() - 1, c.y()), QPoint(c.x(), box.top()), QPoint(c.x(), box.top() + 1),
+          QPoint(c.x(), box.bottom()), QPoint(c.x(), box.bottom() - 1)})
+        best = std::max(best, contrast(image.pixelColor(p), background));
+    return best;
 }
 
 // A project on disk, opened in a shown window through "Abrir Projeto...": two subjects (S01
@@ -518,6 +552,72 @@ private slots:
             }));
         QCOMPARE(study.window.recorte_label->text(),
                  QString("Recorte: gênero = Feminino; espacialidade = Rua — 1 de 3 evocações"));
+    }
+
+    // In every theme an empty check box shows its outline (a check box in a dialog and the
+    // check boxes of a list), and Qt's own file dialog, which the window's children get on
+    // desktops without one of their own, shows its side bar in the theme's colours.
+    void check_boxes_and_file_side_bar_read_data() {
+        QTest::addColumn<QString>("theme");
+        for (const Theme& theme : Themes::all())
+            QTest::newRow(qPrintable(theme.id)) << theme.id;
+    }
+    void check_boxes_and_file_side_bar_read() {
+        QFETCH(QString, theme);
+        Study study;
+        study.window.change_theme(theme);
+        QVERIFY(run_with_dialog<CoderCopyDialog>(
+            [&] { study.window.copy_for_coder_action->trigger(); },
+            [&](CoderCopyDialog* dialog) {
+                QCheckBox* check = dialog->with_evocations_check;
+                check->setChecked(false);
+                QStyleOptionButton option;
+                option.initFrom(check);
+                option.text = check->text();
+                // The dialog drawn whole: the box on the dialog's own background.
+                const QRect box = check->style()
+                                      ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
+                                      .translated(check->mapTo(dialog, QPoint(0, 0)));
+                const QImage image = dialog->grab().toImage();
+                const QColor background = image.pixelColor(box.left() - 3, box.center().y());
+                const double ratio = outline_contrast(image, box, background);
+                QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+            }));
+
+        study.window.central_tab_widget->setCurrentWidget(study.window.reports_tab);
+        QVERIFY(run_with_dialog<FilterDialog>(
+            [&] { click(study.window.edit_recorte_btn); },
+            [&](FilterDialog* dialog) {
+                QListWidget* list = dialog->values_list;
+                dialog->field_combo->setCurrentIndex(dialog->field_combo->findData("genero"));
+                QListWidgetItem* item = list->item(0);
+                QCOMPARE(item->checkState(), Qt::Unchecked);
+                QStyleOptionViewItem option;
+                option.initFrom(list);
+                option.rect = list->visualItemRect(item);
+                option.features =
+                    QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+                option.checkState = Qt::Unchecked;
+                option.text = item->text();
+                const QRect box = list->style()->subElementRect(
+                    QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+                const QImage image = list->viewport()->grab().toImage();
+                const QColor background =
+                    image.pixelColor(option.rect.right() - 2, option.rect.center().y());
+                const double ratio = outline_contrast(image, box, background);
+                QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+            }));
+
+        QFileDialog files(&study.window, QStringLiteral("Abrir"), study.dir.path());
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&files));
+        auto* side_bar = files.findChild<QListView*>(QStringLiteral("sidebar"));
+        QVERIFY(side_bar);
+        const QImage image = side_bar->viewport()->grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 3, image.height() - 3);
+        const double ratio = contrast(side_bar->palette().color(QPalette::Text), background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
     // A non-modal window: found words coded in one go through the coding dialog it opens.

@@ -10,6 +10,7 @@
 #include "database/ProjetoRepository.h"
 #include "network/NetworkService.h"
 #include "support/TestSupport.h"
+#include "theme/Themes.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/styles/Styles.h"
@@ -351,10 +352,10 @@ private slots:
         QVERIFY(
             light.startsWith("QMainWindow {\n    background-color: #eff1f5;\n    color: #4c4f69;"));
         QCOMPARE(Styles::get_theme_qss("nao-existe"), Styles::get_theme_qss("dark"));
-        QCOMPARE(Styles::get_theme_qss("dark").count('{'), 63);
-        for (const auto& [id, palette] : Styles::THEMES)
-            QCOMPARE(palette.size(), 20);
-        QCOMPARE(Styles::THEMES.size(), 8);
+        QCOMPARE(Styles::get_theme_qss("dark").count('{'), 67);
+        for (const Theme& theme : Themes::all())
+            QCOMPARE(theme.window.size(), 21);
+        QCOMPARE(Themes::all().size(), 8);
         QVERIFY(Styles::get_theme_qss("dracula").contains(
             "QListWidget::item:hover {\n    background-color: rgba(255, 121, 198, 0.25);"));
     }

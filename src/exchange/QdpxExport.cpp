@@ -19,7 +19,7 @@
 #include "formats/XmlOut.h"
 #include "formats/ZipArchive.h"
 #include "text/TextRules.h"
-#include "theme/ChartPalette.h"
+#include "theme/Themes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -811,65 +811,51 @@ private:
     std::vector<StoredSelection> unlisted;
 };
 
-} // namespace
-
-QString QdpxExport::file_name_for(const QString& project_name) {
-    QString name = project_name;
-    name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("projeto");
-    return name + QStringLiteral(".qdpx");
-}
-
-QdpxExport::Counts QdpxExport::export_project(const QString& path) {
-    auto session = DatabaseManager::get_instance().get_session();
-    const auto projeto = ProjetoRepository::first(*session);
-    if (!projeto)
-        throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
-    SourceContext context;
-    context.name_space = QUuid::createUuidV5(
+// The GUIDs of a project are made in a name space of its own, the same at every export.
+QUuid name_space_of(const Projeto& projeto) {
+    return QUuid::createUuidV5(
         QUuid(QStringLiteral("6ba7b811-9dad-11d1-80b4-00c04fd430c8")),
         QStringLiteral("corvelo:%1|%2|%3")
-            .arg(projeto->id)
-            .arg(projeto->nome,
-                 projeto->data_criacao ? projeto->data_criacao->to_text() : QString()));
-    StableGuids ids(context.name_space);
-    UtcTimes times;
-    const Guid user_guid = ids.of("usuario", QStringLiteral("1"));
-    context.user = StableGuids::view(user_guid);
-    context.project_time = times.of(projeto->data_criacao);
-    if (context.project_time.empty())
-        context.project_time = UtcTimes::format(QDate(1970, 1, 1), QTime(0, 0));
-    const std::string_view user = context.user;
-    Counts counts;
-    // One User per coder, where the project keeps their names.
-    QMap<QString, Guid> coder_users;
-    const auto own_coder = CoderRepository::project_coder(*session);
+            .arg(projeto.id)
+            .arg(projeto.nome, projeto.data_criacao ? projeto.data_criacao->to_text() : QString()));
+}
+
+// One User per coder, where the project keeps their names: the project coder, and the coder of
+// each evocation made by another. Returns them by name.
+QMap<QString, Guid> coder_users(DbSession& session, StableGuids& ids, SourceContext& context) {
+    QMap<QString, Guid> users;
+    const auto own_coder = CoderRepository::project_coder(session);
     if (own_coder) {
         context.project_coder = ids.of("codificador", *own_coder);
-        coder_users.insert(*own_coder, *context.project_coder);
+        users.insert(*own_coder, *context.project_coder);
     }
-    const QHash<qint64, QString> evocation_coders = CoderRepository::evocation_coders(*session);
+    const QHash<qint64, QString> evocation_coders = CoderRepository::evocation_coders(session);
     for (auto it = evocation_coders.constBegin(); it != evocation_coders.constEnd(); ++it) {
-        auto known = coder_users.find(*it);
-        if (known == coder_users.end())
-            known = coder_users.insert(*it, ids.of("codificador", *it));
+        auto known = users.find(*it);
+        if (known == users.end())
+            known = users.insert(*it, ids.of("codificador", *it));
         context.coder_of_evocation.insert(it.key(), *known);
     }
+    return users;
+}
 
-    const ChartPalette palette = ChartPalette::for_theme(QStringLiteral("light"));
+// The code book's five groups, the categories' and spatialities' names in them (the free-text
+// groups are filled once every evocation is read), and the codes of the rows' ids.
+QList<CodeGroup> code_groups(DbSession& session, StableGuids& ids, SourceContext& context) {
+    // The code book's colours are the light theme's, whatever theme the window shows.
+    const CodeColours& colours = Themes::find(QStringLiteral("light")).codes;
     const auto& names = CodeMapping::export_groups();
     QList<CodeGroup> groups = {
-        {names[Categorias].first, palette.primary, CategoriaRepository::all_names(*session)},
-        {names[Espacialidades].first, palette.secondary,
-         EspacialidadeRepository::all_names(*session)},
-        {names[Elementos].first, QStringLiteral("#40a02b"), {}},
-        {names[Relacoes].first, QStringLiteral("#df8e1d"), {}},
-        {names[Periodos].first, QStringLiteral("#179287"), {}},
+        {names[Categorias].first, colours.categorias, CategoriaRepository::all_names(session)},
+        {names[Espacialidades].first, colours.espacialidades,
+         EspacialidadeRepository::all_names(session)},
+        {names[Elementos].first, colours.elementos, {}},
+        {names[Relacoes].first, colours.relacoes, {}},
+        {names[Periodos].first, colours.periodos, {}},
     };
     for (auto [repository_names, guids, group] :
-         {std::tuple{CategoriaRepository::names_by_id(*session), &context.categoria, Categorias},
-          std::tuple{EspacialidadeRepository::names_by_id(*session), &context.espacialidade,
+         {std::tuple{CategoriaRepository::names_by_id(session), &context.categoria, Categorias},
+          std::tuple{EspacialidadeRepository::names_by_id(session), &context.espacialidade,
                      Espacialidades}}) {
         const std::string kind = groups[group].name.toStdString();
         for (auto name = repository_names.constBegin(); name != repository_names.constEnd(); ++name)
@@ -877,27 +863,39 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     }
     context.free_text = {groups[Elementos].name.toStdString(), groups[Relacoes].name.toStdString(),
                          groups[Periodos].name.toStdString()};
+    return groups;
+}
 
+std::vector<Entrevista> interviews_by_title(DbSession& session) {
     std::vector<Entrevista> interviews;
-    for (const auto& entry : EntrevistaRepository::list_by_title(*session))
-        if (auto e = EntrevistaRepository::find(*session, entry.id))
+    for (const auto& entry : EntrevistaRepository::list_by_title(session))
+        if (auto e = EntrevistaRepository::find(session, entry.id))
             interviews.push_back(std::move(*e));
+    return interviews;
+}
 
-    // The interviews' parts are written and compressed on the threads of the pool, a few at a
-    // time, each reading its own evocations, and go to files of their own as they are done:
-    // the evocations of a large project are never all in memory. The project's head (code book
-    // and cases), which needs the values found in them all, is written last and placed first.
-    const QString folder = QFileInfo(path).absolutePath();
-    PieceRun sources(folder), evocation_notes_run(folder);
-    ProjectValues values{{}, {}, {}, projeto->data_criacao};
-    SelectionSource selections(*session, interviews);
+// The interviews' parts of project.qde and their texts, with what they hold.
+struct WrittenSources {
+    PieceRun sources, evocation_notes;
+    QList<ZipArchive::Entry> texts;
+    ProjectValues values; // of every evocation, those of no listed interview too
+    qint64 selections = 0, notes = 0;
+};
+
+// The interviews' parts are written and compressed on the threads of the pool, a few at a
+// time, each reading its own evocations, and go to files of their own as they are done: the
+// evocations of a large project are never all in memory.
+WrittenSources write_sources(DbSession& session, const std::vector<Entrevista>& interviews,
+                             const SourceContext& context, StableGuids& ids, const Projeto& projeto,
+                             const QString& folder) {
+    WrittenSources written{
+        PieceRun(folder), PieceRun(folder), {}, {{}, {}, {}, projeto.data_criacao}, 0, 0};
+    SelectionSource selections(session, interviews);
     selections.of_no_interview([&](const StoredSelection& stored) {
         const SelectionRow row = read_selection(stored);
-        values.take_newer(row.edited);
-        values.codes(row, ids, context.free_text, [](const Guid&) {});
+        written.values.take_newer(row.edited);
+        written.values.codes(row, ids, context.free_text, [](const Guid&) {});
     });
-    QList<ZipArchive::Entry> text_entries;
-    qint64 evocation_notes = 0;
     // While the pool writes a batch of parts, this thread reads the evocations of the next.
     const size_t batch = size_t(std::max(1, QThreadPool::globalInstance()->maxThreadCount())) * 2;
     auto read_batch = [&](size_t first) {
@@ -931,39 +929,34 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         for (SourcePart& part : parts) {
             if (!part.error.isEmpty())
                 throw AppError(part.error);
-            values.add(part.values);
-            counts.selections += part.selections;
-            evocation_notes += part.notes;
+            written.values.add(part.values);
+            written.selections += part.selections;
+            written.notes += part.notes;
             for (const Deflated& piece : part.source_xml)
-                sources.add(piece);
+                written.sources.add(piece);
             for (const Deflated& piece : part.notes_xml)
-                evocation_notes_run.add(piece);
-            text_entries.append({part.text_name, std::move(part.text)});
+                written.evocation_notes.add(piece);
+            written.texts.append({part.text_name, std::move(part.text)});
         }
         parts = std::move(next);
     }
-    groups[Elementos].values = sorted(values.elements.keys());
-    groups[Relacoes].values = sorted(values.relations.keys());
-    groups[Periodos].values = sorted(values.periods.keys());
+    return written;
+}
 
-    // project.qde: the head, the sources, what lies between them and the notes, the notes,
-    // and the rest; the writer hands its pieces to each run in turn as it reaches it.
-    PieceRun head(folder), between, tail;
-    PieceRun* run = &head;
-    XmlOut xml(
-        [&run](std::string_view piece) {
-            run->add(DeflatePieces::compress(piece, compression_level));
-        },
-        xml_piece_size);
+// The Project element's attributes and its Users: Corvelo's own, then each coder's.
+void write_project_start(XmlOut& xml, const Projeto& projeto, const SourceContext& context,
+                         const ProjectValues& values, const QMap<QString, Guid>& coders,
+                         UtcTimes& times) {
+    const std::string_view user = context.user;
     xml.start("Project");
     xml.ascii_attribute("xmlns", "urn:QDA-XML:project:1.0");
-    xml.attribute("name", projeto->nome);
+    xml.attribute("name", projeto.nome);
     xml.ascii_attribute("origin", "Corvelo " CORVELO_VERSION);
     // The project coder, where the project keeps one, is the project's creating user.
     xml.ascii_attribute("creatingUserGUID",
                         context.project_coder ? StableGuids::view(*context.project_coder) : user);
-    if (projeto->data_criacao)
-        xml.ascii_attribute("creationDateTime", times.of(projeto->data_criacao).view());
+    if (projeto.data_criacao)
+        xml.ascii_attribute("creationDateTime", times.of(projeto.data_criacao).view());
     xml.ascii_attribute("modifyingUserGUID", user);
     if (values.newest)
         xml.ascii_attribute("modifiedDateTime", times.of(values.newest).view());
@@ -973,66 +966,71 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     xml.ascii_attribute("guid", user);
     xml.ascii_attribute("name", "Corvelo");
     xml.end();
-    for (auto coder = coder_users.constBegin(); coder != coder_users.constEnd(); ++coder) {
+    for (auto coder = coders.constBegin(); coder != coders.constEnd(); ++coder) {
         xml.start("User");
         xml.ascii_attribute("guid", StableGuids::view(*coder));
         xml.attribute("name", coder.key());
         xml.end();
     }
     xml.end();
+}
 
-    write_code_book(xml, ids, groups, counts);
-    write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews,
-                EvocacaoRepository::own_subjects(*session), counts);
+// project.qde's own pieces: the head (before the sources), what lies between the sources and
+// the evocations' notes, and the rest; the writer hands its pieces to each run in turn as it
+// reaches it.
+struct QdeRuns {
+    explicit QdeRuns(const QString& folder) : head(folder) {}
+    PieceRun head, between, tail;
+    PieceRun* run = &head;
+};
 
-    if (!interviews.empty()) {
-        xml.start("Sources");
-        xml.flush();
-        counts.sources = qint64(interviews.size());
-        run = &between;
-        xml.end();
-    }
-
-    // The evocations' notes, then the project's description and methodological notes.
+// The evocations' notes are written with their interviews' parts: here, around them, the
+// project's description and methodological notes as notes of their own, the project's
+// Description and the references to its notes.
+void write_project_notes(XmlOut& xml, QdeRuns& runs, StableGuids& ids, const Projeto& projeto,
+                         const SourceContext& context, qint64 evocation_notes) {
     struct ProjectNote {
         Guid guid;
         QString name, text;
     };
     QList<ProjectNote> project_notes;
     for (const auto& [kind, text] :
-         {qMakePair(QStringLiteral("Descrição do projeto"), projeto->descricao),
+         {qMakePair(QStringLiteral("Descrição do projeto"), projeto.descricao),
           qMakePair(QStringLiteral("Observações metodológicas"),
-                    projeto->observacoes_metodologicas)})
+                    projeto.observacoes_metodologicas)})
         if (text && !text->isEmpty())
             project_notes.append({ids.of("nota-projeto", kind), kind, *text});
     if (evocation_notes > 0 || !project_notes.isEmpty()) {
         xml.start("Notes");
         xml.flush();
-        run = &tail;
+        runs.run = &runs.tail;
         for (const ProjectNote& note : project_notes) {
             xml.start("Note");
             xml.ascii_attribute("guid", StableGuids::view(note.guid));
             xml.attribute("name", note.name);
-            xml.ascii_attribute("creatingUser", user);
+            xml.ascii_attribute("creatingUser", context.user);
             xml.ascii_attribute("creationDateTime", context.project_time.view());
             xml.text_element("PlainTextContent", note.text);
             xml.end();
         }
         xml.end();
     }
-    if (projeto->descricao && !projeto->descricao->isEmpty())
-        xml.text_element("Description", *projeto->descricao);
+    if (projeto.descricao && !projeto.descricao->isEmpty())
+        xml.text_element("Description", *projeto.descricao);
     for (const ProjectNote& note : project_notes) {
         xml.start("NoteRef");
         xml.ascii_attribute("targetGUID", StableGuids::view(note.guid));
         xml.end();
     }
-    xml.finish();
+}
 
+// The file: project.qde from its runs in order, then the texts; the ZIP's times are those of
+// the newest change, or a fixed one, so that one project gives the same bytes at every export.
+void write_package(const QString& path, const QdeRuns& runs, WrittenSources& written) {
     // Without Notes, what the writer left after the sources is in "between", and the
     // evocations' notes run is empty: the order below holds either way.
-    const std::vector<const PieceRun*> qde_runs = {&head, &sources, &between, &evocation_notes_run,
-                                                   &tail};
+    const std::vector<const PieceRun*> qde_runs = {&runs.head, &written.sources, &runs.between,
+                                                   &written.evocation_notes, &runs.tail};
     ZipArchive::Entry qde{QStringLiteral("project.qde"), {}, false, {}};
     for (const PieceRun* piece_run : qde_runs) {
         qde.data.crc =
@@ -1047,9 +1045,70 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     };
     QList<ZipArchive::Entry> entries;
     entries.append(std::move(qde));
-    entries.append(std::move(text_entries));
+    entries.append(std::move(written.texts));
     ZipArchive::write(path, entries,
-                      values.newest ? values.newest->date_time()
-                                    : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+                      written.values.newest ? written.values.newest->date_time()
+                                            : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+}
+
+} // namespace
+
+QString QdpxExport::file_name_for(const QString& project_name) {
+    QString name = project_name;
+    name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("projeto");
+    return name + QStringLiteral(".qdpx");
+}
+
+QdpxExport::Counts QdpxExport::export_project(const QString& path) {
+    auto session = DatabaseManager::get_instance().get_session();
+    const auto projeto = ProjetoRepository::first(*session);
+    if (!projeto)
+        throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
+    SourceContext context;
+    context.name_space = name_space_of(*projeto);
+    StableGuids ids(context.name_space);
+    UtcTimes times;
+    const Guid user_guid = ids.of("usuario", QStringLiteral("1"));
+    context.user = StableGuids::view(user_guid);
+    context.project_time = times.of(projeto->data_criacao);
+    if (context.project_time.empty())
+        context.project_time = UtcTimes::format(QDate(1970, 1, 1), QTime(0, 0));
+    const QMap<QString, Guid> coders = coder_users(*session, ids, context);
+    QList<CodeGroup> groups = code_groups(*session, ids, context);
+    const std::vector<Entrevista> interviews = interviews_by_title(*session);
+
+    // The sources first; the project's head (code book and cases), which needs the values found
+    // in them all, is written last and placed first.
+    const QString folder = QFileInfo(path).absolutePath();
+    WrittenSources written = write_sources(*session, interviews, context, ids, *projeto, folder);
+    groups[Elementos].values = sorted(written.values.elements.keys());
+    groups[Relacoes].values = sorted(written.values.relations.keys());
+    groups[Periodos].values = sorted(written.values.periods.keys());
+
+    Counts counts;
+    counts.selections = written.selections;
+    QdeRuns runs(folder);
+    XmlOut xml(
+        [&runs](std::string_view piece) {
+            runs.run->add(DeflatePieces::compress(piece, compression_level));
+        },
+        xml_piece_size);
+    write_project_start(xml, *projeto, context, written.values, coders, times);
+    write_code_book(xml, ids, groups, counts);
+    write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews,
+                EvocacaoRepository::own_subjects(*session), counts);
+    if (!interviews.empty()) {
+        xml.start("Sources");
+        xml.flush();
+        counts.sources = qint64(interviews.size());
+        runs.run = &runs.between;
+        xml.end();
+    }
+    write_project_notes(xml, runs, ids, *projeto, context, written.notes);
+    xml.finish();
+
+    write_package(path, runs, written);
     return counts;
 }

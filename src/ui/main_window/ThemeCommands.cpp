@@ -1,6 +1,7 @@
 // Colour themes: the "Aparência" entries and switching between them.
 #include "ui/main_window/MainWindow.h"
 
+#include "theme/Themes.h"
 #include "ui/styles/Styles.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@ void MainWindow::init_theme_menu() {
     theme_actions.clear();
     theme_group = new QActionGroup(this);
     const QString stored = Styles::stored_theme();
-    for (const Styles::Theme& theme : Styles::themes()) {
+    for (const Theme& theme : Themes::all()) {
         auto* action = new QAction(theme.label, this);
         action->setCheckable(true);
         action->setChecked(theme.id == stored);

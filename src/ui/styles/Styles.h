@@ -8,18 +8,12 @@
 class QAbstractItemView;
 class QWidget;
 
-// Colour themes and the application style sheet.
+// The application style sheet, built from the window colours of the theme table (theme/Themes.h).
 class Styles {
 public:
     // Ordered colour key -> CSS colour text.
     using Palette = QList<QPair<QString, QString>>;
-    struct Theme {
-        QString id;
-        QString label; // menu label
-    };
 
-    // Theme id -> palette, in menu order.
-    static const QList<QPair<QString, Palette>> THEMES;
     // The reader's highlight: the same in every theme.
     static const QString HIGHLIGHT_BG;
     static const QString HIGHLIGHT_FG;
@@ -27,8 +21,7 @@ public:
     static const QString FOUND_BG;
     static const QString CURRENT_FOUND_BG;
 
-    static const QList<Theme>& themes();
-    // The palette of the id, or the "dark" one for an id not in THEMES.
+    // The window colours of the id, or the "dark" ones for an id not in the table.
     static const Palette& palette(const QString& theme_name);
     static QString color(const Palette& palette, const QString& key);
     static QString get_theme_qss(const QString& theme_name);
