@@ -51,6 +51,9 @@ ProjectBuilder::ProjectBuilder(const QString& root) : root_(root) {
 ProjectBuilder::ProjectBuilder(std::shared_ptr<DbSession> session)
     : ProjectBuilder(QString(), std::move(session)) {}
 
+ProjectBuilder::ProjectBuilder(DbSession& session)
+    : ProjectBuilder(QString(), std::shared_ptr<DbSession>(&session, [](DbSession*) {})) {}
+
 ProjectBuilder ProjectBuilder::without_opening(const QString& root) {
     const QString database = ProjectFolder::make_layout(root);
     QFile::remove(database);
@@ -63,6 +66,10 @@ ProjectBuilder::~ProjectBuilder() {
     if (!session_ || !session_->in_transaction())
         return;
     try {
+        if (std::uncaught_exceptions() > exceptions_at_start_) {
+            session_->rollback();
+            return;
+        }
         session_->commit();
     } catch (const AppError& error) {
         qWarning("ProjectBuilder: the project was not committed: %s", qPrintable(error.message()));
@@ -74,9 +81,11 @@ QString ProjectBuilder::database() const {
                            : QDir(root_).filePath(QLatin1String(ProjectFolder::database_file_name));
 }
 
-ProjectBuilder& ProjectBuilder::project(const QString& nome) {
+ProjectBuilder& ProjectBuilder::project(const QString& nome,
+                                        const std::optional<QString>& descricao) {
     Projeto projeto;
     projeto.nome = nome;
+    projeto.descricao = descricao;
     return project(std::move(projeto));
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -153,14 +154,17 @@ public:
     explicit ProjectBuilder(const QString& root);
     // Adds to a project open elsewhere.
     explicit ProjectBuilder(std::shared_ptr<DbSession> session);
+    // The same on a handle the caller keeps.
+    explicit ProjectBuilder(DbSession& session);
     // The folder laid out and its database given its tables only, on a handle of its own: a
     // project as an earlier version left it, without what opening adds. It is not opened.
     static ProjectBuilder without_opening(const QString& root);
 
     ProjectBuilder(ProjectBuilder&&) = default;
+    // Commits what is pending; rolls it back when an exception leaves the scope.
     ~ProjectBuilder();
 
-    ProjectBuilder& project(const QString& nome);
+    ProjectBuilder& project(const QString& nome, const std::optional<QString>& descricao = {});
     ProjectBuilder& project(Projeto projeto);
     ProjectBuilder& subject(Sujeito sujeito);
     // A subject by its code, its attributes set by the function.
@@ -205,6 +209,7 @@ private:
     QList<qint64> categorias_, espacialidades_, sujeitos_;
     QHash<QString, qint64> categoria_by_name_, espacialidade_by_name_, sujeito_by_code_;
     qint64 last_evocation_ = 0;
+    int exceptions_at_start_ = std::uncaught_exceptions();
 };
 
 } // namespace TestSupport
