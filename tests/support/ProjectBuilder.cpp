@@ -173,7 +173,14 @@ qint64 ProjectBuilder::code_id(const QString& nome, bool categoria) {
     if (const auto it = added.constFind(nome); it != added.constEnd())
         return *it;
     std::optional<qint64> found;
-    if (categoria) {
+    if (exact_code_names_) {
+        const QHash<qint64, QString> names = categoria
+                                                 ? CategoriaRepository::names_by_id(*session_)
+                                                 : EspacialidadeRepository::names_by_id(*session_);
+        for (auto it = names.constBegin(); it != names.constEnd(); ++it)
+            if (it.value() == nome && (!found || it.key() < *found))
+                found = it.key();
+    } else if (categoria) {
         if (const auto c = CategoriaRepository::find_nocase(*session_, nome))
             found = c->id;
     } else if (const auto e = EspacialidadeRepository::find_nocase(*session_, nome)) {
@@ -288,6 +295,11 @@ ProjectBuilder& ProjectBuilder::evocation(const GeneratedEvocation& g) {
 
 ProjectBuilder& ProjectBuilder::project_coder(const QString& nome) {
     CoderRepository::set_project_coder(*session_, nome);
+    return *this;
+}
+
+ProjectBuilder& ProjectBuilder::exact_code_names() {
+    exact_code_names_ = true;
     return *this;
 }
 

@@ -60,7 +60,7 @@ private:
 // first place of the selection (white space around the excerpt included) or else of the
 // excerpt. The excerpt literal is the one given, or the text of the span. Codes go by name: one
 // this builder added under exactly that name, else one the project has (ignoring case, as
-// coding does), else a new one.
+// coding does; by the exact name after ProjectBuilder::exact_code_names()), else a new one.
 struct Excerpt {
     Excerpt(const QString& categoria, const QString& espacialidade)
         : categoria(categoria), espacialidade(espacialidade) {}
@@ -180,6 +180,9 @@ public:
     ProjectBuilder& excerpts(const QList<Excerpt>& excerpts);
     ProjectBuilder& evocation(const GeneratedEvocation& evocation);
     ProjectBuilder& project_coder(const QString& nome);
+    // Codes named in excerpts are found by their exact name only, so that "rua" and "Rua" are
+    // two codes (as a project brought in from elsewhere may have them).
+    ProjectBuilder& exact_code_names();
     // A file in the project folder (a copy of a transcript in entrevistas/, ...).
     ProjectBuilder& file(const QString& relative_path, const QByteArray& bytes);
     ProjectBuilder& commit();
@@ -191,6 +194,7 @@ public:
 
     qint64 subject_id(const QString& codigo) const;
     qint64 interview_id(const QString& titulo) const;
+    // The code of that name (found as an excerpt finds it), made when missing.
     qint64 categoria_id(const QString& nome);
     qint64 espacialidade_id(const QString& nome);
     const QList<qint64>& interview_ids() const { return interviews_; }
@@ -209,6 +213,7 @@ private:
     QList<qint64> categorias_, espacialidades_, sujeitos_;
     QHash<QString, qint64> categoria_by_name_, espacialidade_by_name_, sujeito_by_code_;
     qint64 last_evocation_ = 0;
+    bool exact_code_names_ = false;
     int exceptions_at_start_ = std::uncaught_exceptions();
 };
 
