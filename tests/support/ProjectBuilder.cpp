@@ -223,7 +223,11 @@ qint64 ProjectBuilder::interview_id(const QString& titulo) const {
 ProjectBuilder& ProjectBuilder::excerpt(const Excerpt& x) {
     Evocacao ev;
     QString text;
-    if (x.entrevista.isEmpty()) {
+    if (x.entrevista_id) {
+        ev.entrevista_id = *x.entrevista_id;
+        const auto found = EntrevistaRepository::find(*session_, ev.entrevista_id);
+        text = found ? found->texto_extraido : QString();
+    } else if (x.entrevista.isEmpty()) {
         if (interviews_.isEmpty())
             wrong(QStringLiteral("an excerpt before any interview"));
         ev.entrevista_id = interviews_.last();

@@ -66,6 +66,7 @@ struct Excerpt {
         : categoria(categoria), espacialidade(espacialidade) {}
     // The interview by title; none: the interview added last.
     Excerpt& in(const QString& titulo) { return set(entrevista, titulo); }
+    Excerpt& in(qint64 id) { return set(entrevista_id, std::optional<qint64>(id)); }
     Excerpt& of(const QString& literal) { return set(trecho, literal); }
     Excerpt& selected(const QString& selection) { return set(selecao, selection); }
     Excerpt& span(qint64 from, qint64 to) {
@@ -91,6 +92,7 @@ struct Excerpt {
     QString categoria;
     QString espacialidade;
     QString entrevista;
+    std::optional<qint64> entrevista_id;
     QString trecho;
     QString selecao;
     qint64 start = -1, end = -1;
