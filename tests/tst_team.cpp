@@ -202,13 +202,8 @@ private slots:
         code(Study::session(), {{20, 30, "Lazer", "Praça"}, {50, 60, "Medo", "Casa"}});
         code(*b, {{0, 10, "Medo", "Rua"}, {22, 30, "Lazer", "Rua"}, {70, 80, "medo", "Casa"}});
         // B has an interview A lacks.
-        b->commit_work([](DbSession& s) {
-            Entrevista e;
-            e.titulo = "Só de B";
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = "b.txt";
-            e.texto_extraido = "texto só de B";
-            EntrevistaRepository::insert(s, e);
-        });
+        TestSupport::ProjectBuilder(*b).interview(
+            TestSupport::Interview("Só de B", "texto só de B").file("b.txt", QString("b.txt")));
 
         const auto r = CodingComparison::compare(Study::session(), *b);
         QCOMPARE(r.coders, QStringList({"Ana", "Bruno"}));
