@@ -2,10 +2,8 @@
 // evocations (text laid out and painted, list built), opening the coding dialog and saving one
 // more excerpt in a project of 50,000 evocations.
 #include "database/DatabaseManager.h"
-#include "database/EntrevistaRepository.h"
-#include "database/EvocacaoRepository.h"
-#include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
+#include "support/ProjectBuilder.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/main_window/MainWindow.h"
@@ -28,47 +26,33 @@ struct LargeProject {
     MainWindow window;
 
     LargeProject() {
-        DatabaseManager::get_instance().initialize_db(dir.filePath("projeto.tavessa"));
-        auto session = DatabaseManager::get_instance().get_session();
-        Projeto projeto;
-        projeto.nome = "Bench";
-        ProjetoRepository::insert(*session, projeto);
         const QString line = QStringLiteral(
             "Entrevistada: a praça do bairro é onde a gente se encontra, à noite \U0001F333 "
             "é outra coisa; a avenida São João virou só passagem de carro.\n");
-        Entrevista e;
-        e.titulo = "Grande";
-        e.nome_arquivo_original = "grande.txt";
-        e.caminho_relativo_arquivo = "entrevistas/grande.txt";
-        e.texto_extraido = line.repeated(text_chars / line.size() + 1).left(text_chars);
-        EntrevistaRepository::insert(*session, e);
-        Entrevista other = e;
-        other.titulo = "Outra";
-        other.texto_extraido = line.repeated(100);
-        EntrevistaRepository::insert(*session, other);
-        QList<qint64> categorias, espacialidades;
-        for (int i = 0; i < 40; ++i) {
-            CategoriaDiscursiva c;
-            c.nome = QStringLiteral("Categoria %1").arg(i);
-            categorias << CategoriaRepository::insert(*session, c);
-            EspacialidadeDiscursiva s;
-            s.nome = QStringLiteral("Espacialidade %1").arg(i);
-            espacialidades << EspacialidadeRepository::insert(*session, s);
-        }
+        TestSupport::ProjectBuilder builder(dir.path());
+        builder.project("Bench")
+            .interview(
+                TestSupport::Interview("Grande", TestSupport::repeated_text(line, text_chars))
+                    .file("grande.txt"))
+            .interview(TestSupport::Interview("Outra", line.repeated(100)).file("grande.txt"))
+            .categories(40, QStringLiteral("Categoria %1"))
+            .spatialities(40, QStringLiteral("Espacialidade %1"));
+        const QString& text = builder.text_of(0);
         for (int i = 0; i < evocations + other_evocations; ++i) {
-            Evocacao ev;
-            ev.entrevista_id = i < evocations ? e.id : other.id;
-            ev.categoria_id = categorias[i % 40];
-            ev.espacialidade_id = espacialidades[(i * 7) % 40];
-            ev.posicao_inicial = (i * 149) % (text_chars - 100);
-            ev.posicao_final = ev.posicao_inicial + 60;
-            ev.trecho_literal = e.texto_extraido.mid(ev.posicao_inicial, 60);
+            TestSupport::GeneratedEvocation ev;
+            ev.entrevista = i < evocations ? 0 : 1;
+            ev.categoria = i % 40;
+            ev.espacialidade = (i * 7) % 40;
+            ev.start = (i * 149) % (text_chars - 100);
+            ev.end = ev.start + 60;
+            ev.trecho = text.mid(ev.start, 60);
             ev.elementos = QStringLiteral("praça, rio %1, avenida").arg(i % 90);
             ev.sujeito_relacao = QStringLiteral("vizinho %1").arg(i % 30);
             ev.periodo = QStringLiteral("anos %1").arg(50 + i % 5 * 10);
-            EvocacaoRepository::insert(*session, ev);
+            builder.evocation(ev);
         }
-        session->commit();
+        builder.commit();
+        auto session = DatabaseManager::get_instance().get_session();
         window.project_root = dir.path();
         window.active_project = ProjetoRepository::first(*session);
         window.update_project_ui_state();

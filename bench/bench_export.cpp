@@ -3,12 +3,11 @@
 #include "backup/BackupService.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
-#include "database/EvocacaoRepository.h"
-#include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "exchange/QdpxExport.h"
 #include "exchange/QdpxImport.h"
 #include "exporters/ExportService.h"
+#include "support/ProjectBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,47 +28,29 @@ void build_project(int count) {
     delete project;
     project = new QTemporaryDir;
     evocations = count;
-    DatabaseManager::get_instance().initialize_db(project->filePath("projeto.tavessa"));
-    auto session = DatabaseManager::get_instance().get_session();
-    Projeto projeto;
-    projeto.nome = QStringLiteral("Bench");
-    ProjetoRepository::insert(*session, projeto);
-    QList<qint64> interviews, cats, esps;
-    for (int i = 0; i < 100; ++i) {
-        Entrevista e;
-        e.titulo = QStringLiteral("Entrevista %1").arg(i);
-        e.nome_arquivo_original = e.titulo + ".txt";
-        e.caminho_relativo_arquivo = "entrevistas/" + e.nome_arquivo_original;
-        // Long enough for the spans below: an exchange file with spans past the text's end
-        // would be refused when read back.
-        e.texto_extraido = QStringLiteral("a praça do bairro é onde a gente se encontra. ")
-                               .repeated(evocations / 40 + 4);
-        interviews << EntrevistaRepository::insert(*session, e);
-    }
-    for (int i = 0; i < 200; ++i) {
-        CategoriaDiscursiva c;
-        c.nome = QStringLiteral("Categoria %1").arg(i);
-        cats << CategoriaRepository::insert(*session, c);
-    }
-    for (int i = 0; i < 50; ++i) {
-        EspacialidadeDiscursiva s;
-        s.nome = QStringLiteral("Espacialidade %1").arg(i);
-        esps << EspacialidadeRepository::insert(*session, s);
-    }
+    TestSupport::ProjectBuilder builder(project->path());
+    builder.project(QStringLiteral("Bench"));
+    // Long enough for the spans below: an exchange file with spans past the text's end would be
+    // refused when read back.
+    const QString text = QStringLiteral("a praça do bairro é onde a gente se encontra. ")
+                             .repeated(evocations / 40 + 4);
+    for (int i = 0; i < 100; ++i)
+        builder.interview(TestSupport::Interview(QStringLiteral("Entrevista %1").arg(i), text));
+    builder.categories(200, QStringLiteral("Categoria %1"))
+        .spatialities(50, QStringLiteral("Espacialidade %1"));
     for (int i = 0; i < evocations; ++i) {
-        Evocacao ev;
-        ev.entrevista_id = interviews[i % 100];
-        ev.categoria_id = cats[(i * 7) % 200];
-        ev.espacialidade_id = esps[(i * 13) % 50];
-        ev.trecho_literal =
-            QStringLiteral("a praça do bairro é onde a gente se encontra; \"sempre\"");
-        ev.posicao_inicial = i;
-        ev.posicao_final = i + 55;
+        TestSupport::GeneratedEvocation ev;
+        ev.entrevista = i % 100;
+        ev.categoria = (i * 7) % 200;
+        ev.espacialidade = (i * 13) % 50;
+        ev.trecho = QStringLiteral("a praça do bairro é onde a gente se encontra; \"sempre\"");
+        ev.start = i;
+        ev.end = i + 55;
         ev.elementos = QStringLiteral("praça, rio %1, avenida").arg(i % 40);
-        ev.observacoes_analiticas = QStringLiteral("nota\ncom duas linhas");
-        EvocacaoRepository::insert(*session, ev);
+        ev.observacoes = QStringLiteral("nota\ncom duas linhas");
+        builder.evocation(ev);
     }
-    session->commit();
+    builder.commit();
 }
 
 void BM_ExportEvocationTable(benchmark::State& state) {

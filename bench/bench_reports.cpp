@@ -6,14 +6,11 @@
 #include "analysis/ExcerptReport.h"
 #include "charts/ChartService.h"
 #include "database/DatabaseManager.h"
-#include "database/EntrevistaRepository.h"
-#include "database/EvocacaoRepository.h"
 #include "database/FilterQuery.h"
-#include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
-#include "database/SujeitoRepository.h"
 #include "exporters/ExportService.h"
 #include "network/NetworkService.h"
+#include "support/ProjectBuilder.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
@@ -27,59 +24,36 @@ struct LargeProject {
     // With subjects, each evocation has one of 60 subjects (gender and age spread out) and an
     // excerpt of a sentence or two.
     LargeProject(int evocations, int categories, int spatialities, bool with_subjects = false) {
-        DatabaseManager::get_instance().initialize_db(dir.filePath("projeto.tavessa"));
-        auto session = DatabaseManager::get_instance().get_session();
-        Projeto projeto;
-        projeto.nome = "Bench";
-        ProjetoRepository::insert(*session, projeto);
-        Entrevista e;
-        e.titulo = "E";
-        e.nome_arquivo_original = "e.txt";
-        e.caminho_relativo_arquivo = "entrevistas/e.txt";
-        e.texto_extraido = "texto";
-        EntrevistaRepository::insert(*session, e);
-        QList<qint64> cats, esps;
-        for (int i = 0; i < categories; ++i) {
-            CategoriaDiscursiva c;
-            c.nome = QStringLiteral("Categoria discursiva de exemplo %1").arg(i);
-            cats << CategoriaRepository::insert(*session, c);
-        }
-        for (int i = 0; i < spatialities; ++i) {
-            EspacialidadeDiscursiva s;
-            s.nome = QStringLiteral("Espacialidade %1").arg(i);
-            esps << EspacialidadeRepository::insert(*session, s);
-        }
-        QList<qint64> subjects;
-        if (with_subjects)
-            for (int i = 0; i < 60; ++i) {
-                Sujeito s;
-                s.codigo_pseudonimo = QStringLiteral("SUJ_%1").arg(i, 3, 10, QLatin1Char('0'));
-                s.genero = i % 3 == 0 ? QStringLiteral("Masculino") : QStringLiteral("Feminino");
-                s.idade = 18 + (i * 7) % 60;
-                s.bairro = QStringLiteral("Bairro %1").arg(i % 6);
-                subjects << SujeitoRepository::insert(*session, s);
-            }
-        quint32 seed = 11;
-        auto next = [&seed](int n) {
-            seed = seed * 1103515245u + 12345u;
-            return static_cast<int>((seed >> 16) % static_cast<quint32>(n));
-        };
+        TestSupport::ProjectBuilder builder(dir.path());
+        builder.project("Bench")
+            .interview(TestSupport::Interview("E", "texto").file("e.txt"))
+            .categories(categories, QStringLiteral("Categoria discursiva de exemplo %1"))
+            .spatialities(spatialities, QStringLiteral("Espacialidade %1"));
+        const int subjects = with_subjects ? 60 : 0;
+        for (int i = 0; i < subjects; ++i)
+            builder.subject(QStringLiteral("SUJ_%1").arg(i, 3, 10, QLatin1Char('0')),
+                            [i](Sujeito& s) {
+                                s.genero = i % 3 == 0 ? QStringLiteral("Masculino")
+                                                      : QStringLiteral("Feminino");
+                                s.idade = 18 + (i * 7) % 60;
+                                s.bairro = QStringLiteral("Bairro %1").arg(i % 6);
+                            });
+        TestSupport::SeededRandom random(11);
         for (int i = 0; i < evocations; ++i) {
-            Evocacao ev;
-            ev.entrevista_id = e.id;
-            ev.categoria_id = cats[std::min(next(categories), next(categories))];
-            ev.espacialidade_id = esps[next(spatialities)];
-            ev.trecho_literal = QStringLiteral("trecho");
+            TestSupport::GeneratedEvocation ev;
+            ev.categoria = std::min(random.next(categories), random.next(categories));
+            ev.espacialidade = random.next(spatialities);
+            ev.trecho = QStringLiteral("trecho");
             if (with_subjects) {
-                ev.sujeito_id = subjects[i % subjects.size()];
-                ev.trecho_literal = QStringLiteral("A praça do bairro é onde a gente se encontra "
-                                                   "depois do trabalho, perto do rio (%1).")
-                                        .arg(i);
+                ev.sujeito = i % subjects;
+                ev.trecho = QStringLiteral("A praça do bairro é onde a gente se encontra "
+                                           "depois do trabalho, perto do rio (%1).")
+                                .arg(i);
                 ev.elementos = QStringLiteral("praça, rio");
             }
-            EvocacaoRepository::insert(*session, ev);
+            builder.evocation(ev);
         }
-        session->commit();
+        builder.commit();
     }
 };
 

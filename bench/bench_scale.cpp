@@ -10,18 +10,13 @@
 // writes the REFI-QDA file the import reads), so that no measured process pays for it. The
 // projects are written as a project of an earlier version left them, without the indexes that
 // opening adds, so the same files serve a build of any version.
-#include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
-#include "database/EntrevistaRepository.h"
-#include "database/EvocacaoRepository.h"
-#include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
-#include "database/Schema.h"
-#include "database/SujeitoRepository.h"
 #include "exchange/QdpxExport.h"
 #include "exchange/QdpxImport.h"
 #include "exporters/ExportService.h"
 #include "search/ProjectSearch.h"
+#include "support/ProjectBuilder.h"
 #include "team/EvocationMerge.h"
 #include "ui/main_window/MainWindow.h"
 
@@ -98,90 +93,56 @@ const QStringList sentences = {
     QStringLiteral("Eu gosto daqui, mas queria mais segurança. "),
 };
 
-quint32 seed = 20261218;
-int next_int(int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<quint32>(n));
-}
-
-QString transcript(int number) {
-    QString text = QStringLiteral("Entrevista %1. ").arg(number);
-    while (text.size() < text_length)
-        text += sentences[next_int(sentences.size())];
-    text.truncate(text_length);
-    return text;
-}
-
 // One coder's project. The second coder moves some starts, recodes some spatialities and
 // leaves some excerpts out, as in a real pair of codings.
-void build(const QString& path, const QString& coder, const QStringList& texts, bool second) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    auto session = DbSession::open(path, DbAccess::ReadWrite);
-    Schema::create_missing_tables(*session);
-    session->commit_work([&](DbSession& s) {
-        Projeto projeto;
-        projeto.nome = QStringLiteral("Arquivo do grupo");
-        ProjetoRepository::insert(s, projeto);
-        CoderRepository::set_project_coder(s, coder);
-        QList<qint64> cats, esps;
-        for (int i = 0; i < category_count; ++i) {
-            CategoriaDiscursiva c;
-            c.nome = QStringLiteral("Categoria %1").arg(i);
-            cats << CategoriaRepository::insert(s, c);
+void build(const QString& root, const QString& coder, const QStringList& texts, bool second) {
+    auto builder = TestSupport::ProjectBuilder::without_opening(root);
+    builder.project(QStringLiteral("Arquivo do grupo"))
+        .project_coder(coder)
+        .categories(category_count, QStringLiteral("Categoria %1"))
+        .spatialities(spatiality_count, QStringLiteral("Espacialidade %1"));
+    qint64 n = 0;
+    for (int i = 0; i < interview_count; ++i) {
+        const QString subject = QStringLiteral("SUJ_%1").arg(i, 3, 10, QLatin1Char('0'));
+        builder.subject(subject, [i](Sujeito& s) {
+            s.genero = i % 3 == 0 ? QStringLiteral("Masculino") : QStringLiteral("Feminino");
+            s.idade = 18 + (i * 7) % 60;
+            s.bairro = QStringLiteral("Bairro %1").arg(i % 12);
+        });
+        builder.interview(
+            TestSupport::Interview(QStringLiteral("Entrevista %1").arg(i, 3, 10, QLatin1Char('0')),
+                                   texts[i])
+                .subject(subject));
+        const QString& text = texts[i];
+        const int here =
+            evocation_count / interview_count + (i < evocation_count % interview_count ? 1 : 0);
+        for (int k = 0; k < here; ++k, ++n) {
+            if (second && n % 11 == 0)
+                continue;
+            qint64 start = qint64(k) * (text_length - 120) / here + (second && n % 3 == 0);
+            qint64 end = start + 30 + n % 90;
+            while (text.at(start).isSpace())
+                ++start;
+            while (text.at(end - 1).isSpace())
+                --end;
+            TestSupport::GeneratedEvocation ev;
+            ev.entrevista = i;
+            ev.sujeito = i;
+            ev.categoria = (n * 7) % category_count;
+            ev.espacialidade = (n * 13 + (second && n % 5 == 0 ? 1 : 0)) % spatiality_count;
+            ev.start = start;
+            ev.end = end;
+            ev.elementos = QStringLiteral("praça, rio %1").arg(n % 40);
+            if (n % 4 == 0)
+                ev.sujeito_relacao = QStringLiteral("vizinho %1").arg(n % 30);
+            if (n % 5 == 0)
+                ev.periodo = QStringLiteral("anos %1").arg(50 + n % 5 * 10);
+            if (n % 10 == 0)
+                ev.observacoes = QStringLiteral("nota\ncom duas linhas");
+            builder.evocation(ev);
         }
-        for (int i = 0; i < spatiality_count; ++i) {
-            EspacialidadeDiscursiva e;
-            e.nome = QStringLiteral("Espacialidade %1").arg(i);
-            esps << EspacialidadeRepository::insert(s, e);
-        }
-        qint64 n = 0;
-        for (int i = 0; i < interview_count; ++i) {
-            Sujeito sujeito;
-            sujeito.codigo_pseudonimo = QStringLiteral("SUJ_%1").arg(i, 3, 10, QLatin1Char('0'));
-            sujeito.genero = i % 3 == 0 ? QStringLiteral("Masculino") : QStringLiteral("Feminino");
-            sujeito.idade = 18 + (i * 7) % 60;
-            sujeito.bairro = QStringLiteral("Bairro %1").arg(i % 12);
-            const qint64 sujeito_id = SujeitoRepository::insert(s, sujeito);
-            Entrevista e;
-            e.titulo = QStringLiteral("Entrevista %1").arg(i, 3, 10, QLatin1Char('0'));
-            e.nome_arquivo_original = e.titulo + QStringLiteral(".txt");
-            e.caminho_relativo_arquivo = QStringLiteral("entrevistas/") + e.nome_arquivo_original;
-            e.texto_extraido = texts[i];
-            e.sujeito_id = sujeito_id;
-            const qint64 interview = EntrevistaRepository::insert(s, e);
-            const int here =
-                evocation_count / interview_count + (i < evocation_count % interview_count ? 1 : 0);
-            for (int k = 0; k < here; ++k, ++n) {
-                if (second && n % 11 == 0)
-                    continue;
-                qint64 start = qint64(k) * (text_length - 120) / here + (second && n % 3 == 0);
-                qint64 end = start + 30 + n % 90;
-                const QString& text = e.texto_extraido;
-                while (text.at(start).isSpace())
-                    ++start;
-                while (text.at(end - 1).isSpace())
-                    --end;
-                Evocacao ev;
-                ev.entrevista_id = interview;
-                ev.sujeito_id = sujeito_id;
-                ev.categoria_id = cats[(n * 7) % category_count];
-                ev.espacialidade_id =
-                    esps[(n * 13 + (second && n % 5 == 0 ? 1 : 0)) % spatiality_count];
-                ev.posicao_inicial = start;
-                ev.posicao_final = end;
-                ev.trecho_literal = text.mid(start, end - start);
-                ev.elementos = QStringLiteral("praça, rio %1").arg(n % 40);
-                if (n % 4 == 0)
-                    ev.sujeito_relacao = QStringLiteral("vizinho %1").arg(n % 30);
-                if (n % 5 == 0)
-                    ev.periodo = QStringLiteral("anos %1").arg(50 + n % 5 * 10);
-                if (n % 10 == 0)
-                    ev.observacoes_analiticas = QStringLiteral("nota\ncom duas linhas");
-                EvocacaoRepository::insert(s, ev);
-            }
-        }
-    });
+    }
+    builder.commit();
 }
 
 // Builds what is missing, then opens both projects as the program opens a project (which
@@ -189,11 +150,13 @@ void build(const QString& path, const QString& coder, const QStringList& texts, 
 void prepare() {
     if (!QFileInfo::exists(ready_mark())) {
         QDir(folder()).removeRecursively();
+        TestSupport::SeededRandom random(20261218, 8);
         QStringList texts;
         for (int i = 0; i < interview_count; ++i)
-            texts << transcript(i);
-        build(project_a(), QStringLiteral("Ana"), texts, false);
-        build(project_b(), QStringLiteral("Bruno"), texts, true);
+            texts << TestSupport::transcript(QStringLiteral("Entrevista %1. ").arg(i), sentences,
+                                             text_length, random);
+        build(path_in(QStringLiteral("a")), QStringLiteral("Ana"), texts, false);
+        build(path_in(QStringLiteral("b")), QStringLiteral("Bruno"), texts, true);
         QFile mark(ready_mark());
         if (!mark.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(ready_mark()));

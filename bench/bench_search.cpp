@@ -2,10 +2,9 @@
 // project of 100 interviews of 30,000 characters (read from the database, with context);
 // marking every match of the 3,000,000-character interview in the reader.
 #include "database/DatabaseManager.h"
-#include "database/EntrevistaRepository.h"
-#include "database/ProjetoRepository.h"
 #include "search/ProjectSearch.h"
 #include "search/TextSearch.h"
+#include "support/ProjectBuilder.h"
 #include "ui/main_window/ReaderMarks.h"
 
 #include <QApplication>
@@ -21,7 +20,7 @@ const QString line = QStringLiteral(
     "é outra coisa; NÃO dá pra ficar, a avenida São João virou só passagem de carro.\n");
 
 QString transcript(int chars) {
-    return line.repeated(chars / line.size() + 1).left(chars);
+    return TestSupport::repeated_text(line, chars);
 }
 
 void BM_SearchLargeInterview(benchmark::State& state) {
@@ -38,21 +37,16 @@ BENCHMARK(BM_SearchLargeInterview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 void BM_SearchProject(benchmark::State& state) {
     QTemporaryDir dir;
-    DatabaseManager::get_instance().initialize_db(dir.filePath("projeto.tavessa"));
+    {
+        TestSupport::ProjectBuilder builder(dir.path());
+        builder.project("Bench");
+        const QString text = transcript(30000);
+        for (int i = 0; i < 100; ++i)
+            builder.interview(TestSupport::Interview(
+                QStringLiteral("Entrevista %1").arg(i, 3, 10, QLatin1Char('0')), text));
+        builder.commit();
+    }
     auto session = DatabaseManager::get_instance().get_session();
-    session->commit_work([](DbSession& db) {
-        Projeto p;
-        p.nome = "Bench";
-        ProjetoRepository::insert(db, p);
-        for (int i = 0; i < 100; ++i) {
-            Entrevista e;
-            e.titulo = QStringLiteral("Entrevista %1").arg(i, 3, 10, QLatin1Char('0'));
-            e.nome_arquivo_original = e.titulo + ".txt";
-            e.caminho_relativo_arquivo = "entrevistas/" + e.nome_arquivo_original;
-            e.texto_extraido = transcript(30000);
-            EntrevistaRepository::insert(db, e);
-        }
-    });
     qint64 hits = 0;
     for (auto _ : state) {
         hits = ProjectSearch::search(*session, QStringLiteral("gente"),

@@ -1,14 +1,9 @@
 // Two coders' projects of 50,000 evocations each over 100 interviews of 30,000 characters:
 // comparing them and merging one into the other, beside the evocation CSV export of one of
 // them (the reference, same run).
-#include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
-#include "database/EntrevistaRepository.h"
-#include "database/EvocacaoRepository.h"
-#include "database/NameRepository.h"
-#include "database/ProjetoRepository.h"
-#include "database/Schema.h"
 #include "exporters/ExportService.h"
+#include "support/ProjectBuilder.h"
 #include "team/CodingComparison.h"
 #include "team/EvocationMerge.h"
 
@@ -28,53 +23,33 @@ QTemporaryDir* folder = nullptr;
 
 // One coder's project; the second coder moves some boundaries, recodes some spatialities and
 // leaves some excerpts out.
-void build(const QString& path, const QString& coder, bool second) {
-    auto session = DbSession::open(path, DbAccess::ReadWrite);
-    Schema::create_missing_tables(*session);
-    session->commit_work([&](DbSession& s) {
-        Projeto projeto;
-        projeto.nome = QStringLiteral("Bench");
-        ProjetoRepository::insert(s, projeto);
-        CoderRepository::set_project_coder(s, coder);
-        QList<qint64> cats, esps;
-        for (int i = 0; i < 200; ++i) {
-            CategoriaDiscursiva c;
-            c.nome = QStringLiteral("Categoria %1").arg(i);
-            cats << CategoriaRepository::insert(s, c);
+void build(const QString& root, const QString& coder, bool second) {
+    auto builder = TestSupport::ProjectBuilder::without_opening(root);
+    builder.project(QStringLiteral("Bench"))
+        .project_coder(coder)
+        .categories(200, QStringLiteral("Categoria %1"))
+        .spatialities(50, QStringLiteral("Espacialidade %1"));
+    const QString text = TestSupport::repeated_text(
+        QStringLiteral("A praça do bairro é onde a gente se encontra. "), text_length);
+    for (int i = 0; i < interview_count; ++i) {
+        const QString title = QStringLiteral("Entrevista %1").arg(i);
+        builder.interview(TestSupport::Interview(title, QStringLiteral("%1 ").arg(i) + text)
+                              .file(title + ".txt", title + ".txt")); // each text its own
+        for (int k = 0; k < per_interview; ++k) {
+            const int n = i * per_interview + k;
+            if (second && n % 11 == 0)
+                continue; // left out
+            TestSupport::GeneratedEvocation ev;
+            ev.entrevista = i;
+            ev.categoria = (n * 7) % 200;
+            ev.espacialidade = (n * 13 + (second && n % 5 == 0 ? 1 : 0)) % 50;
+            ev.start = k * 58 + (second && n % 3 == 0 ? 4 : 0);
+            ev.end = k * 58 + 55;
+            ev.elementos = QStringLiteral("praça, rio %1").arg(n % 40);
+            builder.evocation(ev);
         }
-        for (int i = 0; i < 50; ++i) {
-            EspacialidadeDiscursiva e;
-            e.nome = QStringLiteral("Espacialidade %1").arg(i);
-            esps << EspacialidadeRepository::insert(s, e);
-        }
-        const QString sentence = QStringLiteral("A praça do bairro é onde a gente se encontra. ");
-        QString text;
-        while (text.size() < text_length)
-            text += sentence;
-        text.truncate(text_length);
-        for (int i = 0; i < interview_count; ++i) {
-            Entrevista e;
-            e.titulo = QStringLiteral("Entrevista %1").arg(i);
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = e.titulo + ".txt";
-            e.texto_extraido = QStringLiteral("%1 ").arg(i) + text; // each text its own
-            const qint64 interview = EntrevistaRepository::insert(s, e);
-            for (int k = 0; k < per_interview; ++k) {
-                const int n = i * per_interview + k;
-                if (second && n % 11 == 0)
-                    continue; // left out
-                Evocacao ev;
-                ev.entrevista_id = interview;
-                ev.categoria_id = cats[(n * 7) % 200];
-                ev.espacialidade_id = esps[(n * 13 + (second && n % 5 == 0 ? 1 : 0)) % 50];
-                ev.posicao_inicial = k * 58 + (second && n % 3 == 0 ? 4 : 0);
-                ev.posicao_final = k * 58 + 55;
-                ev.trecho_literal =
-                    e.texto_extraido.mid(ev.posicao_inicial, ev.posicao_final - ev.posicao_inicial);
-                ev.elementos = QStringLiteral("praça, rio %1").arg(n % 40);
-                EvocacaoRepository::insert(s, ev);
-            }
-        }
-    });
+    }
+    builder.commit();
 }
 
 QString path_a() {
@@ -88,10 +63,8 @@ void build_pair() {
     if (folder)
         return;
     folder = new QTemporaryDir;
-    QDir(folder->path()).mkpath(QStringLiteral("a"));
-    QDir(folder->path()).mkpath(QStringLiteral("b"));
-    build(path_a(), QStringLiteral("Ana"), false);
-    build(path_b(), QStringLiteral("Bruno"), true);
+    build(folder->filePath(QStringLiteral("a")), QStringLiteral("Ana"), false);
+    build(folder->filePath(QStringLiteral("b")), QStringLiteral("Bruno"), true);
     DatabaseManager::get_instance().initialize_db(path_a());
 }
 

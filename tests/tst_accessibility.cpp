@@ -1,6 +1,7 @@
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/ProjetoRepository.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/components/AutocompleteLineEdit.h"
@@ -85,18 +86,12 @@ private slots:
     void initTestCase() {
         TestSupport::enter_test_mode();
         dir = new QTemporaryDir;
-        TestSupport::open_database_in(*dir);
-        auto s = DatabaseManager::get_instance().get_session();
-        Projeto p;
-        p.nome = "P";
-        ProjetoRepository::insert(*s, p);
-        Entrevista e;
-        e.titulo = "E";
-        e.nome_arquivo_original = "e.txt";
-        e.caminho_relativo_arquivo = "entrevistas/e.txt";
-        e.texto_extraido = "texto";
-        interview = EntrevistaRepository::insert(*s, e);
-        s->commit();
+        interview = TestSupport::ProjectBuilder(dir->path())
+                        .project("P")
+                        .interview(TestSupport::Interview("E", "texto").file("e.txt"))
+                        .commit()
+                        .interview_ids()
+                        .first();
     }
     void cleanupTestCase() {
         DatabaseManager::get_instance().close();

@@ -7,6 +7,7 @@
 #include "database/ProjetoRepository.h"
 #include "exchange/QdpxExport.h"
 #include "exporters/ExportService.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "theme/ChartPalette.h"
 
@@ -74,39 +75,23 @@ struct Project {
     QString root = dir.path();
     QString database = dir.filePath("projeto.tavessa");
     Project() {
-        QDir().mkpath(root + "/exportacoes");
-        DatabaseManager::get_instance().initialize_db(database);
-        DatabaseManager::get_instance().get_session()->commit_work([](DbSession& s) {
-            Projeto p;
-            p.nome = "Vila Nova";
-            ProjetoRepository::insert(s, p);
-            Entrevista e;
-            e.titulo = "Entrevista Maria";
-            e.nome_arquivo_original = "maria.txt";
-            e.caminho_relativo_arquivo = "entrevistas/maria.txt";
-            e.texto_extraido = QString::fromUtf8("A praça 🌳 é nossa.\nÀ noite, a rua.");
-            const qint64 entrevista = EntrevistaRepository::insert(s, e);
-            QList<qint64> cats, esps;
-            for (const char* n : {"Sociabilidade", "Medo"}) {
-                CategoriaDiscursiva c;
-                c.nome = QString::fromUtf8(n);
-                cats << CategoriaRepository::insert(s, c);
-            }
-            for (const char* n : {"Praça", "Rua"}) {
-                EspacialidadeDiscursiva c;
-                c.nome = QString::fromUtf8(n);
-                esps << EspacialidadeRepository::insert(s, c);
-            }
-            for (int i = 0; i < 5; ++i) {
-                Evocacao ev;
-                ev.entrevista_id = entrevista;
-                ev.categoria_id = cats[i % 2];
-                ev.espacialidade_id = esps[(i / 2) % 2];
-                ev.trecho_literal = QString::fromUtf8("trecho; com \"aspas\"\ne linha");
-                ev.elementos = "praça, banco";
-                EvocacaoRepository::insert(s, ev);
-            }
-        });
+        TestSupport::ProjectBuilder project(root);
+        project.project("Vila Nova")
+            .interview(
+                TestSupport::Interview("Entrevista Maria",
+                                       QString::fromUtf8("A praça 🌳 é nossa.\nÀ noite, a rua."))
+                    .file("maria.txt"))
+            .category("Sociabilidade")
+            .category("Medo")
+            .spatiality("Praça")
+            .spatiality("Rua");
+        const QStringList cats = {"Sociabilidade", "Medo"}, esps = {"Praça", "Rua"};
+        for (int i = 0; i < 5; ++i)
+            project.excerpt(TestSupport::Excerpt(cats[i % 2], esps[(i / 2) % 2])
+                                .span(0, 0)
+                                .of(QString::fromUtf8("trecho; com \"aspas\"\ne linha"))
+                                .elements("praça, banco"));
+        project.commit();
         DatabaseManager::get_instance().close();
     }
     // Opens the project in this process, as the window does.
@@ -222,6 +207,7 @@ private slots:
     // in a snapshot before it upgrades it.
     void older_schema_is_read_and_upgraded_with_a_copy() {
         Project p;
+        QVERIFY(QDir(p.root + "/backups").removeRecursively()); // never copied: no folder yet
         {
             auto raw = DbSession::open(p.database, DbAccess::ReadWrite);
             raw->run("ALTER TABLE evocacao DROP COLUMN periodo");

@@ -13,6 +13,7 @@
 #include "database/SujeitoRepository.h"
 #include "models/EvocationFilter.h"
 #include "support/ModalDialog.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
 #include "theme/Themes.h"
@@ -85,14 +86,6 @@ qint64 count_of(const QString& sql) {
     return count_of(*session(), sql);
 }
 
-template <typename Repository, typename Entity> qint64 code_in(DbSession& s, const QString& name) {
-    if (const auto found = Repository::find_nocase(s, name))
-        return found->id;
-    Entity entity;
-    entity.nome = name;
-    return Repository::insert(s, entity);
-}
-
 struct Span {
     QString interview;
     qint64 start, end;
@@ -101,23 +94,12 @@ struct Span {
 
 // Evocations on the interview of that title, their excerpts cut from its text.
 void code(DbSession& session, const QList<Span>& spans) {
-    session.commit_work([&](DbSession& s) {
-        for (const Span& span : spans) {
-            Statement q = s.run(QStringLiteral("SELECT id, texto_extraido FROM entrevista WHERE "
-                                               "titulo = ?"),
-                                {span.interview});
-            QVERIFY(q.next());
-            Evocacao e;
-            e.entrevista_id = q.int64(0);
-            e.trecho_literal = q.text(1).mid(span.start, span.end - span.start);
-            e.posicao_inicial = span.start;
-            e.posicao_final = span.end;
-            e.categoria_id = code_in<CategoriaRepository, CategoriaDiscursiva>(s, span.categoria);
-            e.espacialidade_id =
-                code_in<EspacialidadeRepository, EspacialidadeDiscursiva>(s, span.espacialidade);
-            EvocacaoRepository::insert(s, e);
-        }
-    });
+    TestSupport::ProjectBuilder project(session);
+    for (const Span& span : spans)
+        project.excerpt(TestSupport::Excerpt(span.categoria, span.espacialidade)
+                            .in(span.interview)
+                            .span(span.start, span.end));
+    project.commit();
 }
 
 // WCAG contrast ratio of two colours (1 to 21).
@@ -157,33 +139,15 @@ struct Study {
     MainWindow window;
 
     Study() {
-        for (const QString& sub : ProjectFolder::sub_folders())
-            QDir().mkpath(root + QLatin1Char('/') + sub);
-        DatabaseManager::get_instance().initialize_db(database);
-        session()->commit_work([](DbSession& s) {
-            Projeto p;
-            p.nome = QStringLiteral("Estudo");
-            ProjetoRepository::insert(s, p);
-            QList<qint64> subjects;
-            for (const auto& [code, genero] :
-                 {std::pair{"S01", "Feminino"}, {"S02", "Masculino"}}) {
-                Sujeito sujeito;
-                sujeito.codigo_pseudonimo = QString::fromUtf8(code);
-                sujeito.genero = QString::fromUtf8(genero);
-                subjects << SujeitoRepository::insert(s, sujeito);
-            }
-            for (const auto& [title, text, subject] :
-                 {std::tuple{"Um", text_one, subjects[0]}, {"Dois", text_two, subjects[1]}}) {
-                Entrevista e;
-                e.titulo = QString::fromUtf8(title);
-                e.nome_arquivo_original = e.titulo + QStringLiteral(".txt");
-                e.caminho_relativo_arquivo =
-                    QStringLiteral("entrevistas/") + e.nome_arquivo_original;
-                e.texto_extraido = text;
-                e.sujeito_id = subject;
-                EntrevistaRepository::insert(s, e);
-            }
-        });
+        auto person = [](const char* genero) {
+            return [genero](Sujeito& s) { s.genero = QString::fromUtf8(genero); };
+        };
+        TestSupport::ProjectBuilder(root)
+            .project(QStringLiteral("Estudo"))
+            .subject("S01", person("Feminino"))
+            .subject("S02", person("Masculino"))
+            .interview(TestSupport::Interview("Um", text_one).subject("S01"))
+            .interview(TestSupport::Interview("Dois", text_two).subject("S02"));
         code(*session(), {{"Um", 0, 4, "Medo", "Rua"},
                           {"Um", 14, 19, "Lazer", "Praça"},
                           {"Dois", 3, 8, "Medo", "Praça"}});

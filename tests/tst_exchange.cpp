@@ -15,6 +15,7 @@
 #include "exchange/QdpxExport.h"
 #include "exchange/QdpxImport.h"
 #include "support/DocxFactory.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -157,100 +158,81 @@ Timestamp at(const char* text) {
 // The projects whose exports must come back whole.
 enum Fixture { Small, Empty, Coders, SubjectsAndSpans, SpansOnWhiteSpace };
 
-void build(Fixture fixture) {
-    session()->commit_work([&](DbSession& s) {
-        Projeto p;
-        p.nome = "Vila Nova <b>&</b>";
-        p.descricao = "Estudo de caso.\nSegunda linha.";
-        if (fixture == SubjectsAndSpans)
-            p.observacoes_metodologicas = "Entrevistas semiestruturadas.";
-        ProjetoRepository::insert(s, p);
-        if (fixture == Empty)
-            return;
-        Sujeito maria;
-        maria.codigo_pseudonimo = "MARIA_01";
-        maria.idade = 54;
-        maria.bairro = "Centro";
-        const qint64 maria_id = SujeitoRepository::insert(s, maria);
-        const QString text =
-            QString::fromUtf8("😀 A praça 🌳 é onde a gente se encontra.\n\tÀ noite, a rua.");
-        Entrevista e;
-        e.titulo = "Entrevista Maria";
-        e.nome_arquivo_original = e.caminho_relativo_arquivo = "maria.txt";
-        e.texto_extraido = text;
-        e.sujeito_id = maria_id;
-        const qint64 interview = EntrevistaRepository::insert(s, e);
-        auto name = [&](auto entity, const QString& nome) {
-            entity.nome = nome;
-            return NameRepository<decltype(entity)>::insert(s, entity);
-        };
-        const qint64 rua_cat = name(CategoriaDiscursiva{}, "Rua");
-        const qint64 periodos = name(CategoriaDiscursiva{}, "Períodos");
-        const qint64 praca = name(EspacialidadeDiscursiva{}, "Praça");
-        const qint64 rua_esp = name(EspacialidadeDiscursiva{}, "rua");
-        name(CategoriaDiscursiva{}, "Sem uso");
-        // span: the selection, when it reaches beyond the excerpt (white space at its ends,
-        // which the excerpt leaves out as coding does).
-        auto code = [&](qint64 entrevista, const QString& excerpt, qint64 cat, qint64 esp,
-                        const std::optional<QString>& elements, const std::optional<QString>& notes,
-                        std::optional<qint64> own_subject = std::nullopt,
-                        const QString& span = {}) {
-            const QString selected = span.isEmpty() ? excerpt : span;
-            Q_ASSERT(text.contains(selected) && selected.contains(excerpt));
-            Evocacao ev;
-            ev.entrevista_id = entrevista;
-            ev.sujeito_id = own_subject;
-            ev.categoria_id = cat;
-            ev.espacialidade_id = esp;
-            ev.trecho_literal = excerpt;
-            ev.posicao_inicial = text.indexOf(selected);
-            ev.posicao_final = ev.posicao_inicial + selected.size();
-            ev.elementos = elements;
-            ev.periodo = "noite";
-            ev.sujeito_relacao = "vizinhos & amigos";
-            ev.observacoes_analiticas = notes;
-            ev.data_criacao = at("2024-07-01 09:30:15.123456");
-            ev.data_edicao = at("2024-07-02 18:00:00.000000");
-            EvocacaoRepository::insert_keeping_times(s, ev);
-            return ev.id;
-        };
-        code(interview, QString::fromUtf8("praça 🌳 é"), rua_cat, praca, "RUA, banco",
-             "nota com <marcas> & \"aspas\"\nem duas linhas");
-        const qint64 second = code(interview, QString::fromUtf8("À noite, a rua."), periodos,
-                                   rua_esp, "rua", std::nullopt, maria_id);
-        if (fixture == Coders) {
-            CoderRepository::set_project_coder(s, "Ana");
-            CoderRepository::set_evocation_coder(s, second, "Bruno Müller");
-        }
-        if (fixture == SubjectsAndSpans) {
-            Sujeito joao;
-            joao.codigo_pseudonimo = "JOAO_02";
-            joao.nome_opcional = "João";
-            joao.genero = "Masculino";
-            joao.raca_cor = "Preta";
-            joao.filhos = 2;
-            joao.ano = 2023;
-            joao.escolaridade_autor = "Médio";
-            const qint64 joao_id = SujeitoRepository::insert(s, joao);
-            Entrevista other = e;
-            other.titulo = "Grupo focal";
-            other.sujeito_id.reset();
-            const qint64 group = EntrevistaRepository::insert(s, other);
-            // Two evocations of one span, one with a subject of its own.
-            code(group, QString::fromUtf8("A praça"), rua_cat, praca, std::nullopt, "primeira");
-            code(group, QString::fromUtf8("A praça"), periodos, rua_esp, std::nullopt, "segunda",
-                 joao_id);
-        }
-        if (fixture == SpansOnWhiteSpace) {
-            // Selections that begin or end on white space (a line break, a tab, spaces): the
-            // excerpt is shorter than the span, and the notes quote the excerpt.
-            code(interview, QString::fromUtf8("é onde a gente se encontra."), rua_cat, rua_esp,
-                 "praça", "bordas: espaço antes, quebra e tab depois", std::nullopt,
-                 QString::fromUtf8(" é onde a gente se encontra.\n\t"));
-            code(interview, QString::fromUtf8("A praça 🌳"), periodos, praca, std::nullopt,
-                 "termina num espaço", std::nullopt, QString::fromUtf8("A praça 🌳 "));
-        }
-    });
+void build(const QString& root, Fixture fixture) {
+    using TestSupport::Excerpt;
+    using TestSupport::Interview;
+    Projeto p;
+    p.nome = "Vila Nova <b>&</b>";
+    p.descricao = "Estudo de caso.\nSegunda linha.";
+    if (fixture == SubjectsAndSpans)
+        p.observacoes_metodologicas = "Entrevistas semiestruturadas.";
+    TestSupport::ProjectBuilder project(root);
+    project.project(p);
+    if (fixture == Empty)
+        return;
+    const QString text =
+        QString::fromUtf8("😀 A praça 🌳 é onde a gente se encontra.\n\tÀ noite, a rua.");
+    project
+        .subject("MARIA_01",
+                 [](Sujeito& s) {
+                     s.idade = 54;
+                     s.bairro = "Centro";
+                 })
+        .interview(Interview("Entrevista Maria", text)
+                       .subject("MARIA_01")
+                       .file("maria.txt", QString("maria.txt")))
+        .category("Rua")
+        .category("Períodos")
+        .spatiality("Praça")
+        .spatiality("rua")
+        .category("Sem uso");
+    // The selection is given when it reaches beyond the excerpt (white space at its ends, which
+    // the excerpt leaves out as coding does).
+    auto code = [&](const QString& excerpt, const char* categoria, const char* espacialidade) {
+        return Excerpt(categoria, espacialidade)
+            .of(excerpt)
+            .period("noite")
+            .relation("vizinhos & amigos")
+            .times(at("2024-07-01 09:30:15.123456"), at("2024-07-02 18:00:00.000000"));
+    };
+    project.excerpt(code(QString::fromUtf8("praça 🌳 é"), "Rua", "Praça")
+                        .elements("RUA, banco")
+                        .notes("nota com <marcas> & \"aspas\"\nem duas linhas"));
+    project.excerpt(code(QString::fromUtf8("À noite, a rua."), "Períodos", "rua")
+                        .elements("rua")
+                        .subject("MARIA_01")
+                        .coded_by(fixture == Coders ? "Bruno Müller" : ""));
+    if (fixture == Coders)
+        project.project_coder("Ana");
+    if (fixture == SubjectsAndSpans) {
+        project
+            .subject("JOAO_02",
+                     [](Sujeito& s) {
+                         s.nome_opcional = "João";
+                         s.genero = "Masculino";
+                         s.raca_cor = "Preta";
+                         s.filhos = 2;
+                         s.ano = 2023;
+                         s.escolaridade_autor = "Médio";
+                     })
+            .interview(Interview("Grupo focal", text).file("maria.txt", QString("maria.txt")));
+        // Two evocations of one span, one with a subject of its own.
+        project.excerpt(code(QString::fromUtf8("A praça"), "Rua", "Praça").notes("primeira"));
+        project.excerpt(code(QString::fromUtf8("A praça"), "Períodos", "rua")
+                            .notes("segunda")
+                            .subject("JOAO_02"));
+    }
+    if (fixture == SpansOnWhiteSpace) {
+        // Selections that begin or end on white space (a line break, a tab, spaces): the
+        // excerpt is shorter than the span, and the notes quote the excerpt.
+        project.excerpt(code(QString::fromUtf8("é onde a gente se encontra."), "Rua", "rua")
+                            .selected(QString::fromUtf8(" é onde a gente se encontra.\n\t"))
+                            .elements("praça")
+                            .notes("bordas: espaço antes, quebra e tab depois"));
+        project.excerpt(code(QString::fromUtf8("A praça 🌳"), "Períodos", "Praça")
+                            .selected(QString::fromUtf8("A praça 🌳 "))
+                            .notes("termina num espaço"));
+    }
 }
 
 QString zip_folder(const QString& folder, const QString& target,
@@ -340,8 +322,7 @@ private slots:
     void corvelo_export_comes_back_whole() {
         QFETCH(int, fixture);
         QTemporaryDir original, work;
-        TestSupport::open_database_in(original);
-        build(Fixture(fixture));
+        build(original.path(), Fixture(fixture));
         const QStringList before = snapshot(*session());
         const QString first = work.filePath("a.qdpx");
         QdpxExport::export_project(first);
@@ -850,8 +831,7 @@ private slots:
     // file (and a clear refusal without one), rows read back from the new projects.
     void import_command() {
         QTemporaryDir original, work;
-        TestSupport::open_database_in(original);
-        build(SubjectsAndSpans);
+        build(original.path(), SubjectsAndSpans);
         const QStringList before = snapshot(*session());
         DatabaseManager::get_instance().close();
         QCOMPARE(run_corvelo({"export-qdpx", original.path(), "-o", work.filePath("a.qdpx")}), 0);

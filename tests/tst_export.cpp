@@ -8,6 +8,7 @@
 #include "database/SujeitoRepository.h"
 #include "exporters/ExportService.h"
 #include "formats/CsvWriter.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -70,58 +71,34 @@ namespace {
 // A project whose evocations are described by Evo rows, inserted in order.
 struct Project {
     QTemporaryDir dir;
-    QHash<QString, qint64> interviews, categories, spatialities, subjects;
+    TestSupport::ProjectBuilder builder{dir.path()};
 
-    Project() {
-        TestSupport::open_database_in(dir);
-        QDir().mkpath(dir.filePath("exportacoes"));
-        Projeto projeto;
-        projeto.nome = "P";
-        ProjetoRepository::insert(*session(), projeto);
-        session()->commit();
-    }
+    Project() { builder.exact_code_names().project("P").commit(); }
+    // The interview of that title, made when missing (or fresh: another of the same title).
     qint64 interview(const QString& titulo, bool fresh = false) {
-        if (fresh || !interviews.contains(titulo)) {
-            Entrevista e;
-            e.titulo = titulo;
-            e.nome_arquivo_original = titulo + ".txt";
-            e.caminho_relativo_arquivo = "entrevistas/x";
-            e.texto_extraido = "";
-            interviews[titulo] = EntrevistaRepository::insert(*session(), e);
+        if (fresh || !known_interviews.contains(titulo)) {
+            builder.interview(
+                TestSupport::Interview(titulo, "").file(titulo + ".txt", "entrevistas/x"));
+            known_interviews.insert(titulo);
         }
-        return interviews[titulo];
-    }
-    template <typename Entity> qint64 name_id(QHash<QString, qint64>& ids, const QString& nome) {
-        if (!ids.contains(nome)) {
-            Entity entity;
-            entity.nome = nome;
-            ids[nome] = NameRepository<Entity>::insert(*session(), entity);
-        }
-        return ids[nome];
+        return builder.interview_id(titulo);
     }
     qint64 add(const Evo& evo, std::optional<qint64> interview_id = {}) {
-        Evocacao ev;
-        ev.entrevista_id = interview_id.value_or(interview(evo.entrevista));
-        ev.categoria_id = name_id<CategoriaDiscursiva>(categories, evo.categoria);
-        ev.espacialidade_id = name_id<EspacialidadeDiscursiva>(spatialities, evo.espacialidade);
-        if (!evo.sujeito.isEmpty()) {
-            if (!subjects.contains(evo.sujeito)) {
-                Sujeito s;
-                s.codigo_pseudonimo = evo.sujeito;
-                subjects[evo.sujeito] = SujeitoRepository::insert(*session(), s);
-            }
-            ev.sujeito_id = subjects[evo.sujeito];
+        if (!evo.sujeito.isEmpty() && !known_subjects.contains(evo.sujeito)) {
+            builder.subject(evo.sujeito);
+            known_subjects.insert(evo.sujeito);
         }
-        ev.trecho_literal = evo.trecho;
-        ev.posicao_inicial = 3;
-        ev.posicao_final = 3 + evo.trecho.size();
-        ev.elementos = evo.elementos;
-        ev.sujeito_relacao = evo.relacao;
-        ev.periodo = evo.periodo;
-        ev.observacoes_analiticas = evo.notas;
-        const qint64 id = EvocacaoRepository::insert(*session(), ev);
-        session()->commit();
-        return id;
+        builder.excerpt(TestSupport::Excerpt(evo.categoria, evo.espacialidade)
+                            .in(interview_id.value_or(interview(evo.entrevista)))
+                            .span(3, 3 + evo.trecho.size())
+                            .of(evo.trecho)
+                            .subject(evo.sujeito)
+                            .elements(evo.elementos)
+                            .relation(evo.relacao)
+                            .period(evo.periodo)
+                            .notes(evo.notas));
+        builder.commit();
+        return builder.last_evocation_id();
     }
     QString file(const QString& name) const { return dir.filePath("exportacoes/" + name); }
 
@@ -130,6 +107,9 @@ struct Project {
         ExportService::export_gephi_network(file("n.csv"), file("e.csv"), a, b);
         return {lines_of(file("n.csv")).mid(1), lines_of(file("e.csv")).mid(1)};
     }
+
+private:
+    QSet<QString> known_interviews, known_subjects;
 };
 
 const QString header =

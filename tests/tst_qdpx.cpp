@@ -12,6 +12,7 @@
 #include "exchange/StableGuids.h"
 #include "formats/DeflatePieces.h"
 #include "formats/XmlOut.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/main_window/MainWindow.h"
@@ -65,52 +66,34 @@ struct Project {
     qint64 interview = 0;
     QString text = QString::fromUtf8("😀 A praça 🌳 é onde a gente se encontra.\nÀ noite, a rua.");
     Project(bool with_rows = true) {
-        TestSupport::open_database_in(dir);
-        session()->commit_work([&](DbSession& s) {
-            Projeto p;
-            p.nome = "Vila Nova";
-            p.descricao = "Estudo de caso.";
-            ProjetoRepository::insert(s, p);
-            if (!with_rows)
-                return;
-            Sujeito u;
-            u.codigo_pseudonimo = "MARIA_01";
-            u.idade = 54;
-            u.bairro = "Centro";
-            const qint64 sujeito = SujeitoRepository::insert(s, u);
-            Entrevista e;
-            e.titulo = "Entrevista Maria";
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = "maria.txt";
-            e.texto_extraido = text;
-            e.sujeito_id = sujeito;
-            interview = EntrevistaRepository::insert(s, e);
-            auto name = [&](auto entity, const QString& nome) {
-                entity.nome = nome;
-                return NameRepository<decltype(entity)>::insert(s, entity);
-            };
-            const qint64 rua_cat = name(CategoriaDiscursiva{}, "Rua");
-            const qint64 praca = name(EspacialidadeDiscursiva{}, "Praça");
-            const qint64 rua_esp = name(EspacialidadeDiscursiva{}, "rua");
-            name(CategoriaDiscursiva{}, "Sem uso");
-            auto code = [&](const QString& excerpt, qint64 cat, qint64 esp, const QString& elements,
-                            const QString& notes) {
-                Evocacao ev;
-                ev.entrevista_id = interview;
-                ev.categoria_id = cat;
-                ev.espacialidade_id = esp;
-                ev.trecho_literal = excerpt;
-                ev.posicao_inicial = text.indexOf(excerpt);
-                ev.posicao_final = ev.posicao_inicial + excerpt.size();
-                ev.elementos = elements;
-                ev.periodo = "noite";
-                if (!notes.isEmpty())
-                    ev.observacoes_analiticas = notes;
-                EvocacaoRepository::insert(s, ev);
-            };
-            code(QString::fromUtf8("praça 🌳 é"), rua_cat, praca, "RUA, banco",
-                 "nota \x01 com controle");
-            code(QString::fromUtf8("À noite, a rua."), rua_cat, rua_esp, "rua", "");
-        });
+        using TestSupport::Excerpt;
+        TestSupport::ProjectBuilder project(dir.path());
+        project.project("Vila Nova", "Estudo de caso.");
+        if (!with_rows)
+            return;
+        project
+            .subject("MARIA_01",
+                     [](Sujeito& s) {
+                         s.idade = 54;
+                         s.bairro = "Centro";
+                     })
+            .interview(TestSupport::Interview("Entrevista Maria", text)
+                           .subject("MARIA_01")
+                           .file("maria.txt", QString("maria.txt")))
+            .category("Rua")
+            .spatiality("Praça")
+            .spatiality("rua")
+            .category("Sem uso")
+            .excerpt(Excerpt("Rua", "Praça")
+                         .of(QString::fromUtf8("praça 🌳 é"))
+                         .elements("RUA, banco")
+                         .period("noite")
+                         .notes("nota \x01 com controle"))
+            .excerpt(Excerpt("Rua", "rua")
+                         .of(QString::fromUtf8("À noite, a rua."))
+                         .elements("rua")
+                         .period("noite"));
+        interview = project.interview_id("Entrevista Maria");
     }
 };
 
@@ -376,27 +359,20 @@ private slots:
     // whole: the file is the same either way, evocations of a missing interview included.
     void same_file_with_and_without_the_index_by_interview() {
         Project p;
-        session()->commit_work([&](DbSession& s) {
-            Entrevista e;
-            e.titulo = "Entrevista João";
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = "joao.txt";
-            e.texto_extraido = "Perto do rio, o campo; longe do rio, a escola.";
-            const qint64 joao = EntrevistaRepository::insert(s, e);
-            // Keys out of the order of their starts, and one start shared.
+        {
+            TestSupport::ProjectBuilder project(*session());
+            project.interview(
+                TestSupport::Interview("Entrevista João",
+                                       "Perto do rio, o campo; longe do rio, a escola.")
+                    .file("joao.txt", QString("joao.txt")));
+            // Keys out of the order of their starts, and one start shared (codes 1 and 1).
             for (const auto& [start, end, elements] :
                  {std::tuple{25, 37, QString("escola")}, std::tuple{0, 12, QString("rio")},
-                  std::tuple{14, 22, QString("campo")}, std::tuple{0, 5, QString("perto")}}) {
-                Evocacao ev;
-                ev.entrevista_id = joao;
-                ev.categoria_id = 1;
-                ev.espacialidade_id = 1;
-                ev.trecho_literal = e.texto_extraido.mid(start, end - start);
-                ev.posicao_inicial = start;
-                ev.posicao_final = end;
-                ev.elementos = elements;
-                EvocacaoRepository::insert(s, ev);
-            }
-        });
+                  std::tuple{14, 22, QString("campo")}, std::tuple{0, 5, QString("perto")}})
+                project.excerpt(
+                    TestSupport::Excerpt("Rua", "Praça").span(start, end).elements(elements));
+            project.commit();
+        }
         {
             // An evocation whose interview is gone: its element is still a code of the book.
             sqlite3* raw = nullptr;

@@ -14,6 +14,7 @@
 #include "database/SavedFilterRepository.h"
 #include "database/SujeitoRepository.h"
 #include "models/EvocationFilter.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "theme/ChartPalette.h"
 #include "ui/common/FileDialog.h"
@@ -59,82 +60,63 @@ struct Study {
     QTemporaryDir dir;
     QString root = dir.path();
     Study() {
-        TestSupport::open_database_in(dir);
-        session()->commit_work([](DbSession& s) {
-            Projeto p;
-            p.nome = "Recortes";
-            ProjetoRepository::insert(s, p);
-            auto subject = [&s](const char* code, std::optional<QString> genero,
-                                std::optional<qint64> idade, std::optional<QString> bairro) {
-                Sujeito x;
-                x.codigo_pseudonimo = code;
-                x.genero = genero;
-                x.idade = idade;
-                x.bairro = bairro;
-                return SujeitoRepository::insert(s, x);
+        using TestSupport::Excerpt;
+        auto person = [](std::optional<QString> genero, qint64 idade,
+                         std::optional<QString> bairro) {
+            return [=](Sujeito& s) {
+                s.genero = genero;
+                s.idade = idade;
+                s.bairro = bairro;
             };
-            const qint64 ana = subject("S01", "Feminino", 24, "Centro");
-            const qint64 bia = subject("S02", "Feminino", 61, "Vila Nova");
-            const qint64 caio = subject("S03", "Masculino", 35, "Centro");
-            const qint64 semgenero = subject("S04", std::nullopt, 40, std::nullopt);
-            auto interview = [&s](const char* title, std::optional<qint64> sujeito) {
-                Entrevista e;
-                e.titulo = title;
-                e.nome_arquivo_original = e.caminho_relativo_arquivo = QString(title) + ".txt";
-                e.texto_extraido = QString(200, 'x');
-                e.sujeito_id = sujeito;
-                return EntrevistaRepository::insert(s, e);
-            };
-            const qint64 first = interview("Entrevista Um", bia);
-            const qint64 second = interview("Entrevista Dois", std::nullopt);
-            QHash<QString, qint64> codes;
-            for (const char* n : {"Medo", "medo", "Sociabilidade"}) {
-                CategoriaDiscursiva c;
-                c.nome = QString::fromUtf8(n);
-                codes[n] = CategoriaRepository::insert(s, c);
-            }
-            for (const char* n : {"Rua", "Praça"}) {
-                EspacialidadeDiscursiva c;
-                c.nome = QString::fromUtf8(n);
-                codes[n] = EspacialidadeRepository::insert(s, c);
-            }
-            struct Row {
-                qint64 interview;
-                std::optional<qint64> sujeito;
-                const char* categoria;
-                const char* espacialidade;
-                const char* elementos;
-                const char* periodo;
-            };
-            const QList<Row> rows = {
-                {first, ana, "Medo", "Rua", "poste, escuro", "noite"},
-                {first, ana, "Medo", "Praça", "banco", "noite"},
-                {first, std::nullopt, "Medo", "Rua", "escuro", "dia"}, // the interview's: bia
-                {first, std::nullopt, "Sociabilidade", "Praça", nullptr, nullptr},
-                {first, caio, "Sociabilidade", "Rua", "bar, escuro", "noite"},
-                {second, caio, "medo", "Rua", "poste", "noite"},
-                {second, std::nullopt, "Medo", "Praça", "banco", nullptr}, // no subject at all
-                {second, semgenero, "Sociabilidade", "Praça", "praça", "dia"},
-                {second, bia, "Sociabilidade", "Rua", "escuro, poste", nullptr},
-            };
-            int k = 0;
-            for (const Row& r : rows) {
-                Evocacao e;
-                e.entrevista_id = r.interview;
-                e.sujeito_id = r.sujeito;
-                e.categoria_id = codes[r.categoria];
-                e.espacialidade_id = codes[r.espacialidade];
-                e.posicao_inicial = k * 10;
-                e.posicao_final = k * 10 + 5;
-                e.trecho_literal = QStringLiteral("trecho %1 — Москва 🌳 <b>").arg(k);
-                if (r.elementos)
-                    e.elementos = QString::fromUtf8(r.elementos);
-                if (r.periodo)
-                    e.periodo = QString::fromUtf8(r.periodo);
-                EvocacaoRepository::insert(s, e);
-                ++k;
-            }
-        });
+        };
+        const QString first = "Entrevista Um";    // its subject: S02
+        const QString second = "Entrevista Dois"; // no subject
+        TestSupport::ProjectBuilder project(root);
+        project.project("Recortes")
+            .subject("S01", person("Feminino", 24, "Centro"))
+            .subject("S02", person("Feminino", 61, "Vila Nova"))
+            .subject("S03", person("Masculino", 35, "Centro"))
+            .subject("S04", person(std::nullopt, 40, std::nullopt))
+            .interview(TestSupport::Interview(first, QString(200, 'x'))
+                           .subject("S02")
+                           .file(first + ".txt", first + ".txt"))
+            .interview(TestSupport::Interview(second, QString(200, 'x'))
+                           .file(second + ".txt", second + ".txt"))
+            .category("Medo")
+            .category("medo")
+            .category("Sociabilidade")
+            .spatiality("Rua")
+            .spatiality("Praça");
+        const QList<Excerpt> rows = {
+            Excerpt("Medo", "Rua")
+                .in(first)
+                .subject("S01")
+                .elements("poste, escuro")
+                .period("noite"),
+            Excerpt("Medo", "Praça").in(first).subject("S01").elements("banco").period("noite"),
+            Excerpt("Medo", "Rua").in(first).elements("escuro").period("dia"), // the interview's:
+                                                                               // S02
+            Excerpt("Sociabilidade", "Praça").in(first),
+            Excerpt("Sociabilidade", "Rua")
+                .in(first)
+                .subject("S03")
+                .elements("bar, escuro")
+                .period("noite"),
+            Excerpt("medo", "Rua").in(second).subject("S03").elements("poste").period("noite"),
+            Excerpt("Medo", "Praça").in(second).elements("banco"), // no subject at all
+            Excerpt("Sociabilidade", "Praça")
+                .in(second)
+                .subject("S04")
+                .elements("praça")
+                .period("dia"),
+            Excerpt("Sociabilidade", "Rua").in(second).subject("S02").elements("escuro, poste"),
+        };
+        int k = 0;
+        for (Excerpt row : rows) {
+            project.excerpt(
+                row.span(k * 10, k * 10 + 5).of(QStringLiteral("trecho %1 — Москва 🌳 <b>").arg(k)));
+            ++k;
+        }
     }
 };
 
@@ -155,57 +137,34 @@ struct Chapek {
     QTemporaryDir dir;
     QString root = dir.path();
     Chapek() {
-        TestSupport::open_database_in(dir);
-        session()->commit_work([](DbSession& s) {
-            Projeto p;
-            p.nome = "Chapek 9";
-            ProjetoRepository::insert(s, p);
-            auto subject = [&s](const char* code, std::optional<QString> genero,
-                                std::optional<qint64> idade) {
-                Sujeito x;
-                x.codigo_pseudonimo = code;
-                x.genero = genero;
-                x.idade = idade;
-                return SujeitoRepository::insert(s, x);
+        auto person = [](std::optional<QString> genero, std::optional<qint64> idade) {
+            return [=](Sujeito& s) {
+                s.genero = genero;
+                s.idade = idade;
             };
-            const qint64 robot = subject("R01", "Robô", 30);
-            const qint64 human = subject("H01", "Humano", 50);
-            const qint64 unknown = subject("X01", std::nullopt, std::nullopt);
-            Entrevista e;
-            e.titulo = "Portão";
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = "portao.txt";
-            e.texto_extraido = QString(2000, 'x');
-            const qint64 interview = EntrevistaRepository::insert(s, e);
-            EspacialidadeDiscursiva place;
-            place.nome = "Capital";
-            const qint64 capital = EspacialidadeRepository::insert(s, place);
-            int k = 0;
-            auto code = [&](const char* name, std::optional<qint64> sujeito, int times) {
-                CategoriaDiscursiva c;
-                c.nome = QString::fromUtf8(name);
-                const auto found = CategoriaRepository::find_nocase(s, c.nome);
-                const qint64 id = found ? found->id : CategoriaRepository::insert(s, c);
-                for (int n = 0; n < times; ++n, ++k) {
-                    Evocacao ev;
-                    ev.entrevista_id = interview;
-                    ev.sujeito_id = sujeito;
-                    ev.categoria_id = id;
-                    ev.espacialidade_id = capital;
-                    ev.posicao_inicial = k;
-                    ev.posicao_final = k + 1;
-                    ev.trecho_literal = "x";
-                    EvocacaoRepository::insert(s, ev);
-                }
-            };
-            code("Cachorro", robot, 13);
-            code("Cachorro", human, 15);
-            code("Flor", robot, 30);
-            code("Flor", human, 13);
-            code("Dados", robot, 44);
-            code("Dados", human, 65);
-            code("Sem resposta", unknown, 3);
-            code("Sem resposta", std::nullopt, 2);
-        });
+        };
+        TestSupport::ProjectBuilder project(root);
+        project.project("Chapek 9")
+            .subject("R01", person("Robô", 30))
+            .subject("H01", person("Humano", 50))
+            .subject("X01")
+            .interview(TestSupport::Interview("Portão", QString(2000, 'x'))
+                           .file("portao.txt", "portao.txt"))
+            .spatiality("Capital");
+        int k = 0;
+        auto code = [&](const QString& name, const QString& sujeito, int times) {
+            for (int n = 0; n < times; ++n, ++k)
+                project.excerpt(
+                    TestSupport::Excerpt(name, "Capital").span(k, k + 1).subject(sujeito));
+        };
+        code("Cachorro", "R01", 13);
+        code("Cachorro", "H01", 15);
+        code("Flor", "R01", 30);
+        code("Flor", "H01", 13);
+        code("Dados", "R01", 44);
+        code("Dados", "H01", 65);
+        code("Sem resposta", "X01", 3);
+        code("Sem resposta", "", 2);
     }
 };
 

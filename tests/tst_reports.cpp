@@ -9,6 +9,7 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "network/NetworkService.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "theme/Themes.h"
 #include "ui/common/MessageBox.h"
@@ -39,48 +40,20 @@ std::shared_ptr<DbSession> session() {
 // A project folder with an open database; codes are added by name.
 struct Project {
     QTemporaryDir dir;
-    qint64 interview = 0;
-    QHash<QString, qint64> categories, spatialities;
+    TestSupport::ProjectBuilder builder{dir.path()};
 
     Project() {
-        TestSupport::open_database_in(dir);
-        Projeto projeto;
-        projeto.nome = "P";
-        ProjetoRepository::insert(*session(), projeto);
-        Entrevista e;
-        e.titulo = "E";
-        e.nome_arquivo_original = "e.txt";
-        e.caminho_relativo_arquivo = "entrevistas/e.txt";
-        e.texto_extraido = "texto";
-        interview = EntrevistaRepository::insert(*session(), e);
-        session()->commit();
+        builder.exact_code_names()
+            .project("P")
+            .interview(TestSupport::Interview("E", "texto").file("e.txt"))
+            .commit();
     }
-    qint64 category(const QString& nome) {
-        if (!categories.contains(nome)) {
-            CategoriaDiscursiva c;
-            c.nome = nome;
-            categories[nome] = CategoriaRepository::insert(*session(), c);
-        }
-        return categories[nome];
-    }
-    qint64 spatiality(const QString& nome) {
-        if (!spatialities.contains(nome)) {
-            EspacialidadeDiscursiva s;
-            s.nome = nome;
-            spatialities[nome] = EspacialidadeRepository::insert(*session(), s);
-        }
-        return spatialities[nome];
-    }
+    qint64 category(const QString& nome) { return builder.categoria_id(nome); }
+    qint64 spatiality(const QString& nome) { return builder.espacialidade_id(nome); }
     void code(const QString& cat, const QString& esp, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            Evocacao ev;
-            ev.entrevista_id = interview;
-            ev.categoria_id = category(cat);
-            ev.espacialidade_id = spatiality(esp);
-            ev.trecho_literal = "t";
-            EvocacaoRepository::insert(*session(), ev);
-        }
-        session()->commit();
+        for (int i = 0; i < times; ++i)
+            builder.excerpt(TestSupport::Excerpt(cat, esp).span(0, 0).of("t"));
+        builder.commit();
     }
     QString path(const QString& name) const { return dir.filePath("graficos/" + name); }
 };

@@ -5,6 +5,7 @@
 #include "database/NameRepository.h"
 #include "database/SujeitoRepository.h"
 #include "subjects/SubjectService.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "ui/common/MessageBox.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
@@ -339,37 +340,17 @@ private slots:
     }
 
     void deleting_a_subject() {
-        Entrevista e1, e2;
-        for (Entrevista* e : {&e1, &e2}) {
-            e->titulo = "E";
-            e->nome_arquivo_original = "e.txt";
-            e->caminho_relativo_arquivo = "entrevistas/e.txt";
-            e->texto_extraido = "texto";
-        }
-        Sujeito gone, other;
-        gone.codigo_pseudonimo = "S1";
-        other.codigo_pseudonimo = "S2";
-        SujeitoRepository::insert(*session(), gone);
-        SujeitoRepository::insert(*session(), other);
-        e2.sujeito_id = gone.id;
-        EntrevistaRepository::insert(*session(), e1);
-        EntrevistaRepository::insert(*session(), e2);
-        CategoriaDiscursiva c;
-        c.nome = "C";
-        EspacialidadeDiscursiva p;
-        p.nome = "P";
-        CategoriaRepository::insert(*session(), c);
-        EspacialidadeRepository::insert(*session(), p);
-        for (auto [entrevista, sujeito] :
-             QList<QPair<qint64, qint64>>{{e1.id, gone.id}, {e2.id, gone.id}, {e1.id, other.id}}) {
-            Evocacao ev;
-            ev.entrevista_id = entrevista;
-            ev.sujeito_id = sujeito;
-            ev.categoria_id = c.id;
-            ev.espacialidade_id = p.id;
-            ev.trecho_literal = "t";
-            EvocacaoRepository::insert(*session(), ev);
-        }
+        // Two interviews of one title, the second S1's; S1 coded in both, S2 in the first.
+        const auto e = [](const char* sujeito) {
+            return TestSupport::Interview("E", "texto").subject(sujeito).file("e.txt");
+        };
+        TestSupport::ProjectBuilder project(*session());
+        project.subject("S1").subject("S2").interview(e("")).interview(e("S1"));
+        const qint64 e1 = project.interview_ids()[0], e2 = project.interview_ids()[1];
+        for (const auto& [entrevista, sujeito] :
+             QList<std::pair<qint64, const char*>>{{e1, "S1"}, {e2, "S1"}, {e1, "S2"}})
+            project.excerpt(
+                TestSupport::Excerpt("C", "P").in(entrevista).span(0, 0).of("t").subject(sujeito));
         session()->commit();
 
         SubjectManagerDialog manager;

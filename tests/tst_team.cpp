@@ -10,6 +10,7 @@
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
 #include "database/SujeitoRepository.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
 #include "team/CodingComparison.h"
@@ -67,48 +68,18 @@ std::optional<QString> optional_text(const char* text) {
     return text ? std::optional<QString>(QString::fromUtf8(text)) : std::nullopt;
 }
 
-qint64 code_in(DbSession& s, const QString& name, bool categoria) {
-    if (categoria) {
-        if (auto c = CategoriaRepository::find_nocase(s, name))
-            return c->id;
-        CategoriaDiscursiva c;
-        c.nome = name;
-        return CategoriaRepository::insert(s, c);
-    }
-    if (auto e = EspacialidadeRepository::find_nocase(s, name))
-        return e->id;
-    EspacialidadeDiscursiva e;
-    e.nome = name;
-    return EspacialidadeRepository::insert(s, e);
-}
-
-qint64 interview_with(DbSession& s, const QString& text) {
-    qint64 found = 0;
-    EntrevistaRepository::for_each_text(s, [&](qint64 id, const QString&, const QString& t) {
-        if (t == text)
-            found = id;
-    });
-    return found;
-}
-
+// Codes the first interview ("Um") in one transaction.
 void code(DbSession& session, const QList<Coding>& codings) {
-    session.commit_work([&](DbSession& s) {
-        const qint64 interview = interview_with(s, text_one);
-        for (const Coding& c : codings) {
-            Evocacao e;
-            e.entrevista_id = interview;
-            e.categoria_id = code_in(s, c.categoria, true);
-            e.espacialidade_id = code_in(s, c.espacialidade, false);
-            e.posicao_inicial = c.start;
-            e.posicao_final = c.end;
-            e.trecho_literal = text_one.mid(c.start, c.end - c.start);
-            e.elementos = optional_text(c.elementos);
-            e.sujeito_relacao = optional_text(c.sujeito_relacao);
-            e.periodo = optional_text(c.periodo);
-            e.observacoes_analiticas = optional_text(c.observacoes);
-            EvocacaoRepository::insert(s, e);
-        }
-    });
+    TestSupport::ProjectBuilder project(session);
+    for (const Coding& c : codings)
+        project.excerpt(TestSupport::Excerpt(c.categoria, c.espacialidade)
+                            .in("Um")
+                            .span(c.start, c.end)
+                            .elements(optional_text(c.elementos))
+                            .relation(optional_text(c.sujeito_relacao))
+                            .period(optional_text(c.periodo))
+                            .notes(optional_text(c.observacoes)));
+    project.commit();
 }
 
 QStringList evocation_rows(DbSession& s) {
@@ -183,29 +154,13 @@ struct Study {
     QString root = dir.filePath("Corvelo Estudo");
     QString database = root + "/projeto.tavessa";
     Study() {
-        for (const char* sub : {"entrevistas", "exportacoes", "graficos", "backups"})
-            QDir().mkpath(root + "/" + sub);
-        TestSupport::write_file(root + "/entrevistas/um.txt", text_one.toUtf8());
-        DatabaseManager::get_instance().initialize_db(database);
-        session().commit_work([](DbSession& s) {
-            Projeto p;
-            p.nome = "Estudo";
-            p.descricao = "Violência e lugar";
-            ProjetoRepository::insert(s, p);
-            for (const auto& [title, text] :
-                 {std::pair{"Um", text_one}, std::pair{"Dois", text_two}}) {
-                Entrevista e;
-                e.titulo = title;
-                e.nome_arquivo_original = e.caminho_relativo_arquivo =
-                    QString("entrevistas/") + title;
-                e.texto_extraido = text;
-                EntrevistaRepository::insert(s, e);
-            }
-            CategoriaDiscursiva unused;
-            unused.nome = "Sem uso";
-            unused.descricao = "descrita";
-            CategoriaRepository::insert(s, unused);
-        });
+        using TestSupport::Interview;
+        TestSupport::ProjectBuilder(root)
+            .file("entrevistas/um.txt", text_one.toUtf8())
+            .project("Estudo", "Violência e lugar")
+            .interview(Interview("Um", text_one).file("entrevistas/Um", "entrevistas/Um"))
+            .interview(Interview("Dois", text_two).file("entrevistas/Dois", "entrevistas/Dois"))
+            .category("Sem uso", "descrita");
     }
     static DbSession& session() { return *DatabaseManager::get_instance().get_session(); }
 };
@@ -247,13 +202,8 @@ private slots:
         code(Study::session(), {{20, 30, "Lazer", "Praça"}, {50, 60, "Medo", "Casa"}});
         code(*b, {{0, 10, "Medo", "Rua"}, {22, 30, "Lazer", "Rua"}, {70, 80, "medo", "Casa"}});
         // B has an interview A lacks.
-        b->commit_work([](DbSession& s) {
-            Entrevista e;
-            e.titulo = "Só de B";
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = "b.txt";
-            e.texto_extraido = "texto só de B";
-            EntrevistaRepository::insert(s, e);
-        });
+        TestSupport::ProjectBuilder(*b).interview(
+            TestSupport::Interview("Só de B", "texto só de B").file("b.txt", QString("b.txt")));
 
         const auto r = CodingComparison::compare(Study::session(), *b);
         QCOMPARE(r.coders, QStringList({"Ana", "Bruno"}));
@@ -674,39 +624,17 @@ private slots:
                 // "Um" comes back under a later key than "Dois"; "Três" has no pair.
                 s.run("DELETE FROM evocacao");
                 s.run("DELETE FROM entrevista WHERE titulo = 'Um'");
-                for (const auto& [title, text] :
-                     {std::pair{"Um", text_one}, std::pair{"Três", QString("Só de B.")}}) {
-                    Entrevista e;
-                    e.titulo = title;
-                    e.nome_arquivo_original = e.caminho_relativo_arquivo = title;
-                    e.texto_extraido = text;
-                    EntrevistaRepository::insert(s, e);
-                }
-                const QList<std::tuple<const QString*, qint64, qint64, const char*>> rows = {
-                    {&text_two, 0, 10, "Medo"},
-                    {&text_one, 0, 10, "Medo"},
-                    {&text_two, 20, 30, "Lazer"},
-                    {&text_one, 20, 30, "Lazer"},
-                    {&text_two, 0, 10, "Medo"}};
-                for (const auto& [text, start, end, categoria] : rows) {
-                    Evocacao e;
-                    e.entrevista_id = interview_with(s, *text);
-                    e.categoria_id = code_in(s, categoria, true);
-                    e.espacialidade_id = code_in(s, "Rua", false);
-                    e.posicao_inicial = start;
-                    e.posicao_final = end;
-                    e.trecho_literal = text->mid(start, end - start);
-                    EvocacaoRepository::insert(s, e);
-                }
-                Evocacao e;
-                e.entrevista_id = interview_with(s, "Só de B.");
-                e.categoria_id = code_in(s, "Medo", true);
-                e.espacialidade_id = code_in(s, "Rua", false);
-                e.posicao_inicial = 0;
-                e.posicao_final = 2;
-                e.trecho_literal = "Só";
-                EvocacaoRepository::insert(s, e);
             });
+            using TestSupport::Excerpt;
+            TestSupport::ProjectBuilder(*b)
+                .interview(TestSupport::Interview("Um", text_one).file("Um", "Um"))
+                .interview(TestSupport::Interview("Três", "Só de B.").file("Três", "Três"))
+                .excerpts({Excerpt("Medo", "Rua").in("Dois").span(0, 10),
+                           Excerpt("Medo", "Rua").in("Um").span(0, 10),
+                           Excerpt("Lazer", "Rua").in("Dois").span(20, 30),
+                           Excerpt("Lazer", "Rua").in("Um").span(20, 30),
+                           Excerpt("Medo", "Rua").in("Dois").span(0, 10),
+                           Excerpt("Medo", "Rua").in("Três").span(0, 2)});
         }
         DatabaseManager::get_instance().initialize_db(study.database);
         const auto by_interview = [](DbSession& s) {

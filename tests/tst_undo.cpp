@@ -2,6 +2,7 @@
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
 #include "database/ProjetoRepository.h"
+#include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
@@ -66,17 +67,14 @@ struct Workspace {
     QString database;
     MainWindow window;
     Workspace() {
-        database = TestSupport::open_database_in(dir);
-        session()->commit_work([](DbSession& s) {
-            Projeto p;
-            p.nome = "Desfazer";
-            ProjetoRepository::insert(s, p);
-            Entrevista e;
-            e.titulo = "Entrevista";
-            e.nome_arquivo_original = e.caminho_relativo_arquivo = "e.txt";
-            e.texto_extraido = "A praça do bairro é onde a gente se encontra à noite.";
-            EntrevistaRepository::insert(s, e);
-        });
+        database = TestSupport::ProjectBuilder(dir.path())
+                       .project("Desfazer")
+                       .interview(TestSupport::Interview(
+                                      "Entrevista",
+                                      "A praça do bairro é onde a gente se encontra à noite.")
+                                      .file("e.txt", QString("e.txt")))
+                       .commit()
+                       .database();
         window.project_root = dir.path();
         window.active_project = ProjetoRepository::first(*session());
         window.update_project_ui_state();

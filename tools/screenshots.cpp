@@ -12,6 +12,7 @@
 #include "exchange/QdeReader.h"
 #include "importers/ImportService.h"
 #include "models/EvocationFilter.h"
+#include "support/ProjectBuilder.h"
 #include "team/CoderCopy.h"
 #include "team/CodingComparison.h"
 #include "ui/coding_dialog/CodingDialog.h"
@@ -116,30 +117,24 @@ int main(int argc, char* argv[]) {
     QTemporaryDir work;
     const QString parent = argc > 2 ? QString::fromLocal8Bit(argv[2]) : work.path();
     const QString root = parent + "/Corvelo Espacialidades Urbanas";
-    for (const QString& sub : NewProjectDialog::sub_folders())
-        QDir().mkpath(root + "/" + sub);
-    DatabaseManager::get_instance().initialize_db(root + "/projeto.tavessa");
-    auto session = DatabaseManager::get_instance().get_session();
-    Projeto projeto;
-    projeto.nome = QStringLiteral("Espacialidades Urbanas");
-    ProjetoRepository::insert(*session, projeto);
-    for (const char* code : {"SUJ_001", "SUJ_002", "Joana"}) {
-        Sujeito s;
-        s.codigo_pseudonimo = QString::fromUtf8(code);
-        s.genero = QStringLiteral("Feminino");
-        s.idade = 34;
-        s.municipio = QStringLiteral("Guarapuava");
-        s.bairro = QStringLiteral("Vila Nova");
-        SujeitoRepository::insert(*session, s);
-    }
-    session->commit();
+    TestSupport::ProjectBuilder demo(root);
+    demo.project(QStringLiteral("Espacialidades Urbanas"));
+    for (const char* code : {"SUJ_001", "SUJ_002", "Joana"})
+        demo.subject(QString::fromUtf8(code), [](Sujeito& s) {
+            s.genero = QStringLiteral("Feminino");
+            s.idade = 34;
+            s.municipio = QStringLiteral("Guarapuava");
+            s.bairro = QStringLiteral("Vila Nova");
+        });
+    demo.commit();
+    QStringList titles;
     for (const auto& [name, text] : demo_transcripts) {
         const QString path = work.filePath(QString::fromUtf8(name));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(text);
         f.close();
-        ImportService::import_interview(path, root);
+        titles << ImportService::import_interview(path, root).titulo;
     }
 
     // A few coded excerpts, as the coding dialog would save them.
@@ -155,27 +150,15 @@ int main(int argc, char* argv[]) {
         {"a rua fica escura", "Medo", "Rua", "rua, iluminação"},
         {"evita passar perto do terreno baldio", "Medo", "Terreno baldio", "terreno"},
     };
-    const auto maria = EntrevistaRepository::find(*session, 1).value();
-    for (const Coded& c : coded) {
-        const QString excerpt = QString::fromUtf8(c.excerpt);
-        Evocacao ev;
-        ev.entrevista_id = maria.id;
-        ev.sujeito_id = 1;
-        ev.trecho_literal = excerpt;
-        ev.posicao_inicial = maria.texto_extraido.indexOf(excerpt);
-        ev.posicao_final = ev.posicao_inicial + excerpt.size();
-        CategoriaDiscursiva cat;
-        cat.nome = QString::fromUtf8(c.categoria);
-        const auto found_cat = CategoriaRepository::find_nocase(*session, cat.nome);
-        ev.categoria_id = found_cat ? found_cat->id : CategoriaRepository::insert(*session, cat);
-        EspacialidadeDiscursiva esp;
-        esp.nome = QString::fromUtf8(c.espacialidade);
-        const auto found_esp = EspacialidadeRepository::find_nocase(*session, esp.nome);
-        ev.espacialidade_id =
-            found_esp ? found_esp->id : EspacialidadeRepository::insert(*session, esp);
-        ev.elementos = QString::fromUtf8(c.elementos);
-        EvocacaoRepository::insert(*session, ev);
-    }
+    for (const Coded& c : coded)
+        demo.excerpt(
+            TestSupport::Excerpt(QString::fromUtf8(c.categoria), QString::fromUtf8(c.espacialidade))
+                .in(titles[0])
+                .of(QString::fromUtf8(c.excerpt))
+                .subject(QStringLiteral("SUJ_001"))
+                .elements(QString::fromUtf8(c.elementos)));
+    const auto maria =
+        EntrevistaRepository::find(demo.session(), demo.interview_id(titles[0])).value();
     // A realistic spread of codes over the third interview, for the charts.
     const QStringList categorias = {"Sociabilidade",
                                     "Medo e insegurança urbana",
@@ -209,38 +192,23 @@ int main(int argc, char* argv[]) {
                                         "Mercado",
                                         "Campo de futebol",
                                         "Associação de moradores"};
-    QList<qint64> cat_ids, esp_ids;
-    for (const QString& nome : categorias) {
-        const auto found = CategoriaRepository::find_nocase(*session, nome);
-        CategoriaDiscursiva c;
-        c.nome = nome;
-        cat_ids << (found ? found->id : CategoriaRepository::insert(*session, c));
-    }
-    for (const QString& nome : espacialidades) {
-        const auto found = EspacialidadeRepository::find_nocase(*session, nome);
-        EspacialidadeDiscursiva e;
-        e.nome = nome;
-        esp_ids << (found ? found->id : EspacialidadeRepository::insert(*session, e));
-    }
-    quint32 seed = 7;
-    auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<quint32>(n));
-    };
+    // Made in this order, so that the codes keep their keys.
+    for (const QString& nome : categorias)
+        demo.categoria_id(nome);
+    for (const QString& nome : espacialidades)
+        demo.espacialidade_id(nome);
+    TestSupport::SeededRandom random(7);
     for (int i = 0; i < 260; ++i) {
-        Evocacao ev;
-        ev.entrevista_id = 3;
-        ev.trecho_literal = QStringLiteral("Grupo focal");
-        ev.posicao_inicial = 0;
-        ev.posicao_final = 11;
         // Skewed so that some codes dominate, as in real coding.
-        const int c = std::min(next(20), next(20));
-        const int e = std::min(next(12), (c * 5 + next(4)) % 12);
-        ev.categoria_id = cat_ids[c];
-        ev.espacialidade_id = esp_ids[e];
-        EvocacaoRepository::insert(*session, ev);
+        const int c = std::min(random.next(20), random.next(20));
+        const int e = std::min(random.next(12), (c * 5 + random.next(4)) % 12);
+        demo.excerpt(TestSupport::Excerpt(categorias[c], espacialidades[e])
+                         .in(titles[2])
+                         .span(0, 11)
+                         .of(QStringLiteral("Grupo focal")));
     }
-    session->commit();
+    demo.commit();
+    auto session = DatabaseManager::get_instance().get_session();
 
     MainWindow window;
     window.project_root = root;
