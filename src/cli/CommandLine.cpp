@@ -61,6 +61,8 @@ struct Command {
     QList<QCommandLineOption> options = {}; // besides --help and --version
     bool needs_project = true;
     QString details = {}; // shown after the options in the command's help
+    // Refuses arguments that cannot work before the project is opened (throws Failure).
+    std::function<void(const QCommandLineParser&)> check = {};
 };
 
 QCommandLineOption output_option(const QString& help) {
@@ -381,11 +383,10 @@ void crosstab(QCommandLineParser& parser, const QString&) {
     const QString by = parser.value(QStringLiteral("by"));
     if (by.isEmpty())
         throw Failure{UsageError, QStringLiteral("Indique o atributo com --by ATRIBUTO.")};
-    if (!EvocationFilter::fields().contains(by) || by == rows)
-        throw Failure{UsageError,
-                      QStringLiteral("Atributo desconhecido para o cruzamento: '%1'. "
-                                     "Campos: %2.")
-                          .arg(by, EvocationFilter::fields().join(QStringLiteral(", ")))};
+    if (!Crosstab::attributes().contains(by))
+        throw Failure{UsageError, QStringLiteral("Atributo desconhecido para o cruzamento: '%1'. "
+                                                 "Atributos dos sujeitos: %2.")
+                                      .arg(by, Crosstab::attributes().join(QStringLiteral(", ")))};
     if (parser.isSet(QStringLiteral("bins")) && !EvocationFilter::is_numeric(by))
         throw Failure{
             UsageError,
@@ -432,6 +433,24 @@ void excerpts(QCommandLineParser& parser, const QString& root) {
     out(QStringLiteral("Relatório de trechos gravado em: %1 (%2 evocações)")
             .arg(target)
             .arg(count));
+}
+
+// The database file a project argument names, through symbolic links, "..", a trailing slash
+// or the file itself; empty when there is none.
+QString database_of(const QString& argument) {
+    const QFileInfo info(argument);
+    const QString root = info.isFile() ? info.absolutePath() : info.absoluteFilePath();
+    return QFileInfo(QDir(root).filePath(database_file)).canonicalFilePath();
+}
+
+void refuse_merging_itself(const QCommandLineParser& parser) {
+    const QStringList args = parser.positionalArguments();
+    const QString here = database_of(args.value(1));
+    if (!here.isEmpty() && here == database_of(args.value(2)))
+        throw Failure{UsageError,
+                      QStringLiteral("Um projeto não pode ser mesclado com ele mesmo: %1 e %2 "
+                                     "são o mesmo projeto.")
+                          .arg(args.value(1), args.value(2))};
 }
 
 void merge(QCommandLineParser& parser, const QString&) {
@@ -584,7 +603,11 @@ const QList<Command>& commands() {
          {QStringLiteral("ORIGEM")},
          QStringLiteral("O projeto de onde vêm as evocações."),
          true,
-         merge},
+         merge,
+         {},
+         true,
+         {},
+         refuse_merging_itself},
         {QStringLiteral("copy-for-coder"),
          QStringLiteral("Cria uma cópia do projeto para outro codificador."),
          {QStringLiteral("PASTA")},
@@ -719,6 +742,8 @@ int run(const QStringList& arguments) {
         return UsageError;
     }
     try {
+        if (command->check)
+            command->check(parser);
         if (command->needs_project) {
             open_project(positional[1], command->writes);
             command->run(parser, project_root_of(positional[1]));
