@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -483,6 +486,45 @@ private slots:
         QVERIFY(popup_shown);
         QVERIFY(saved_at_once);
         QCOMPARE(ws.rows().size(), 2);
+    }
+
+    // The reports tab follows coding once it has been filled: the matrix shows the new counts
+    // (and the charts are redrawn when the tab is looked at), also after an undo.
+    void reports_follow_coding() {
+        Workspace ws;
+        ws.window.show();
+        // The count shown for a spatiality of the category "Conflito", "-" when not shown.
+        auto count_of = [&ws](const QString& spatiality) {
+            const QTableWidget* table = ws.window.matrix_table;
+            for (int j = 0; j < table->columnCount(); ++j)
+                if (table->horizontalHeaderItem(j) &&
+                    table->horizontalHeaderItem(j)->text() == spatiality)
+                    return table->item(0, j)->text();
+            return QString("-");
+        };
+        ws.code(0, 2, "Conflito", "Rua");
+        ws.window.btn_gen_all->click();
+        QCOMPARE(TestSupport::last_box_title(), QString("Sucesso"));
+        QCOMPARE(count_of("Rua"), QString("1"));
+        const QImage first_chart = ws.window.esp_chart_lbl->pixmap().toImage();
+        QTabBar* tabs = ws.window.central_tab_widget->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(ws.window.central_tab_widget->currentIndex(), 0);
+
+        ws.code(3, 7, "Conflito", "Rua");
+        ws.code(9, 14, "Conflito", "Praça");
+        QCOMPARE(count_of("Rua"), QString("2"));
+        QCOMPARE(count_of("Praça"), QString("1"));
+        QCOMPARE(ws.window.lbl_net_nodes->text(), QString("3"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(ws.window.central_tab_widget->currentIndex(), 1);
+        QVERIFY(ws.window.esp_chart_lbl->pixmap().toImage() != first_chart);
+
+        // Undone while the tab is on show: at once.
+        ws.window.undo_action->trigger();
+        QCOMPARE(count_of("Rua"), QString("2"));
+        QVERIFY(count_of("Praça") == "-" || count_of("Praça") == "0");
+        QCOMPARE(TestSupport::box_count(), 1);
     }
 
     // The workspace.
