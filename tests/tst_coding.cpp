@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -349,6 +352,179 @@ private slots:
         dialog.save_evocation();
         const auto ana = SujeitoRepository::find_by_code(*session(), "Ana");
         QCOMPARE(ws.rows().first().sujeito_id, ana->id);
+    }
+
+    // A subject typed in the field, not picked from its list: taken when it names one subject
+    // (its whole label, code or name, or the one entry the list offers for it); otherwise a
+    // warning, with nothing written and the dialog open with what was typed.
+    void subject_typed_in_the_field_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // the subject's code, "-" for none
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("code") << "S02"
+                              << "S02"
+                              << "";
+        QTest::newRow("code in other case") << "s02"
+                                            << "S02"
+                                            << "";
+        QTest::newRow("whole label") << "S01 (Maria)"
+                                     << "S01"
+                                     << "";
+        QTest::newRow("name") << "maria"
+                              << "S01"
+                              << "";
+        QTest::newRow("the one entry offered") << "Jo"
+                                               << "S02"
+                                               << "";
+        QTest::newRow("a code that is part of another") << "S1"
+                                                        << "S1"
+                                                        << "";
+        QTest::newRow("empty") << ""
+                               << "-"
+                               << "";
+        QTest::newRow("the entry for none") << "Sem Sujeito Vinculado"
+                                            << "-"
+                                            << "";
+        QTest::newRow("more than one entry offered")
+            << "S0"
+            << ""
+            << "\"S0\" corresponde a mais de um sujeito. Escolha um da lista.";
+        QTest::newRow("no entry offered")
+            << "Zeca"
+            << ""
+            << "Nenhum sujeito cadastrado corresponde a \"Zeca\". Escolha um da lista, cadastre-o "
+               "com \"+ Novo\" ou deixe o campo vazio.";
+    }
+    void subject_typed_in_the_field() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(QString, warning);
+        Workspace ws;
+        for (const auto& [code, name] :
+             {std::pair{"S01", "Maria"}, {"S02", "João"}, {"S1", ""}, {"S10", ""}}) {
+            Sujeito s;
+            s.codigo_pseudonimo = code;
+            if (*name)
+                s.nome_opcional = QString::fromUtf8(name);
+            SujeitoRepository::insert(*session(), s);
+        }
+        session()->commit();
+        ws.select(3, 7);
+        bool stayed_open = false;
+        QString left_in_field;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CodingDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            fill_codes(dialog, "Conflito", "Rua");
+            dialog->sujeito_combo->lineEdit()->setFocus();
+            dialog->sujeito_combo->lineEdit()->clear();
+            QTest::keyClicks(dialog->sujeito_combo->lineEdit(), typed);
+            dialog->save_btn->click();
+            stayed_open = dialog->isVisible();
+            left_in_field = dialog->sujeito_combo->lineEdit()->text();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ws.window.analyze_btn->click();
+        if (!warning.isEmpty()) {
+            QVERIFY(stayed_open);
+            QCOMPARE(left_in_field, typed);
+            QCOMPARE(TestSupport::last_box_title(), QString("Aviso"));
+            QCOMPARE(TestSupport::last_box_text(), warning);
+            QCOMPARE(count("SELECT count(*) FROM evocacao"), 0);
+            return;
+        }
+        QCOMPARE(TestSupport::box_count(), 0);
+        QCOMPARE(ws.rows().size(), 1);
+        const std::optional<qint64> subject = ws.rows().first().sujeito_id;
+        if (saved == "-")
+            QVERIFY(!subject);
+        else
+            QCOMPARE(subject, SujeitoRepository::find_by_code(*session(), saved)->id);
+    }
+
+    // One click on the main button saves, also while a field's suggestions are open: the
+    // click that closes the pop-up goes on to the button.
+    void one_click_saves_while_suggestions_show_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("spatiality") << "esp";
+        QTest::newRow("subject") << "sujeito";
+    }
+    void one_click_saves_while_suggestions_show() {
+        QFETCH(QString, field);
+        Workspace ws;
+        Sujeito s;
+        s.codigo_pseudonimo = "S01";
+        SujeitoRepository::insert(*session(), s);
+        session()->commit();
+        ws.code(0, 2, "Conflito", "Rua");
+        ws.select(3, 7);
+        bool popup_shown = false, saved_at_once = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CodingDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            dialog->cat_input->setText("Conflito");
+            QLineEdit* typed_in = field == "esp" ? static_cast<QLineEdit*>(dialog->esp_input)
+                                                 : dialog->sujeito_combo->lineEdit();
+            QCompleter* completer =
+                field == "esp" ? dialog->esp_input->completer : dialog->sujeito_combo->completer();
+            if (field == "sujeito")
+                dialog->esp_input->setText("Rua");
+            typed_in->setFocus();
+            typed_in->clear();
+            QTest::keyClicks(typed_in, field == "esp" ? "Ru" : "S0");
+            popup_shown = QTest::qWaitFor([&] { return completer->popup()->isVisible(); });
+            // Through the window system, as a real click arrives.
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                              dialog->save_btn->mapTo(dialog, dialog->save_btn->rect().center()));
+            saved_at_once = QTest::qWaitFor([&] { return !dialog->isVisible(); }, 500);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ws.window.analyze_btn->click();
+        QVERIFY(popup_shown);
+        QVERIFY(saved_at_once);
+        QCOMPARE(ws.rows().size(), 2);
+    }
+
+    // The reports tab follows coding once it has been filled: the matrix shows the new counts
+    // (and the charts are redrawn when the tab is looked at), also after an undo.
+    void reports_follow_coding() {
+        Workspace ws;
+        ws.window.show();
+        // The count shown for a spatiality of the category "Conflito", "-" when not shown.
+        auto count_of = [&ws](const QString& spatiality) {
+            const QTableWidget* table = ws.window.matrix_table;
+            for (int j = 0; j < table->columnCount(); ++j)
+                if (table->horizontalHeaderItem(j) &&
+                    table->horizontalHeaderItem(j)->text() == spatiality)
+                    return table->item(0, j)->text();
+            return QString("-");
+        };
+        ws.code(0, 2, "Conflito", "Rua");
+        ws.window.btn_gen_all->click();
+        QCOMPARE(TestSupport::last_box_title(), QString("Sucesso"));
+        QCOMPARE(count_of("Rua"), QString("1"));
+        const QImage first_chart = ws.window.esp_chart_lbl->pixmap().toImage();
+        QTabBar* tabs = ws.window.central_tab_widget->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(ws.window.central_tab_widget->currentIndex(), 0);
+
+        ws.code(3, 7, "Conflito", "Rua");
+        ws.code(9, 14, "Conflito", "Praça");
+        QCOMPARE(count_of("Rua"), QString("2"));
+        QCOMPARE(count_of("Praça"), QString("1"));
+        QCOMPARE(ws.window.lbl_net_nodes->text(), QString("3"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(ws.window.central_tab_widget->currentIndex(), 1);
+        QVERIFY(ws.window.esp_chart_lbl->pixmap().toImage() != first_chart);
+
+        // Undone while the tab is on show: at once.
+        ws.window.undo_action->trigger();
+        QCOMPARE(count_of("Rua"), QString("2"));
+        QVERIFY(count_of("Praça") == "-" || count_of("Praça") == "0");
+        QCOMPARE(TestSupport::box_count(), 1);
     }
 
     // The workspace.

@@ -341,6 +341,26 @@ private slots:
             QTest::addRow("agreement threshold %s", threshold)
                 << QStringList{"agreement", "@", "@", "--threshold", threshold} << 1
                 << "O limiar deve ser um número maior que 0 e até 1.";
+        // The crosstab's columns are the subjects' attributes, and the refusal lists exactly
+        // those: never the codes that make its rows.
+        const QString attributes =
+            "Atributos dos sujeitos: codigo_pseudonimo, genero, idade, sexualidade, raca_cor, "
+            "estado_civil, escolaridade, renda, filhos, municipio, bairro, vila, rua, numero, "
+            "autor, idade_autor, sexo_autor, bairro_autor, escolaridade_autor, "
+            "reincidencia_autor, reincidencia_vitima, registro, ano.";
+        for (const auto& [rows, by] : {std::pair{"categoria", "espacialidade"},
+                                       {"categoria", "categoria"},
+                                       {"espacialidade", "categoria"},
+                                       {"categoria", "periodo"},
+                                       {"categoria", "cor"}})
+            QTest::addRow("crosstab --rows %s --by %s", rows, by)
+                << QStringList{"crosstab", "@", "--rows", rows, "--by", by} << 1
+                << QString("Atributo desconhecido para o cruzamento: '%1'. %2").arg(by, attributes);
+        // The same folder, however it is written, is refused before anything is opened.
+        for (const char* same : {"@", "@/", "@link", "@/../@name", "@/projeto.tavessa"})
+            QTest::addRow("merge with itself as %s", same)
+                << QStringList{"merge", "@", same} << 1
+                << "Um projeto não pode ser mesclado com ele mesmo";
     }
     void errors_have_their_exit_code() {
         QFETCH(QStringList, arguments);
@@ -351,11 +371,16 @@ private slots:
         QTemporaryDir foreign;
         TestSupport::write_file(foreign.filePath("projeto.tavessa"),
                                 "isto não é um banco de dados, apenas texto comum.");
+        QTemporaryDir elsewhere;
+        const QString link = elsewhere.filePath("atalho");
+        QVERIFY(QFile::link(p.root, link));
         for (QString& a : arguments) {
             a.replace("@foreign", foreign.path());
             a.replace("@file", p.dir.filePath("um_arquivo"));
-            if (a == "@")
-                a = p.root;
+            a.replace("@link", link);
+            a.replace("@name", QFileInfo(p.root).fileName());
+            if (a == "@" || a.startsWith("@/"))
+                a = p.root + a.mid(1);
         }
         const Run run = corvelo(arguments);
         QCOMPARE(run.code, code);

@@ -3,6 +3,7 @@
 // nothing left on disk.
 #include "common/AppError.h"
 #include "common/BuildFolder.h"
+#include "common/ProjectFolder.h"
 #include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -252,8 +253,11 @@ CodeMapping foreign_mapping(const Qde::Project& project) {
 }
 
 // The program in a process of its own, choosing its own headless platform.
-int run_corvelo(const QStringList& arguments, QString* output = nullptr) {
+int run_corvelo(const QStringList& arguments, QString* output = nullptr,
+                const QString& working_folder = {}) {
     QProcess process;
+    if (!working_folder.isEmpty())
+        process.setWorkingDirectory(working_folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(env);
@@ -878,6 +882,73 @@ private slots:
         QCOMPARE(run_corvelo({"import-qdpx", "--help"}, &output), 0);
         QVERIFY(output.contains("\"sem_par\": \"Não definida\"") &&
                 output.contains("\"Lugares > Fora do bairro\": \"ignorar\""));
+    }
+
+    void offered_folder_names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a program's file extension") << "Estudo.NVPX"
+                                                    << "e"
+                                                    << "Corvelo Estudo";
+        QTest::newRow("a point that is no extension") << "Pesquisa 2024.2"
+                                                      << "e"
+                                                      << "Corvelo Pesquisa 2024.2";
+        QTest::newRow("characters a file system refuses") << "Vila: Norte/Sul <2024>?"
+                                                          << "e"
+                                                          << "Corvelo Vila Norte Sul 2024";
+        QTest::newRow("control characters") << "Bairro\tAlto\nLeste\x01"
+                                            << "e"
+                                            << "Corvelo Bairro Alto Leste";
+        QTest::newRow("dots at the ends") << "..oculto. . "
+                                          << "e"
+                                          << "Corvelo oculto";
+        QTest::newRow("accents kept") << "Memórias de São João"
+                                      << "e"
+                                      << "Corvelo Memórias de São João";
+        QTest::newRow("nothing left: the file's name") << " .qda "
+                                                       << ".arquivo do par"
+                                                       << "Corvelo arquivo do par";
+        QTest::newRow("nothing anywhere") << "***"
+                                          << "..."
+                                          << "Corvelo Projeto importado";
+    }
+    void offered_folder_names() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        QCOMPARE(ProjectFolder::offered_name(name, file), folder);
+    }
+
+    // A peer names its project after its own file ("refi_import.qda"): the folder offered for
+    // it has no extension. The command, given no folder, makes that one in the current folder,
+    // the next time one beside it.
+    void peer_project_folder_named_cleanly() {
+        QTemporaryDir work;
+        MainWindow window;
+        window.show();
+        QString offered;
+        when_shown<QdpxImportDialog>([&](QdpxImportDialog* dialog) {
+            offered = dialog->folder_input->text();
+            dialog->cancel_btn->click();
+        });
+        FileDialog::queue_file_names({peer_export});
+        window.import_qdpx_action->trigger();
+        QCOMPARE(QFileInfo(offered).fileName(), QString("Corvelo refi_import"));
+
+        QString output;
+        QCOMPARE(run_corvelo({"import-qdpx", peer_export}, &output, work.path()), 0);
+        const QString folder = work.filePath("Corvelo refi_import");
+        QVERIFY2(output.contains("Projeto criado em: " + folder + "\n"), qPrintable(output));
+        auto db = DbSession::open(folder + "/projeto.tavessa", DbAccess::ReadOnly);
+        Statement count = db->run("SELECT count(*) FROM evocacao");
+        QVERIFY(count.next());
+        QCOMPARE(count.int64(0), 24);
+        db->release();
+        QCOMPARE(run_corvelo({"import-qdpx", peer_export}, &output, work.path()), 0);
+        QVERIFY2(output.contains("Projeto criado em: " + folder + " (2)\n"), qPrintable(output));
+        QCOMPARE(entries_beside(work.path()),
+                 QStringList({"Corvelo refi_import", "Corvelo refi_import (2)"}));
     }
 
     // Through the window: a file of another program asks for the mapping (refused until a

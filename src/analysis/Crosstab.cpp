@@ -74,11 +74,22 @@ qint64 Table::total() const {
     return sum;
 }
 
+const QStringList& attributes() {
+    static const QStringList names = [] {
+        QStringList fields = EvocationFilter::fields();
+        for (const char* evocation_field :
+             {"categoria", "espacialidade", "entrevista", "periodo", "elementos", "codificador"})
+            fields.removeAll(QLatin1String(evocation_field));
+        return fields;
+    }();
+    return names;
+}
+
 Table compute(DbSession& session, Rows rows, const QString& attribute, const QList<Bin>& bins,
               const EvocationFilter& filter) {
     const QString row_field =
         rows == Rows::Categoria ? QStringLiteral("categoria") : QStringLiteral("espacialidade");
-    if (attribute == row_field || !EvocationFilter::fields().contains(attribute))
+    if (!attributes().contains(attribute))
         throw AppError(
             QStringLiteral("Atributo desconhecido para o cruzamento: '%1'.").arg(attribute));
     const bool numeric = EvocationFilter::is_numeric(attribute);

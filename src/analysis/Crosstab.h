@@ -36,6 +36,10 @@ struct Table {
 
 inline const QString missing_label = QStringLiteral("(sem informação)");
 
+// The subject attributes a crosstab takes as columns, in the order a dialog lists them: the
+// recorte's fields less the evocation's own (its codes, interview, period, elements, coder).
+const QStringList& attributes();
+
 Table compute(DbSession& session, Rows rows, const QString& attribute, const QList<Bin>& bins = {},
               const EvocationFilter& filter = {});
 

@@ -53,10 +53,32 @@ Counts totals(const QList<EvocacaoRepository::PairCount>& pairs, bool by_categor
 
 } // namespace
 
+namespace {
+
+QList<EvocacaoRepository::PairCount> pairs_of(DbSession& session, const EvocationFilter& filter) {
+    return filter.is_empty() ? EvocacaoRepository::count_by_pair(session)
+                             : FilterQuery::code_pairs(session, filter);
+}
+
+ReportService::Report figures_of(DbSession& session,
+                                 const QList<EvocacaoRepository::PairCount>& pairs) {
+    ReportService::Report report;
+    report.category_counts = totals(pairs, true);
+    report.spatiality_counts = totals(pairs, false);
+    report.matrix = ChartService::crossover_matrix(session, pairs);
+    report.metrics = NetworkService::metrics_of(NetworkService::network_of(pairs));
+    return report;
+}
+
+} // namespace
+
+ReportService::Report ReportService::figures(DbSession& session, const EvocationFilter& filter) {
+    return figures_of(session, pairs_of(session, filter));
+}
+
 ReportService::Report ReportService::build(DbSession& session, const ChartPalette& palette,
                                            const EvocationFilter& filter) {
-    const auto pairs = filter.is_empty() ? EvocacaoRepository::count_by_pair(session)
-                                         : FilterQuery::code_pairs(session, filter);
+    const auto pairs = pairs_of(session, filter);
     QString recorte;
     if (!filter.is_empty()) {
         qint64 covered = 0;
@@ -67,11 +89,7 @@ ReportService::Report ReportService::build(DbSession& session, const ChartPalett
                       .arg(filter.description(), portuguese.toString(covered),
                            portuguese.toString(FilterQuery::count_all(session)));
     }
-    Report report;
-    report.category_counts = totals(pairs, true);
-    report.spatiality_counts = totals(pairs, false);
-    report.matrix = ChartService::crossover_matrix(session, pairs);
-    report.metrics = NetworkService::metrics_of(NetworkService::network_of(pairs));
+    Report report = figures_of(session, pairs);
     report.category_chart =
         ChartService::render_category_chart(report.category_counts, palette, recorte);
     report.spatiality_chart =

@@ -33,6 +33,10 @@ public:
     static Report build(DbSession& session, const ChartPalette& palette,
                         const EvocationFilter& filter = {});
 
+    // The same without the images: the counts, the matrix and the metrics (a query and some
+    // arithmetic, cheap enough to follow every coding change).
+    static Report figures(DbSession& session, const EvocationFilter& filter = {});
+
     // The images' file names in the "graficos" folder.
     static const QString category_chart_file;
     static const QString spatiality_chart_file;

@@ -61,6 +61,9 @@ struct Command {
     QList<QCommandLineOption> options = {}; // besides --help and --version
     bool needs_project = true;
     QString details = {}; // shown after the options in the command's help
+    // Refuses arguments that cannot work before the project is opened (throws Failure).
+    std::function<void(const QCommandLineParser&)> check = {};
+    bool last_positional_optional = false; // shown as [NAME] in the usage line
 };
 
 QCommandLineOption output_option(const QString& help) {
@@ -268,7 +271,6 @@ void import_files(QCommandLineParser& parser, const QString& root) {
 // A REFI-QDA project brought in as a new project folder.
 void import_qdpx(QCommandLineParser& parser, const QString&) {
     const QString file = QFileInfo(parser.positionalArguments().value(1)).absoluteFilePath();
-    const QString folder = QFileInfo(parser.positionalArguments().value(2)).absoluteFilePath();
     QdpxImport::Opened opened;
     try {
         opened = QdpxImport::open(file);
@@ -297,6 +299,13 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
                            "import-qdpx --help). Códigos do primeiro nível: %1.")
                 .arg(top.isEmpty() ? QStringLiteral("nenhum") : top.join(QStringLiteral(", ")))};
     }
+    // Without a folder, the one the window would offer, in the current folder.
+    const QString folder = parser.positionalArguments().size() > 2
+                               ? QFileInfo(parser.positionalArguments().value(2)).absoluteFilePath()
+                               : ProjectFolder::free_path(
+                                     QDir::currentPath(),
+                                     ProjectFolder::offered_name(
+                                         opened.project.name, QFileInfo(file).completeBaseName()));
     const bool show_progress = progress_wanted();
     const auto summary = QdpxImport::create_project(
         opened, *mapping, folder, [show_progress](qint64 done, qint64 total) {
@@ -381,11 +390,10 @@ void crosstab(QCommandLineParser& parser, const QString&) {
     const QString by = parser.value(QStringLiteral("by"));
     if (by.isEmpty())
         throw Failure{UsageError, QStringLiteral("Indique o atributo com --by ATRIBUTO.")};
-    if (!EvocationFilter::fields().contains(by) || by == rows)
-        throw Failure{UsageError,
-                      QStringLiteral("Atributo desconhecido para o cruzamento: '%1'. "
-                                     "Campos: %2.")
-                          .arg(by, EvocationFilter::fields().join(QStringLiteral(", ")))};
+    if (!Crosstab::attributes().contains(by))
+        throw Failure{UsageError, QStringLiteral("Atributo desconhecido para o cruzamento: '%1'. "
+                                                 "Atributos dos sujeitos: %2.")
+                                      .arg(by, Crosstab::attributes().join(QStringLiteral(", ")))};
     if (parser.isSet(QStringLiteral("bins")) && !EvocationFilter::is_numeric(by))
         throw Failure{
             UsageError,
@@ -432,6 +440,24 @@ void excerpts(QCommandLineParser& parser, const QString& root) {
     out(QStringLiteral("Relatório de trechos gravado em: %1 (%2 evocações)")
             .arg(target)
             .arg(count));
+}
+
+// The database file a project argument names, through symbolic links, "..", a trailing slash
+// or the file itself; empty when there is none.
+QString database_of(const QString& argument) {
+    const QFileInfo info(argument);
+    const QString root = info.isFile() ? info.absolutePath() : info.absoluteFilePath();
+    return QFileInfo(QDir(root).filePath(database_file)).canonicalFilePath();
+}
+
+void refuse_merging_itself(const QCommandLineParser& parser) {
+    const QStringList args = parser.positionalArguments();
+    const QString here = database_of(args.value(1));
+    if (!here.isEmpty() && here == database_of(args.value(2)))
+        throw Failure{UsageError,
+                      QStringLiteral("Um projeto não pode ser mesclado com ele mesmo: %1 e %2 "
+                                     "são o mesmo projeto.")
+                          .arg(args.value(1), args.value(2))};
 }
 
 void merge(QCommandLineParser& parser, const QString&) {
@@ -506,7 +532,8 @@ const QList<Command>& commands() {
          QStringLiteral("Cria um projeto a partir de um projeto REFI-QDA (.qdpx) de outro "
                         "programa ou do Corvelo."),
          {QStringLiteral("ARQUIVO.qdpx"), QStringLiteral("PASTA")},
-         QStringLiteral("O arquivo a importar e a pasta do novo projeto (nova ou vazia)."),
+         QStringLiteral("O arquivo a importar e a pasta do novo projeto (nova ou vazia; sem "
+                        "ela, \"Corvelo {nome do projeto}\" na pasta atual)."),
          false,
          import_qdpx,
          {{QStringLiteral("mapping"),
@@ -531,7 +558,9 @@ const QList<Command>& commands() {
              "    \"Quando\": \"periodo\"\n"
              "  },\n"
              "  \"sem_par\": \"Não definida\"\n"
-             "}")},
+             "}"),
+         {},
+         true},
         {QStringLiteral("import"),
          QStringLiteral(
              "Importa entrevistas (.txt, .docx, .odt, .fodt, .rtf, .pdf) para o projeto."),
@@ -584,7 +613,11 @@ const QList<Command>& commands() {
          {QStringLiteral("ORIGEM")},
          QStringLiteral("O projeto de onde vêm as evocações."),
          true,
-         merge},
+         merge,
+         {},
+         true,
+         {},
+         refuse_merging_itself},
         {QStringLiteral("copy-for-coder"),
          QStringLiteral("Cria uma cópia do projeto para outro codificador."),
          {QStringLiteral("PASTA")},
@@ -682,8 +715,13 @@ int run(const QStringList& arguments) {
         parser.addPositionalArgument(
             QStringLiteral("PROJETO"),
             QStringLiteral("A pasta do projeto ou o seu projeto.tavessa."));
-    for (const QString& positional : command->positional)
-        parser.addPositionalArgument(positional, command->positional_help);
+    for (qsizetype i = 0; i < command->positional.size(); ++i) {
+        const QString& positional = command->positional[i];
+        const bool optional =
+            command->last_positional_optional && i == command->positional.size() - 1;
+        parser.addPositionalArgument(positional, command->positional_help,
+                                     optional ? QStringLiteral("[%1]").arg(positional) : QString());
+    }
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Mostra esta ajuda."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -713,12 +751,15 @@ int run(const QStringList& arguments) {
         1 + (command->needs_project ? 1 : 0) +
         (command->name == QLatin1String("import") ? 0 : command->positional.size());
     const bool variadic = command->name == QLatin1String("import");
-    if (positional.size() < needed || (!variadic && positional.size() > needed)) {
+    const qsizetype least = needed - (command->last_positional_optional ? 1 : 0);
+    if (positional.size() < least || (!variadic && positional.size() > needed)) {
         err(QStringLiteral("argumentos incorretos para %1 (veja corvelo %1 --help)")
                 .arg(command->name));
         return UsageError;
     }
     try {
+        if (command->check)
+            command->check(parser);
         if (command->needs_project) {
             open_project(positional[1], command->writes);
             command->run(parser, project_root_of(positional[1]));

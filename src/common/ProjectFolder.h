@@ -15,6 +15,15 @@ const QStringList& sub_folders();
 // laid out; returns the path its database goes to. Throws AppError.
 QString make_layout(const QString& root);
 
+// "Corvelo {name}" for a project brought in from another program's file, in characters that
+// every file system takes: the name without a QDA program's file extension (a peer may name its
+// project after its own file, "refi_import.qda"), without control characters or any of
+// / \ ? % * : | " < >, and without dots or spaces at its ends. A name with nothing left gives
+// way to fallback (the file's own name), cleaned the same way.
+QString offered_name(const QString& name, const QString& fallback);
+// parent/name when nothing is there, else the first free of "name (2)", "name (3)", ...
+QString free_path(const QString& parent, const QString& name);
+
 // Throws AppError("A pasta do projeto não foi encontrada: {root}") when root is no folder.
 void ensure_present(const QString& root);
 

@@ -39,6 +39,10 @@ std::optional<QString> null_if_empty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
+// Item data of the subject combo's entries, besides the id: what a typed text may name.
+constexpr int code_role = Qt::UserRole + 1;
+constexpr int name_role = Qt::UserRole + 2;
+
 } // namespace
 
 CodingDialog::CodingDialog(qint64 entrevista_id_, QString trecho_literal_, qint64 posicao_inicial_,
@@ -234,6 +238,9 @@ void CodingDialog::refresh_subjects() {
         if (s.nome_opcional && !s.nome_opcional->isEmpty())
             label += QStringLiteral(" (%1)").arg(*s.nome_opcional);
         sujeito_combo->addItem(label, s.id);
+        sujeito_combo->setItemData(sujeito_combo->count() - 1, s.codigo_pseudonimo, code_role);
+        sujeito_combo->setItemData(sujeito_combo->count() - 1, s.nome_opcional.value_or(QString()),
+                                   name_role);
     }
     sujeito_combo->setEditable(true);
     sujeito_combo->lineEdit()->setAccessibleName(QStringLiteral("Sujeito Entrevistado"));
@@ -241,6 +248,7 @@ void CodingDialog::refresh_subjects() {
     sujeito_combo->completer()->setFilterMode(Qt::MatchContains);
     sujeito_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     Styles::theme_popup(sujeito_combo->completer()->popup(), this);
+    pass_clicks_past_popup(sujeito_combo->completer());
     sujeito_combo->setCurrentIndex(0);
 }
 
@@ -280,6 +288,12 @@ void CodingDialog::save_evocation() {
                             QStringLiteral("O campo Espacialidade Discursiva é obrigatório."));
         return;
     }
+    const SubjectChoice subject = typed_subject();
+    if (!subject.problem.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Aviso"), subject.problem);
+        return;
+    }
+    chosen_subject_ = subject.id;
     try {
         write_evocation();
     } catch (const AppError& error) {
@@ -291,10 +305,47 @@ void CodingDialog::save_evocation() {
     accept();
 }
 
+CodingDialog::SubjectChoice CodingDialog::typed_subject() const {
+    auto entry = [this](int index) -> SubjectChoice {
+        const QVariant id = sujeito_combo->itemData(index);
+        return {id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt, {}};
+    };
+    const QString typed = TextRules::trimmed(sujeito_combo->currentText());
+    if (typed.isEmpty())
+        return {};
+    const int current = sujeito_combo->currentIndex();
+    if (current >= 0 && sujeito_combo->itemText(current) == sujeito_combo->currentText())
+        return entry(current);
+    auto same = [&typed](const QString& text) {
+        return !text.isEmpty() && text.compare(typed, Qt::CaseInsensitive) == 0;
+    };
+    QList<int> whole, containing;
+    for (int i = 0; i < sujeito_combo->count(); ++i) {
+        const QString label = sujeito_combo->itemText(i);
+        if (same(label) || same(sujeito_combo->itemData(i, code_role).toString()) ||
+            same(sujeito_combo->itemData(i, name_role).toString()))
+            whole << i;
+        // As the field's own list offers entries: the label contains the text, any case.
+        if (label.contains(typed, Qt::CaseInsensitive))
+            containing << i;
+    }
+    if (whole.size() == 1)
+        return entry(whole.first());
+    if (whole.isEmpty() && containing.size() == 1)
+        return entry(containing.first());
+    if (whole.isEmpty() && containing.isEmpty())
+        return {std::nullopt,
+                QStringLiteral("Nenhum sujeito cadastrado corresponde a \"%1\". Escolha um da "
+                               "lista, cadastre-o com \"+ Novo\" ou deixe o campo vazio.")
+                    .arg(typed)};
+    return {
+        std::nullopt,
+        QStringLiteral("\"%1\" corresponde a mais de um sujeito. Escolha um da lista.").arg(typed)};
+}
+
 CodingService::Answers CodingDialog::answers() const {
     CodingService::Answers a;
-    const QVariant subject = sujeito_combo->currentData();
-    a.sujeito_id = subject.isValid() ? std::optional<qint64>(subject.toLongLong()) : std::nullopt;
+    a.sujeito_id = chosen_subject_;
     a.categoria = cat_input->get_value();
     a.espacialidade = esp_input->get_value();
     a.elementos = null_if_empty(elements_input->get_value());

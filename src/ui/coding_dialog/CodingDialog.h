@@ -76,7 +76,16 @@ private:
     void load_data();
     // Makes the entry carrying this subject id current; false when there is none.
     bool select_subject(qint64 id);
+    // The subject the combo's text names: its current entry, an entry whose label, code or
+    // name is the whole text (any letter case), or the one entry whose label contains it; none
+    // for an empty text. Nothing (and the warning's text) when it names no subject or several.
+    struct SubjectChoice {
+        std::optional<qint64> id;
+        QString problem;
+    };
+    SubjectChoice typed_subject() const;
     CodingService::Answers answers() const;
+    std::optional<qint64> chosen_subject_;
     // Writes the evocation and commits; throws AppError.
     void write_evocation();
 

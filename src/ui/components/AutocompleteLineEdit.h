@@ -6,6 +6,12 @@
 class QCompleter;
 class QStringListModel;
 
+// Qt's completer takes a click outside its pop-up only to close the pop-up, so the button or
+// field clicked would need a second click. After this, the pop-up closes and the click goes on
+// to what is under it. The field below does it for its own completer; other fields with a
+// completer (an editable combo box's) call it for theirs.
+void pass_clicks_past_popup(QCompleter* completer);
+
 // A one-line field that offers the known values containing what it holds, in a pop-up that
 // opens when the field gets the focus or is clicked. Any text may still be typed.
 class AutocompleteLineEdit : public QLineEdit {

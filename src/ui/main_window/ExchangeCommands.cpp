@@ -2,12 +2,12 @@
 #include "ui/main_window/MainWindow.h"
 
 #include "common/AppError.h"
+#include "common/ProjectFolder.h"
 #include "database/DatabaseManager.h"
 #include "exchange/QdpxImport.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/exchange/QdpxImportDialog.h"
-#include "ui/project_dialog/NewProjectDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,9 +58,6 @@ void MainWindow::import_qdpx() {
         return;
     }
     const QdpxImport::Opened& opened = read.opened;
-    const QString name = opened.project.name.trimmed().isEmpty()
-                             ? QFileInfo(file).completeBaseName()
-                             : opened.project.name.trimmed();
     // The new project goes beside the open one, never inside it (where its exported files
     // are), or among the user's documents when none is open.
     QString parent_folder =
@@ -68,10 +65,9 @@ void MainWindow::import_qdpx() {
                                : QFileInfo(QDir::cleanPath(project_root)).absolutePath();
     if (parent_folder.isEmpty())
         parent_folder = QDir::homePath();
-    const QString folder_name = NewProjectDialog::folder_name_for(name);
-    QString suggested = QDir(parent_folder).filePath(folder_name);
-    for (int n = 2; QFileInfo::exists(suggested); ++n)
-        suggested = QDir(parent_folder).filePath(QStringLiteral("%1 (%2)").arg(folder_name).arg(n));
+    const QString suggested = ProjectFolder::free_path(
+        parent_folder,
+        ProjectFolder::offered_name(opened.project.name, QFileInfo(file).completeBaseName()));
     QdpxImportDialog dialog(opened.project, opened.mapping_without_asking(), suggested, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -223,6 +223,8 @@ void MainWindow::show_about_dialog() {
 void MainWindow::manage_subjects() {
     SubjectManagerDialog dialog(this);
     dialog.exec();
-    // A recorte on a subject's attribute counts other evocations once a subject changed.
+    // A recorte on a subject's attribute counts other evocations once a subject changed, and
+    // deleting a subject deletes its evocations.
     update_recorte_label();
+    follow_evocation_changes();
 }

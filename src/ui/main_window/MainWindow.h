@@ -28,6 +28,7 @@ struct CodingChange;
 class QTextEdit;
 class QWidget;
 struct CrossoverMatrix;
+struct NetworkMetrics;
 
 // The program's only top-level window. Its implementation is split by area: MainWindow.cpp
 // (frame and menus), ProjectCommands.cpp (new, open, close), ImportCommands.cpp (transcripts),
@@ -209,6 +210,13 @@ private:
     void reset_reports();
     // Charts, matrix and metrics; throws AppError.
     void refresh_reports();
+    // The network figures' labels.
+    void show_metrics(const NetworkMetrics& metrics);
+    // After the evocations changed: once the tab was filled, the matrix and the figures follow
+    // at once and the charts when the tab is on show.
+    void follow_evocation_changes();
+    bool reports_filled = false; // since the last reset
+    bool charts_outdated = false;
     // load_project_data, telling whether a project row was taken over.
     bool take_project_row();
     // Undo and redo; finding.

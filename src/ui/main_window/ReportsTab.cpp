@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -129,7 +130,36 @@ void MainWindow::init_reports_ui() {
     results_tabs->addTab(heatmap_tab, QStringLiteral("Heatmap Cruzamento"));
     layout->addWidget(results_tabs, 3);
 
+    // Every change of the evocations made in this window moves the undo stack; an emptied
+    // stack is a project being closed or opened, not a change.
+    connect(undo_stack, &QUndoStack::indexChanged, this, [this] {
+        if (undo_stack->count() > 0)
+            follow_evocation_changes();
+    });
+    connect(central_tab_widget, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && charts_outdated)
+            generate_project_reports_silent();
+    });
+
     reset_reports();
+}
+
+void MainWindow::follow_evocation_changes() {
+    if (!reports_filled || project_root.isEmpty())
+        return;
+    if (central_tab_widget->currentIndex() == 1) {
+        generate_project_reports_silent();
+        return;
+    }
+    charts_outdated = true;
+    try {
+        const ReportService::Report report =
+            ReportService::figures(*DatabaseManager::get_instance().get_session(), active_filter);
+        load_matrix_table(report.matrix);
+        show_metrics(report.metrics);
+    } catch (const AppError&) {
+        // Shown with the charts, when the tab is looked at: the refresh tries again then.
+    }
 }
 
 void MainWindow::reset_reports() {
@@ -142,6 +172,8 @@ void MainWindow::reset_reports() {
     matrix_table->clear();
     matrix_table->setRowCount(0);
     matrix_table->setColumnCount(0);
+    reports_filled = false;
+    charts_outdated = false;
 }
 
 void MainWindow::refresh_reports() {
@@ -159,8 +191,12 @@ void MainWindow::refresh_reports() {
     show_image(esp_chart_lbl, report.spatiality_chart);
     show_image(heatmap_lbl, report.heatmap);
     load_matrix_table(report.matrix);
+    show_metrics(report.metrics);
+    reports_filled = true;
+    charts_outdated = false;
+}
 
-    const NetworkMetrics& metrics = report.metrics;
+void MainWindow::show_metrics(const NetworkMetrics& metrics) {
     lbl_net_nodes->setText(QString::number(metrics.nodes_count));
     lbl_net_edges->setText(QString::number(metrics.edges_count));
     // QString::number always writes a point, whatever the locale.

@@ -22,15 +22,6 @@
 
 namespace {
 
-// The attributes of the subject register a crosstab can take as columns.
-QStringList subject_attributes() {
-    QStringList fields = EvocationFilter::fields();
-    for (const char* evocation_field :
-         {"categoria", "espacialidade", "entrevista", "periodo", "elementos", "codificador"})
-        fields.removeAll(QLatin1String(evocation_field));
-    return fields;
-}
-
 QString percent(double value) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 1) +
            QStringLiteral(" %");
@@ -54,7 +45,7 @@ CrosstabDialog::CrosstabDialog(DbSession& session, EvocationFilter filter, QStri
     rows_combo->addItem(QStringLiteral("Espacialidades discursivas"));
     form->addRow(QStringLiteral("Linhas:"), rows_combo);
     attribute_combo = new QComboBox;
-    for (const QString& field : subject_attributes())
+    for (const QString& field : Crosstab::attributes())
         attribute_combo->addItem(EvocationFilter::heading(field), field);
     attribute_combo->setCurrentIndex(attribute_combo->findData(QStringLiteral("genero")));
     form->addRow(QStringLiteral("Colunas (atributo do sujeito):"), attribute_combo);
