@@ -11,6 +11,10 @@ namespace TestSupport {
 
 void enter_test_mode() {
     QStandardPaths::setTestModeEnabled(true);
+    // The program started by a test reads the test's settings, never the user's own (a
+    // language chosen in the window would change the command line's messages).
+    qputenv("XDG_CONFIG_HOME",
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8());
     MessageBox::set_test_mode(true);
     FileDialog::set_test_mode(true);
     reset_seams();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Language.h"
 #include "models/Entrevista.h"
 #include "models/EvocationFilter.h"
 #include "models/Projeto.h"
@@ -95,6 +96,8 @@ public:
     QMenu* manage_menu = nullptr;
     QMenu* analysis_menu = nullptr;
     QMenu* appearance_menu = nullptr;
+    QMenu* language_menu = nullptr;
+    QMap<Language::Code, QAction*> language_actions;
     QMap<QString, QAction*> theme_actions;
     QActionGroup* theme_group = nullptr;
 
@@ -191,13 +194,20 @@ public slots:
     void export_evocations_csv();
     void export_gephi_network();
 
-    // Themes.
+    // Themes and language.
     void change_theme(const QString& theme_name);
+    // Stores the language and shows every open window in it at once.
+    void change_language(Language::Code code);
 
 private:
     void init_menu();
     void init_ui();
     void init_theme_menu();
+    void init_language_menu();
+    void changeEvent(QEvent* event) override;
+    void retranslate_ui();
+    void update_window_title();
+    void update_undo_texts();
     QWidget* build_interview_pane();
     QWidget* build_reader_pane();
     QWidget* build_evocation_pane();

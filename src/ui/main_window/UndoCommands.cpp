@@ -35,11 +35,11 @@ public:
 void MainWindow::init_edit_menu() {
     undo_stack = new QUndoStack(this);
     edit_menu = menuBar()->addMenu(QStringLiteral("Editar"));
-    undo_action = edit_menu->addAction(QStringLiteral("Desfazer"));
+    undo_action = edit_menu->addAction(QString());
     undo_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     undo_action->setEnabled(false);
     connect(undo_action, &QAction::triggered, this, [this] { step_coding(true); });
-    redo_action = edit_menu->addAction(QStringLiteral("Refazer"));
+    redo_action = edit_menu->addAction(QString());
     redo_action->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     redo_action->setEnabled(false);
@@ -52,14 +52,17 @@ void MainWindow::init_edit_menu() {
     connect(undo_stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
     connect(undo_stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
     // The actions as context: the stack may outlive them while the window is torn down.
-    connect(undo_stack, &QUndoStack::undoTextChanged, undo_action, [this](const QString& text) {
-        undo_action->setText(text.isEmpty() ? QStringLiteral("Desfazer")
-                                            : QStringLiteral("Desfazer %1").arg(text));
-    });
-    connect(undo_stack, &QUndoStack::redoTextChanged, redo_action, [this](const QString& text) {
-        redo_action->setText(text.isEmpty() ? QStringLiteral("Refazer")
-                                            : QStringLiteral("Refazer %1").arg(text));
-    });
+    connect(undo_stack, &QUndoStack::undoTextChanged, undo_action, [this] { update_undo_texts(); });
+    connect(undo_stack, &QUndoStack::redoTextChanged, redo_action, [this] { update_undo_texts(); });
+}
+
+void MainWindow::update_undo_texts() {
+    const QString undo = undo_stack->undoText();
+    const QString redo = undo_stack->redoText();
+    //: %1 is what the step did, e.g. "Desfazer codificação".
+    undo_action->setText(undo.isEmpty() ? tr("Desfazer") : tr("Desfazer %1").arg(undo));
+    //: %1 is what the step did, e.g. "Refazer codificação".
+    redo_action->setText(redo.isEmpty() ? tr("Refazer") : tr("Refazer %1").arg(redo));
 }
 
 void MainWindow::record_change(const std::optional<CodingChange>& change) {
