@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("TavessaCorp"));
     if (command_line)
         return CommandLine::run(argc, argv); // what QApplication left of them; sets the language
-    Language::apply(Language::stored());
+    Language::apply(CommandLine::window_language(argc, argv).value_or(Language::stored()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvelo.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvelo.Corvelo"));
 

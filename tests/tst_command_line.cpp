@@ -352,6 +352,9 @@ private slots:
             << QStringList{"export-csv", "@", "-o", "@file/dentro.csv"} << 3 << "um_arquivo";
         QTest::newRow("unknown language")
             << QStringList{"--lang", "fr", "info", "@"} << 1 << "idioma desconhecido: fr";
+        // Alone, a known language opens the window; an unknown one is refused, not opened.
+        QTest::newRow("unknown language alone")
+            << QStringList{"--lang", "fr"} << 1 << "idioma desconhecido: fr";
         // --lang is taken out wherever it stands; the messages then follow it.
         QTest::newRow("language after the command")
             << QStringList{"info", "/nao/existe", "--lang=pt"} << 2

@@ -650,9 +650,26 @@ int run(int argc, char* argv[]) {
     return run(arguments);
 }
 
+// "corvelo --lang en" (or --lang=en) alone: the window, in that language.
+std::optional<QString> window_language_argument(int argc, char* argv[]) {
+    if (argc == 3 && QByteArray(argv[1]) == "--lang")
+        return QString::fromUtf8(argv[2]);
+    if (argc == 2 && QByteArray(argv[1]).startsWith("--lang="))
+        return QString::fromUtf8(argv[1] + 7);
+    return std::nullopt;
+}
+
 bool wanted(int argc, char* argv[]) {
-    Q_UNUSED(argv);
-    return argc > 1;
+    if (argc <= 1)
+        return false;
+    // A language that is not known is the command line's to refuse.
+    const auto language = window_language_argument(argc, argv);
+    return !language || !Language::from_id(*language);
+}
+
+std::optional<Language::Code> window_language(int argc, char* argv[]) {
+    const auto language = window_language_argument(argc, argv);
+    return language ? Language::from_id(*language) : std::nullopt;
 }
 
 void prepare_platform() {

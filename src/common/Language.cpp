@@ -62,7 +62,11 @@ bool apply(Code code) {
     if (code == Code::English) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         // Qt's own texts are English already.
-        loaded = program_translator().load(QStringLiteral(":/i18n/corvelo_en.qm"));
+        // A compiled file named in the environment takes the built-in one's place: the
+        // pseudo-translation that checks the layouts (scripts/pseudo-translate.py).
+        const QString replacement = qEnvironmentVariable("CORVELO_TRANSLATION_QM");
+        loaded = program_translator().load(
+            replacement.isEmpty() ? QStringLiteral(":/i18n/corvelo_en.qm") : replacement);
         if (loaded)
             QCoreApplication::installTranslator(&program_translator());
     } else {
