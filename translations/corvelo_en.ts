@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>CodebookService</name>
+    <message>
+        <location filename="../src/codebook/CodebookService.cpp" line="+66"/>
+        <location line="+15"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+53"/>
+        <source>o código não existe mais no projeto.</source>
+        <translation>the code is no longer in the project.</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>o nome não pode ficar vazio.</source>
+        <translation>the name cannot be empty.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>escolha ao menos um código para mesclar.</source>
+        <translation>choose at least one code to merge.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>um código não pode ser mesclado com ele mesmo.</source>
+        <translation>a code cannot be merged with itself.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+54"/>
+        <source>%n evocações</source>
+        <extracomment>The count of evocations a merge of codes moved, used inside the merge&apos;s summary.</extracomment>
+        <translation>
+            <numerusform>%n evocation</numerusform>
+            <numerusform>%n evocations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n categorias mescladas em «%1»: %2</source>
+        <extracomment>%1 is the category kept, %2 the count of evocations moved (&quot;412 evocações&quot;).</extracomment>
+        <translation>
+            <numerusform>%n category merged into “%1”: %2</numerusform>
+            <numerusform>%n categories merged into “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n espacialidades mescladas em «%1»: %2</source>
+        <extracomment>%1 is the spatiality kept, %2 the count of evocations moved (&quot;412 evocações&quot;).</extracomment>
+        <translation>
+            <numerusform>%n spatiality merged into “%1”: %2</numerusform>
+            <numerusform>%n spatialities merged into “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>«%1» é usado por %n evocações e não pode ser excluído; mescle-o com outro código.</source>
+        <translation>
+            <numerusform>“%1” is used by %n evocation and cannot be deleted; merge it into another code.</numerusform>
+            <numerusform>“%1” is used by %n evocations and cannot be deleted; merge it into another code.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/ui/main_window/MainWindow.cpp" line="+122"/>
@@ -156,7 +218,7 @@
         <translation>Corvelo - No Project Open</translation>
     </message>
     <message>
-        <location filename="../src/ui/main_window/UndoCommands.cpp" line="+65"/>
+        <location filename="../src/ui/main_window/UndoCommands.cpp" line="+63"/>
         <source>Desfazer</source>
         <extracomment>%1 is what the step did, e.g. &quot;Desfazer codificação&quot;.</extracomment>
         <translation>Undo</translation>

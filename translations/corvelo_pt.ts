@@ -1,4 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
+<context>
+    <name>CodebookService</name>
+    <message numerus="yes">
+        <location filename="../src/codebook/CodebookService.cpp" line="+149"/>
+        <source>%n evocações</source>
+        <extracomment>The count of evocations a merge of codes moved, used inside the merge&apos;s summary.</extracomment>
+        <translation>
+            <numerusform>%n evocação</numerusform>
+            <numerusform>%n evocações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n categorias mescladas em «%1»: %2</source>
+        <extracomment>%1 is the category kept, %2 the count of evocations moved (&quot;412 evocações&quot;).</extracomment>
+        <translation>
+            <numerusform>%n categoria mesclada em «%1»: %2</numerusform>
+            <numerusform>%n categorias mescladas em «%1»: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n espacialidades mescladas em «%1»: %2</source>
+        <extracomment>%1 is the spatiality kept, %2 the count of evocations moved (&quot;412 evocações&quot;).</extracomment>
+        <translation>
+            <numerusform>%n espacialidade mesclada em «%1»: %2</numerusform>
+            <numerusform>%n espacialidades mescladas em «%1»: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>«%1» é usado por %n evocações e não pode ser excluído; mescle-o com outro código.</source>
+        <translation>
+            <numerusform>«%1» é usado por %n evocação e não pode ser excluído; mescle-o com outro código.</numerusform>
+            <numerusform>«%1» é usado por %n evocações e não pode ser excluído; mescle-o com outro código.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
