@@ -254,7 +254,8 @@ private slots:
         QTest::newRow("accented capitals") << "EXCLUSÃO PATRIMONIAL"
                                            << "Exclusão patrimonial";
         // SQLite finds this one: its only other letter is the same ã.
-        QTest::newRow("ASCII capitals") << "exclusão PATRIMONIAL" << "";
+        QTest::newRow("ASCII capitals") << "exclusão PATRIMONIAL"
+                                        << "";
         QTest::newRow("accent left out") << "Exclusao patrimonial"
                                          << "Exclusão patrimonial";
         QTest::newRow("found as it is") << "MEDO"

@@ -2,14 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>CodebookDocument</name>
+    <message numerus="yes">
+        <location filename="../src/codebook/CodebookDocument.cpp" line="+26"/>
+        <source>%1 (%Ln evocações)</source>
+        <extracomment>A code&apos;s heading in the codebook: its name and how many evocations carry it.</extracomment>
+        <translation>
+            <numerusform>%1 (%Ln evocação)</numerusform>
+            <numerusform>%1 (%Ln evocações)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CodebookPage</name>
+    <message numerus="yes">
+        <location filename="../src/ui/codebook_dialog/CodebookPage.cpp" line="+48"/>
+        <source>%n categorias</source>
+        <translation>
+            <numerusform>%n categoria</numerusform>
+            <numerusform>%n categorias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n espacialidades</source>
+        <translation>
+            <numerusform>%n espacialidade</numerusform>
+            <numerusform>%n espacialidades</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+153"/>
+        <source>%1 (%Ln evocações)</source>
+        <translation>
+            <numerusform>%1 (%Ln evocação)</numerusform>
+            <numerusform>%1 (%Ln evocações)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CodebookService</name>
     <message numerus="yes">
-        <location filename="../src/codebook/CodebookService.cpp" line="+149"/>
-        <source>%n evocações</source>
+        <location filename="../src/codebook/CodebookService.cpp" line="+153"/>
+        <source>%Ln evocações</source>
         <extracomment>The count of evocations a merge of codes moved, used inside the merge&apos;s summary.</extracomment>
         <translation>
-            <numerusform>%n evocação</numerusform>
-            <numerusform>%n evocações</numerusform>
+            <numerusform>%Ln evocação</numerusform>
+            <numerusform>%Ln evocações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -32,10 +71,10 @@
     </message>
     <message numerus="yes">
         <location line="+11"/>
-        <source>«%1» é usado por %n evocações e não pode ser excluído; mescle-o com outro código.</source>
+        <source>«%1» é usado por %Ln evocações e não pode ser excluído; mescle-o com outro código.</source>
         <translation>
-            <numerusform>«%1» é usado por %n evocação e não pode ser excluído; mescle-o com outro código.</numerusform>
-            <numerusform>«%1» é usado por %n evocações e não pode ser excluído; mescle-o com outro código.</numerusform>
+            <numerusform>«%1» é usado por %Ln evocação e não pode ser excluído; mescle-o com outro código.</numerusform>
+            <numerusform>«%1» é usado por %Ln evocações e não pode ser excluído; mescle-o com outro código.</numerusform>
         </translation>
     </message>
 </context>

@@ -56,6 +56,10 @@ QList<AnchorExample> CodebookService::anchors(DbSession& session, const Codebook
     return CodebookRepository::anchor_examples(session, entry.exemplos);
 }
 
+QList<AnchorExample> CodebookService::evocations(DbSession& session, CodeDomain domain, qint64 id) {
+    return CodebookRepository::examples_of(session, domain, id);
+}
+
 void CodebookService::save_guide(DbSession& session, CodeDomain domain, CodebookEntry entry) {
     entry.descricao = non_empty(entry.descricao);
     entry.observacoes = non_empty(entry.observacoes);
@@ -146,7 +150,7 @@ void CodebookService::redo_merge(DbSession& session, const CodeMerge& merge) {
 
 QString CodebookService::merge_summary(const CodeMerge& merge) {
     //: The count of evocations a merge of codes moved, used inside the merge's summary.
-    const QString evocations = tr("%n evocações", nullptr, merge.moved_count());
+    const QString evocations = tr("%Ln evocações", nullptr, merge.moved_count());
     const int codes = static_cast<int>(merge.merged.size());
     if (merge.domain == CodeDomain::Categoria)
         //: %1 is the category kept, %2 the count of evocations moved ("412 evocações").
@@ -164,7 +168,7 @@ void CodebookService::remove(DbSession& session, CodeDomain domain, qint64 id) {
         if (!stored)
             throw AppError(tr("o código não existe mais no projeto."));
         if (stored->evocacoes > 0)
-            throw AppError(tr("«%1» é usado por %n evocações e não pode ser excluído; "
+            throw AppError(tr("«%1» é usado por %Ln evocações e não pode ser excluído; "
                               "mescle-o com outro código.",
                               nullptr, stored->evocacoes)
                                .arg(stored->nome));

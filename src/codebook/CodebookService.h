@@ -27,6 +27,8 @@ class CodebookService {
 public:
     static QList<CodebookEntry> entries(DbSession& session, CodeDomain domain);
     static QList<AnchorExample> anchors(DbSession& session, const CodebookEntry& entry);
+    // Every evocation of a code, with its excerpt and interview.
+    static QList<AnchorExample> evocations(DbSession& session, CodeDomain domain, qint64 id);
 
     // Saves the definition, notes, coding rule and anchors (empty texts are stored as none).
     static void save_guide(DbSession& session, CodeDomain domain, CodebookEntry entry);

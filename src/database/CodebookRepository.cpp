@@ -108,10 +108,6 @@ std::optional<qint64> other_with_name(DbSession& session, CodeDomain domain, con
     return query.int64(0);
 }
 
-qint64 find_id(DbSession& session, CodeDomain domain, const QString& nome) {
-    return other_with_name(session, domain, nome, 0).value_or(0);
-}
-
 void set_name(DbSession& session, CodeDomain domain, qint64 id, const QString& nome) {
     session.run(QStringLiteral("UPDATE %1 SET nome = ? WHERE id = ?").arg(table(domain)),
                 {nome, id});
@@ -185,27 +181,48 @@ void set_code_of(DbSession& session, CodeDomain domain, const QList<qint64>& evo
         session.run(sql, {code_id, id});
 }
 
+namespace {
+
+const QString example_columns =
+    QStringLiteral("SELECT e.id, e.entrevista_id, e.trecho_literal, i.titulo, s.codigo_pseudonimo, "
+                   "e.posicao_inicial, e.posicao_final FROM evocacao e "
+                   "JOIN entrevista i ON i.id = e.entrevista_id "
+                   "LEFT JOIN sujeito s ON s.id = e.sujeito_id ");
+
+AnchorExample read_example(const Statement& query) {
+    AnchorExample example;
+    example.evocacao_id = query.int64(0);
+    example.entrevista_id = query.int64(1);
+    example.trecho = query.text(2);
+    example.entrevista = query.text(3);
+    example.sujeito = SqlValues::opt_text(query, 4);
+    example.posicao_inicial = static_cast<int>(query.int64(5));
+    example.posicao_final = static_cast<int>(query.int64(6));
+    return example;
+}
+
+} // namespace
+
 QList<AnchorExample> anchor_examples(DbSession& session, const QList<qint64>& evocation_ids) {
     QList<AnchorExample> examples;
-    const QString sql = QStringLiteral(
-        "SELECT e.id, e.entrevista_id, e.trecho_literal, i.titulo, s.codigo_pseudonimo, "
-        "e.posicao_inicial, e.posicao_final FROM evocacao e "
-        "JOIN entrevista i ON i.id = e.entrevista_id "
-        "LEFT JOIN sujeito s ON s.id = e.sujeito_id WHERE e.id = ?");
+    const QString sql = example_columns + QStringLiteral("WHERE e.id = ?");
     for (const qint64 id : evocation_ids) {
         Statement query = session.run(sql, {id});
-        if (!query.next())
-            continue;
-        AnchorExample example;
-        example.evocacao_id = query.int64(0);
-        example.entrevista_id = query.int64(1);
-        example.trecho = query.text(2);
-        example.entrevista = query.text(3);
-        example.sujeito = SqlValues::opt_text(query, 4);
-        example.posicao_inicial = static_cast<int>(query.int64(5));
-        example.posicao_final = static_cast<int>(query.int64(6));
-        examples << example;
+        if (query.next())
+            examples << read_example(query);
     }
+    return examples;
+}
+
+QList<AnchorExample> examples_of(DbSession& session, CodeDomain domain, qint64 id) {
+    Statement query =
+        session.run(example_columns + QStringLiteral("WHERE e.%1 = ? ORDER BY i.titulo, i.id, "
+                                                     "e.posicao_inicial, e.id")
+                                          .arg(column(domain)),
+                    {id});
+    QList<AnchorExample> examples;
+    while (query.next())
+        examples << read_example(query);
     return examples;
 }
 

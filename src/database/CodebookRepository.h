@@ -19,7 +19,6 @@ std::optional<CodebookEntry> entry(DbSession& session, CodeDomain domain, qint64
 // Another code whose name equals this one under the rule the coding dialog looks names up with.
 std::optional<qint64> other_with_name(DbSession& session, CodeDomain domain, const QString& nome,
                                       qint64 except_id);
-qint64 find_id(DbSession& session, CodeDomain domain, const QString& nome);
 
 void set_name(DbSession& session, CodeDomain domain, qint64 id, const QString& nome);
 // descricao, observacoes, regra and the anchors as given (nullopt clears).
@@ -35,5 +34,7 @@ void set_code_of(DbSession& session, CodeDomain domain, const QList<qint64>& evo
                  qint64 code_id);
 
 QList<AnchorExample> anchor_examples(DbSession& session, const QList<qint64>& evocation_ids);
+// Every evocation of the code, by interview and position.
+QList<AnchorExample> examples_of(DbSession& session, CodeDomain domain, qint64 id);
 
 } // namespace CodebookRepository

@@ -3,6 +3,7 @@
 #include "backup/BackupService.h"
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
+#include "ui/codebook_dialog/CodebookDialog.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/FindBar.h"
 #include "ui/main_window/ReaderMarks.h"
@@ -80,6 +81,8 @@ void MainWindow::init_menu() {
     manage_menu = bar->addMenu(QString());
     manage_subjects_action = manage_menu->addAction(QString());
     connect(manage_subjects_action, &QAction::triggered, this, &MainWindow::manage_subjects);
+    manage_codebook_action = manage_menu->addAction(QString());
+    connect(manage_codebook_action, &QAction::triggered, this, &MainWindow::manage_codebook);
 
     analysis_menu = bar->addMenu(QString());
     export_csv_action = analysis_menu->addAction(QString());
@@ -137,6 +140,7 @@ void MainWindow::retranslate_ui() {
 
     manage_menu->setTitle(tr("Gerenciar"));
     manage_subjects_action->setText(tr("Sujeitos Entrevistados..."));
+    manage_codebook_action->setText(tr("Livro de Códigos..."));
 
     analysis_menu->setTitle(tr("Análise e Exportação"));
     export_csv_action->setText(tr("Exportar Evocações (CSV)..."));
@@ -263,6 +267,18 @@ QWidget* MainWindow::build_evocation_pane() {
 
 void MainWindow::show_about_dialog() {
     AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::manage_codebook() {
+    CodebookDialog dialog([this](StepCommand* step) { record_step(step); }, this);
+    connect(&dialog, &CodebookDialog::codes_changed, this, [this] {
+        // The evocation list names each evocation's codes; recortes count by them.
+        if (selected_interview)
+            refresh_evocations_list();
+        update_recorte_label();
+    });
+    connect(&dialog, &CodebookDialog::open_evocation, this, &MainWindow::open_hit);
     dialog.exec();
 }
 

@@ -26,6 +26,7 @@ class ProjectSearchDialog;
 class ComparisonDialog;
 class ReaderMarks;
 struct CodingChange;
+class StepCommand;
 class QTextEdit;
 class QWidget;
 struct CrossoverMatrix;
@@ -87,6 +88,7 @@ public:
     ComparisonDialog* comparison_dialog = nullptr;
     QAction* exit_action = nullptr;
     QAction* manage_subjects_action = nullptr;
+    QAction* manage_codebook_action = nullptr;
     QAction* export_csv_action = nullptr;
     QAction* export_gephi_action = nullptr;
     QAction* generate_reports_action = nullptr;
@@ -180,6 +182,7 @@ public slots:
 
     // Subjects.
     void manage_subjects();
+    void manage_codebook();
 
     // Reports.
     void init_reports_ui();
@@ -227,6 +230,8 @@ private:
     void close_project_search();
     void close_comparison();
     void record_change(const std::optional<CodingChange>& change);
+    // Puts a step already written on the undo stack (the stack owns it).
+    void record_step(StepCommand* step);
     void clear_undo_stack();
     void step_coding(bool back);
     // A safety copy of the open project when it changed since the newest one.

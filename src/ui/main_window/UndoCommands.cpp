@@ -6,6 +6,7 @@
 #include "database/DatabaseManager.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main_window/ReaderMarks.h"
+#include "ui/main_window/UndoSteps.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -17,15 +18,18 @@
 
 namespace {
 
-// Holds one coding change on the stack. The window writes the change before it moves the
-// stack, so a change that cannot be written leaves the stack where it was: undo() and redo()
-// themselves have nothing left to do.
-class CodingCommand : public QUndoCommand {
+// Holds one coding change on the stack.
+class CodingCommand : public StepCommand {
 public:
     explicit CodingCommand(CodingChange change)
-        : QUndoCommand(change.description()), change(std::move(change)) {}
-    void undo() override {}
-    void redo() override {}
+        : StepCommand(change.description()), change(std::move(change)) {}
+    void write(DbSession& session, bool back) const override {
+        if (back)
+            change.undo(session);
+        else
+            change.redo(session);
+    }
+    std::optional<Evocacao> shown(bool back) const override { return change.state(back); }
 
     const CodingChange change;
 };
@@ -70,6 +74,10 @@ void MainWindow::record_change(const std::optional<CodingChange>& change) {
         undo_stack->push(new CodingCommand(*change));
 }
 
+void MainWindow::record_step(StepCommand* step) {
+    undo_stack->push(step);
+}
+
 void MainWindow::clear_undo_stack() {
     undo_stack->clear();
 }
@@ -77,15 +85,11 @@ void MainWindow::clear_undo_stack() {
 void MainWindow::step_coding(bool back) {
     const int index = undo_stack->index();
     const auto* command =
-        dynamic_cast<const CodingCommand*>(undo_stack->command(back ? index - 1 : index));
+        dynamic_cast<const StepCommand*>(undo_stack->command(back ? index - 1 : index));
     if (!command)
         return;
     try {
-        auto session = DatabaseManager::get_instance().get_session();
-        if (back)
-            command->change.undo(*session);
-        else
-            command->change.redo(*session);
+        command->write(*DatabaseManager::get_instance().get_session(), back);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"),
                              (back ? QStringLiteral("Não foi possível desfazer: %1")
@@ -104,7 +108,7 @@ void MainWindow::step_coding(bool back) {
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
     }
-    const std::optional<Evocacao>& shown = command->change.state(back);
+    const std::optional<Evocacao> shown = command->shown(back);
     if (shown && shown->entrevista_id == selected_interview->id)
         highlight_text(shown->posicao_inicial, shown->posicao_final);
     else
