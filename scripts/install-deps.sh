@@ -11,7 +11,7 @@ PACKAGES=(
   libicu-dev libsqlite3-dev libxml2-dev zlib1g-dev libisal-dev libgcrypt20-dev
   libpoppler-qt6-dev poppler-utils
   libboost-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   libbenchmark-dev
   libgl-dev
   xvfb xauth python3

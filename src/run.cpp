@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
+#include "common/Language.h"
 #include "database/DatabaseManager.h"
-#include "ui/common/Translations.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
@@ -21,9 +21,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tavessa"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setOrganizationName(QStringLiteral("TavessaCorp"));
-    Translations::install_qt_portuguese(app);
     if (command_line)
-        return CommandLine::run(argc, argv); // what QApplication left of them
+        return CommandLine::run(argc, argv); // what QApplication left of them; sets the language
+    Language::apply(CommandLine::window_language(argc, argv).value_or(Language::stored()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvelo.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvelo.Corvelo"));
 

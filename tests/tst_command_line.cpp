@@ -336,6 +336,15 @@ private slots:
             << QStringList{"info", "@foreign"} << 2 << "Não foi possível abrir o projeto";
         QTest::newRow("unwritable output")
             << QStringList{"export-csv", "@", "-o", "@file/dentro.csv"} << 3 << "um_arquivo";
+        QTest::newRow("unknown language")
+            << QStringList{"--lang", "fr", "info", "@"} << 1 << "idioma desconhecido: fr";
+        // Alone, a known language opens the window; an unknown one is refused, not opened.
+        QTest::newRow("unknown language alone")
+            << QStringList{"--lang", "fr"} << 1 << "idioma desconhecido: fr";
+        // --lang is taken out wherever it stands; the messages then follow it.
+        QTest::newRow("language after the command")
+            << QStringList{"info", "/nao/existe", "--lang=pt"} << 2
+            << "O projeto não foi encontrado: /nao/existe";
         // A threshold that is not a number in (0, 1] is refused before any project is read.
         for (const char* threshold : {"nan", "NaN", "inf", "-inf", "0", "1.5", "meio"})
             QTest::addRow("agreement threshold %s", threshold)

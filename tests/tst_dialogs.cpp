@@ -17,6 +17,8 @@
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
 #include "theme/Themes.h"
+#include "ui/codebook_dialog/CodebookDialog.h"
+#include "ui/codebook_dialog/CodebookPage.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -48,6 +50,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -59,6 +62,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +249,57 @@ private slots:
                  1);
         QCOMPARE(study.window.evocation_list->count(), 3);
         QCOMPARE(study.window.undo_action->isEnabled(), true);
+    }
+
+    // The codebook from its menu: a pair of duplicates found, merged, defined and renamed with
+    // the real buttons; each rename and merge one step of the window's undo stack.
+    void codebook_dialog() {
+        Study study;
+        code(*session(),
+             {{"Dois", 12, 20, "Exclusão", "Praça"}, {"Dois", 21, 30, "EXCLUSÃO", "Praça"}});
+        auto category_count = [](const QString& name) {
+            return count_of(*session(), QStringLiteral("SELECT count(*) FROM evocacao e JOIN "
+                                                       "categoria_discursiva c ON c.id = "
+                                                       "e.categoria_id WHERE c.nome = '%1'")
+                                            .arg(name));
+        };
+        QVERIFY(run_with_dialog<CodebookDialog>(
+            [&] { study.window.manage_codebook_action->trigger(); },
+            [&](CodebookDialog* dialog) {
+                CodebookPage* page = dialog->categories;
+                QCOMPARE(page->table->rowCount(), 4);
+                QCOMPARE(page->duplicates->topLevelItemCount(), 1);
+                QTreeWidgetItem* group = page->duplicates->topLevelItem(0);
+                const QPoint at = page->duplicates->visualItemRect(group).center();
+                QTest::mouseClick(page->duplicates->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(page->duplicates->viewport(), Qt::LeftButton, {}, at);
+                QCOMPARE(page->table->selectionModel()->selectedRows().size(), 2);
+                MessageBox::queue_answer(QMessageBox::Yes);
+                click(page->merge_btn);
+                QCOMPARE(page->table->rowCount(), 3);
+                QVERIFY2(TestSupport::last_box_text().startsWith("1 categoria mesclada em"),
+                         qPrintable(TestSupport::last_box_text()));
+                page->description_edit->setPlainText("Perda de bens e de lugar.");
+                page->rule_edit->setPlainText("Quando o sujeito fala do que perdeu.");
+                click(page->save_btn);
+                page->name_edit->setText("Exclusão patrimonial");
+                click(page->rename_btn);
+                click(dialog->close_btn);
+            }));
+        QCOMPARE(category_count("Exclusão patrimonial"), 2);
+        QCOMPARE(count_of("SELECT count(*) FROM categoria_discursiva"), 3);
+        QCOMPARE(count_of("SELECT count(*) FROM categoria_discursiva WHERE descricao = "
+                          "'Perda de bens e de lugar.'"),
+                 1);
+        QCOMPARE(count_of("SELECT count(*) FROM codigo_regra"), 1);
+
+        study.window.undo_action->trigger(); // the rename
+        QCOMPARE(category_count("Exclusão patrimonial"), 0);
+        study.window.undo_action->trigger(); // the merge
+        QCOMPARE(category_count("Exclusão"), 1);
+        QCOMPARE(category_count("EXCLUSÃO"), 1);
+        study.window.redo_action->trigger();
+        QCOMPARE(count_of("SELECT count(*) FROM categoria_discursiva"), 3);
     }
 
     // The subject manager from its menu, a subject added in the record dialog from it.

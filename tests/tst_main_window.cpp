@@ -1,6 +1,6 @@
+#include "common/Language.h"
 #include "database/DatabaseManager.h"
 #include "support/TestSupport.h"
-#include "ui/common/Translations.h"
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/MainWindow.h"
@@ -11,9 +11,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -82,8 +84,43 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Aparência → Idioma: the window changes language at once, the choice is kept, and going
+    // back gives the Portuguese texts exactly.
+    void language_menu_switches_the_window() {
+        const auto back_to_portuguese = qScopeGuard([] {
+            Language::store(Language::Code::Portuguese);
+            Language::apply(Language::Code::Portuguese);
+        });
+        MainWindow window;
+        QAction* english = window.language_actions.value(Language::Code::English);
+        QAction* portuguese = window.language_actions.value(Language::Code::Portuguese);
+        QVERIFY(english && portuguese);
+        QVERIFY(window.appearance_menu->actions().contains(window.language_menu->menuAction()));
+        QCOMPARE(english->text(), QString("English"));
+        QCOMPARE(portuguese->text(), QString("Português (Brasil)"));
+        QVERIFY(portuguese->isChecked());
+
+        english->trigger();
+        QCOMPARE(Language::stored(), Language::Code::English);
+        QVERIFY(english->isChecked());
+        // Qt posts the change to every window.
+        QTRY_COMPARE(window.file_menu->title(), QString("File"));
+        QCOMPARE(window.language_menu->title(), QString("Language"));
+        QCOMPARE(window.central_tab_widget->tabText(1), QString("Reports and Visualisations"));
+        QCOMPARE(window.windowTitle(), QString("Corvelo - No Project Open"));
+        QCOMPARE(QLocale().toString(1200.5, 'f', 1), QString("1,200.5"));
+
+        portuguese->trigger();
+        QCOMPARE(Language::stored(), Language::Code::Portuguese);
+        QTRY_COMPARE(window.file_menu->title(), QString("Arquivo"));
+        QCOMPARE(window.central_tab_widget->tabText(0), QString("Leitura e Codificação"));
+        QCOMPARE(window.windowTitle(), QString("Corvelo - Sem Projeto Aberto"));
+        QCOMPARE(QLocale().toString(1200.5, 'f', 1), QString("1.200,5"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
+    }
+
     void qt_texts_are_portuguese() {
-        QVERIFY(Translations::install_qt_portuguese(*QCoreApplication::instance()));
+        QVERIFY(Language::apply(Language::Code::Portuguese));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Sim"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
     }

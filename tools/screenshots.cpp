@@ -2,6 +2,7 @@
 // for looking at the screens without a display.
 // Usage: corvelo_screenshots OUTPUT_DIR [PROJECT_PARENT_DIR]
 // With a second argument the demo project is kept there, to be opened in the program.
+#include "common/Language.h"
 #include "common/ThemeSettings.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -17,7 +18,6 @@
 #include "team/CodingComparison.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
-#include "ui/common/Translations.h"
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/exchange/CodeMappingEditor.h"
 #include "ui/exchange/QdpxImportDialog.h"
@@ -103,7 +103,7 @@ void save_with_suggestions(QWidget& dialog, AutocompleteLineEdit* field, const Q
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Translations::install_qt_portuguese(app);
+    Language::apply(Language::Code::Portuguese);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIR [PROJECT_PARENT_DIR]\n", argv[0]);
         return 2;

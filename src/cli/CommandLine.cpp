@@ -6,6 +6,7 @@
 #include "charts/ReportService.h"
 #include "common/AppError.h"
 #include "common/FileOps.h"
+#include "common/Language.h"
 #include "common/ProjectFolder.h"
 #include "common/ThemeSettings.h"
 #include "database/CoderRepository.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace CommandLine {
@@ -643,7 +645,9 @@ QString program_help() {
         text += QStringLiteral("  %1  %2\n").arg(c.name, -13).arg(c.summary);
     text += QStringLiteral("\n  corvelo COMANDO --help mostra as opções de cada comando.\n"
                            "\nCódigos de saída: 0 sucesso, 1 uso incorreto, 2 projeto não pode "
-                           "ser aberto, 3 o comando falhou.");
+                           "ser aberto, 3 o comando falhou.\n"
+                           "\n  --lang pt|en  o idioma das mensagens (sem ele, o escolhido "
+                           "na janela).");
     return text;
 }
 
@@ -679,9 +683,26 @@ int run(int argc, char* argv[]) {
     return run(arguments);
 }
 
+// "corvelo --lang en" (or --lang=en) alone: the window, in that language.
+std::optional<QString> window_language_argument(int argc, char* argv[]) {
+    if (argc == 3 && QByteArray(argv[1]) == "--lang")
+        return QString::fromUtf8(argv[2]);
+    if (argc == 2 && QByteArray(argv[1]).startsWith("--lang="))
+        return QString::fromUtf8(argv[1] + 7);
+    return std::nullopt;
+}
+
 bool wanted(int argc, char* argv[]) {
-    Q_UNUSED(argv);
-    return argc > 1;
+    if (argc <= 1)
+        return false;
+    // A language that is not known is the command line's to refuse.
+    const auto language = window_language_argument(argc, argv);
+    return !language || !Language::from_id(*language);
+}
+
+std::optional<Language::Code> window_language(int argc, char* argv[]) {
+    const auto language = window_language_argument(argc, argv);
+    return language ? Language::from_id(*language) : std::nullopt;
 }
 
 void prepare_platform() {
@@ -689,7 +710,25 @@ void prepare_platform() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int run(const QStringList& arguments) {
+int run(const QStringList& given) {
+    // --lang is the program's, not a command's: taken out wherever it stands.
+    QStringList arguments;
+    std::optional<QString> language;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (given[i] == QLatin1String("--lang")) {
+            language = given.value(++i);
+        } else if (given[i].startsWith(QLatin1String("--lang="))) {
+            language = given[i].mid(7);
+        } else {
+            arguments << given[i];
+        }
+    }
+    const auto code = language ? Language::from_id(*language) : Language::stored();
+    Language::apply(code.value_or(Language::stored()));
+    if (!code) {
+        err(QStringLiteral("idioma desconhecido: %1 (use --lang pt ou --lang en)").arg(*language));
+        return UsageError;
+    }
     const QString name = arguments.value(1);
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
         out(program_help());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/Language.h"
+
 #include <QStringList>
+#include <optional>
 
 // The program without its window: "corvelo COMMAND PROJECT ..." writes the same files the
 // window's commands write, through the same services, and exits.
@@ -10,6 +13,8 @@ enum ExitCode { Success = 0, UsageError = 1, ProjectUnavailable = 2, CommandFail
 
 // True when the arguments ask for the command line rather than the window.
 bool wanted(int argc, char* argv[]);
+// The language asked for the window with "corvelo --lang pt|en" (kept for this run only).
+std::optional<Language::Code> window_language(int argc, char* argv[]);
 // Headless: the offscreen platform unless one was chosen, so no display is ever needed and
 // charts come out the same on every machine.
 void prepare_platform();

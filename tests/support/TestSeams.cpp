@@ -2,6 +2,7 @@
 // the test support needs no widget.
 #include "support/TestSupport.h"
 
+#include "common/Language.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
@@ -11,6 +12,12 @@ namespace TestSupport {
 
 void enter_test_mode() {
     QStandardPaths::setTestModeEnabled(true);
+    // The program started by a test reads the test's settings, never the user's own (a
+    // language chosen in the window would change the command line's messages).
+    qputenv("XDG_CONFIG_HOME",
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8());
+    // As the program starts: Portuguese, with its plural forms and Qt's own texts.
+    Language::apply(Language::Code::Portuguese);
     MessageBox::set_test_mode(true);
     FileDialog::set_test_mode(true);
     reset_seams();

@@ -3,6 +3,7 @@
 #include "backup/BackupService.h"
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
+#include "ui/codebook_dialog/CodebookDialog.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/FindBar.h"
 #include "ui/main_window/ReaderMarks.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -25,11 +27,11 @@
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setAcceptDrops(true); // transcripts dropped on the window are imported
-    setWindowTitle(QStringLiteral("Corvelo - Análise de Conteúdo Qualitativa Geográfica"));
     resize(1200, 750);
     setStyleSheet(Styles::get_theme_qss(Styles::stored_theme()));
     init_menu();
     init_ui();
+    retranslate_ui();
     update_project_ui_state();
     // An older database gets a safety copy before its schema is changed.
     DatabaseManager::get_instance().set_before_upgrade([this](DbSession& session) {
@@ -50,67 +52,115 @@ MainWindow::~MainWindow() {
 void MainWindow::init_menu() {
     QMenuBar* bar = menuBar();
 
-    file_menu = bar->addMenu(QStringLiteral("Arquivo"));
-    new_proj_action = file_menu->addAction(QStringLiteral("Novo Projeto..."));
+    file_menu = bar->addMenu(QString());
+    new_proj_action = file_menu->addAction(QString());
     new_proj_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     connect(new_proj_action, &QAction::triggered, this, &MainWindow::new_project);
-    open_proj_action = file_menu->addAction(QStringLiteral("Abrir Projeto..."));
+    open_proj_action = file_menu->addAction(QString());
     open_proj_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     connect(open_proj_action, &QAction::triggered, this, &MainWindow::open_project_dialog);
-    close_proj_action = file_menu->addAction(QStringLiteral("Fechar Projeto"));
+    close_proj_action = file_menu->addAction(QString());
     connect(close_proj_action, &QAction::triggered, this, &MainWindow::close_project);
     file_menu->addSeparator();
-    restore_backup_action = file_menu->addAction(QStringLiteral("Restaurar Backup..."));
+    restore_backup_action = file_menu->addAction(QString());
     connect(restore_backup_action, &QAction::triggered, this, &MainWindow::restore_backup);
-    import_qdpx_action = file_menu->addAction(QStringLiteral("Importar Projeto (REFI-QDA)..."));
+    import_qdpx_action = file_menu->addAction(QString());
     connect(import_qdpx_action, &QAction::triggered, this, &MainWindow::import_qdpx);
     file_menu->addSeparator();
-    copy_for_coder_action =
-        file_menu->addAction(QStringLiteral("Criar Cópia para Outro Codificador..."));
+    copy_for_coder_action = file_menu->addAction(QString());
     connect(copy_for_coder_action, &QAction::triggered, this, &MainWindow::copy_for_coder);
-    merge_action = file_menu->addAction(QStringLiteral("Mesclar Evocações de Outro Projeto..."));
+    merge_action = file_menu->addAction(QString());
     connect(merge_action, &QAction::triggered, this, &MainWindow::merge_evocations);
     file_menu->addSeparator();
-    exit_action = file_menu->addAction(QStringLiteral("Sair"));
+    exit_action = file_menu->addAction(QString());
     exit_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(exit_action, &QAction::triggered, this, &QWidget::close);
 
     init_edit_menu();
 
-    manage_menu = bar->addMenu(QStringLiteral("Gerenciar"));
-    manage_subjects_action = manage_menu->addAction(QStringLiteral("Sujeitos Entrevistados..."));
+    manage_menu = bar->addMenu(QString());
+    manage_subjects_action = manage_menu->addAction(QString());
     connect(manage_subjects_action, &QAction::triggered, this, &MainWindow::manage_subjects);
+    manage_codebook_action = manage_menu->addAction(QString());
+    connect(manage_codebook_action, &QAction::triggered, this, &MainWindow::manage_codebook);
 
-    analysis_menu = bar->addMenu(QStringLiteral("Análise e Exportação"));
-    export_csv_action = analysis_menu->addAction(QStringLiteral("Exportar Evocações (CSV)..."));
+    analysis_menu = bar->addMenu(QString());
+    export_csv_action = analysis_menu->addAction(QString());
     connect(export_csv_action, &QAction::triggered, this, &MainWindow::export_evocations_csv);
-    export_gephi_action =
-        analysis_menu->addAction(QStringLiteral("Exportar Rede para Gephi (CSV)..."));
+    export_gephi_action = analysis_menu->addAction(QString());
     connect(export_gephi_action, &QAction::triggered, this, &MainWindow::export_gephi_network);
-    export_qdpx_action = analysis_menu->addAction(QStringLiteral("Exportar Projeto (REFI-QDA)..."));
+    export_qdpx_action = analysis_menu->addAction(QString());
     connect(export_qdpx_action, &QAction::triggered, this, &MainWindow::export_qdpx);
     analysis_menu->addSeparator();
-    project_search_action =
-        analysis_menu->addAction(QStringLiteral("Buscar em Todas as Entrevistas..."));
+    project_search_action = analysis_menu->addAction(QString());
     project_search_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     connect(project_search_action, &QAction::triggered, this, &MainWindow::open_project_search);
-    compare_action = analysis_menu->addAction(QStringLiteral("Comparar Codificações..."));
+    compare_action = analysis_menu->addAction(QString());
     connect(compare_action, &QAction::triggered, this, &MainWindow::compare_codings);
-    crosstab_action = analysis_menu->addAction(QStringLiteral("Cruzar com Atributo..."));
+    crosstab_action = analysis_menu->addAction(QString());
     connect(crosstab_action, &QAction::triggered, this, &MainWindow::open_crosstab);
-    excerpt_report_action = analysis_menu->addAction(QStringLiteral("Relatório de Trechos..."));
+    excerpt_report_action = analysis_menu->addAction(QString());
     connect(excerpt_report_action, &QAction::triggered, this, &MainWindow::write_excerpt_report);
     analysis_menu->addSeparator();
-    generate_reports_action =
-        analysis_menu->addAction(QStringLiteral("Gerar Gráficos e Matriz..."));
+    generate_reports_action = analysis_menu->addAction(QString());
     connect(generate_reports_action, &QAction::triggered, this,
             &MainWindow::generate_project_reports);
 
-    appearance_menu = bar->addMenu(QStringLiteral("Aparência"));
+    appearance_menu = bar->addMenu(QString());
     init_theme_menu();
+    init_language_menu();
 
-    about_action = bar->addAction(QStringLiteral("Sobre"));
+    about_action = bar->addAction(QString());
     connect(about_action, &QAction::triggered, this, &MainWindow::show_about_dialog);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate_ui();
+    QMainWindow::changeEvent(event);
+}
+
+// Every text of the window's frame, set here and again whenever the language changes.
+void MainWindow::retranslate_ui() {
+    file_menu->setTitle(tr("Arquivo"));
+    new_proj_action->setText(tr("Novo Projeto..."));
+    open_proj_action->setText(tr("Abrir Projeto..."));
+    close_proj_action->setText(tr("Fechar Projeto"));
+    restore_backup_action->setText(tr("Restaurar Backup..."));
+    import_qdpx_action->setText(tr("Importar Projeto (REFI-QDA)..."));
+    copy_for_coder_action->setText(tr("Criar Cópia para Outro Codificador..."));
+    merge_action->setText(tr("Mesclar Evocações de Outro Projeto..."));
+    exit_action->setText(tr("Sair"));
+
+    edit_menu->setTitle(tr("Editar"));
+    update_undo_texts();
+    find_action->setText(tr("Localizar na Entrevista..."));
+    find_next_action->setText(tr("Localizar Próxima"));
+    find_previous_action->setText(tr("Localizar Anterior"));
+
+    manage_menu->setTitle(tr("Gerenciar"));
+    manage_subjects_action->setText(tr("Sujeitos Entrevistados..."));
+    manage_codebook_action->setText(tr("Livro de Códigos..."));
+
+    analysis_menu->setTitle(tr("Análise e Exportação"));
+    export_csv_action->setText(tr("Exportar Evocações (CSV)..."));
+    export_gephi_action->setText(tr("Exportar Rede para Gephi (CSV)..."));
+    export_qdpx_action->setText(tr("Exportar Projeto (REFI-QDA)..."));
+    project_search_action->setText(tr("Buscar em Todas as Entrevistas..."));
+    compare_action->setText(tr("Comparar Codificações..."));
+    crosstab_action->setText(tr("Cruzar com Atributo..."));
+    excerpt_report_action->setText(tr("Relatório de Trechos..."));
+    generate_reports_action->setText(tr("Gerar Gráficos e Matriz..."));
+
+    appearance_menu->setTitle(tr("Aparência"));
+    //: The submenu where the language of the program is chosen.
+    language_menu->setTitle(tr("Idioma"));
+    about_action->setText(tr("Sobre"));
+
+    //: The two main tabs of the window.
+    central_tab_widget->setTabText(0, tr("Leitura e Codificação"));
+    central_tab_widget->setTabText(1, tr("Relatórios e Visualizações"));
+    update_window_title();
 }
 
 void MainWindow::init_ui() {
@@ -126,10 +176,10 @@ void MainWindow::init_ui() {
     splitter->addWidget(build_evocation_pane());
     splitter->setSizes({220, 600, 280});
     analysis_layout->addWidget(splitter);
-    central_tab_widget->addTab(analysis_tab, QStringLiteral("Leitura e Codificação"));
+    central_tab_widget->addTab(analysis_tab, QString());
 
     reports_tab = new QWidget;
-    central_tab_widget->addTab(reports_tab, QStringLiteral("Relatórios e Visualizações"));
+    central_tab_widget->addTab(reports_tab, QString());
     init_reports_ui();
 }
 
@@ -217,6 +267,18 @@ QWidget* MainWindow::build_evocation_pane() {
 
 void MainWindow::show_about_dialog() {
     AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::manage_codebook() {
+    CodebookDialog dialog([this](StepCommand* step) { record_step(step); }, this);
+    connect(&dialog, &CodebookDialog::codes_changed, this, [this] {
+        // The evocation list names each evocation's codes; recortes count by them.
+        if (selected_interview)
+            refresh_evocations_list();
+        update_recorte_label();
+    });
+    connect(&dialog, &CodebookDialog::open_evocation, this, &MainWindow::open_hit);
     dialog.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Language.h"
 #include "models/Entrevista.h"
 #include "models/EvocationFilter.h"
 #include "models/Projeto.h"
@@ -25,6 +26,7 @@ class ProjectSearchDialog;
 class ComparisonDialog;
 class ReaderMarks;
 struct CodingChange;
+class StepCommand;
 class QTextEdit;
 class QWidget;
 struct CrossoverMatrix;
@@ -87,6 +89,7 @@ public:
     ComparisonDialog* comparison_dialog = nullptr;
     QAction* exit_action = nullptr;
     QAction* manage_subjects_action = nullptr;
+    QAction* manage_codebook_action = nullptr;
     QAction* export_csv_action = nullptr;
     QAction* export_gephi_action = nullptr;
     QAction* generate_reports_action = nullptr;
@@ -96,6 +99,8 @@ public:
     QMenu* manage_menu = nullptr;
     QMenu* analysis_menu = nullptr;
     QMenu* appearance_menu = nullptr;
+    QMenu* language_menu = nullptr;
+    QMap<Language::Code, QAction*> language_actions;
     QMap<QString, QAction*> theme_actions;
     QActionGroup* theme_group = nullptr;
 
@@ -178,6 +183,7 @@ public slots:
 
     // Subjects.
     void manage_subjects();
+    void manage_codebook();
 
     // Reports.
     void init_reports_ui();
@@ -192,13 +198,20 @@ public slots:
     void export_evocations_csv();
     void export_gephi_network();
 
-    // Themes.
+    // Themes and language.
     void change_theme(const QString& theme_name);
+    // Stores the language and shows every open window in it at once.
+    void change_language(Language::Code code);
 
 private:
     void init_menu();
     void init_ui();
     void init_theme_menu();
+    void init_language_menu();
+    void changeEvent(QEvent* event) override;
+    void retranslate_ui();
+    void update_window_title();
+    void update_undo_texts();
     QWidget* build_interview_pane();
     QWidget* build_reader_pane();
     QWidget* build_evocation_pane();
@@ -225,6 +238,8 @@ private:
     void close_project_search();
     void close_comparison();
     void record_change(const std::optional<CodingChange>& change);
+    // Puts a step already written on the undo stack (the stack owns it).
+    void record_step(StepCommand* step);
     void clear_undo_stack();
     void step_coding(bool back);
     // A safety copy of the open project when it changed since the newest one.

@@ -56,17 +56,22 @@ void MainWindow::update_project_ui_state() {
         central_tab_widget->setCurrentIndex(0);
     central_tab_widget->setTabEnabled(1, open);
 
-    if (open) {
-        setWindowTitle(QStringLiteral("Corvelo - %1 [%2]").arg(active_project->nome, project_root));
+    update_window_title();
+    if (open)
         return;
-    }
-    setWindowTitle(QStringLiteral("Corvelo - Sem Projeto Aberto"));
     interview_list->clear();
     text_reader->clear();
     find_bar->close_bar();
     find_bar->set_text({});
     evocation_list->clear();
     interview_title_label->setText(QStringLiteral("Abra ou crie um projeto para começar"));
+}
+
+void MainWindow::update_window_title() {
+    if (active_project && !project_root.isEmpty())
+        setWindowTitle(QStringLiteral("Corvelo - %1 [%2]").arg(active_project->nome, project_root));
+    else
+        setWindowTitle(tr("Corvelo - Sem Projeto Aberto"));
 }
 
 void MainWindow::new_project() {

@@ -18,7 +18,7 @@
 
 void MainWindow::init_find_actions() {
     edit_menu->addSeparator();
-    find_action = edit_menu->addAction(QStringLiteral("Localizar na Entrevista..."));
+    find_action = edit_menu->addAction(QString());
     find_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     connect(find_action, &QAction::triggered, this, &MainWindow::open_find_bar);
     // F3 and Shift+F3 open the bar when it is closed, else move along the matches.
@@ -30,10 +30,10 @@ void MainWindow::init_find_actions() {
         else
             find_bar->find_previous();
     };
-    find_next_action = edit_menu->addAction(QStringLiteral("Localizar Próxima"));
+    find_next_action = edit_menu->addAction(QString());
     find_next_action->setShortcut(QKeySequence(QStringLiteral("F3")));
     connect(find_next_action, &QAction::triggered, this, [step] { step(true); });
-    find_previous_action = edit_menu->addAction(QStringLiteral("Localizar Anterior"));
+    find_previous_action = edit_menu->addAction(QString());
     find_previous_action->setShortcut(QKeySequence(QStringLiteral("Shift+F3")));
     connect(find_previous_action, &QAction::triggered, this, [step] { step(false); });
 }

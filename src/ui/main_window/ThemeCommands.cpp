@@ -1,4 +1,4 @@
-// Colour themes: the "Aparência" entries and switching between them.
+// The "Aparência" menu: colour themes and the language, and switching between them.
 #include "ui/main_window/MainWindow.h"
 
 #include "theme/Themes.h"
@@ -31,4 +31,30 @@ void MainWindow::change_theme(const QString& theme_name) {
         action->setChecked(true);
     if (!project_root.isEmpty())
         generate_project_reports_silent();
+}
+
+void MainWindow::init_language_menu() {
+    appearance_menu->addSeparator();
+    language_menu = appearance_menu->addMenu(QString());
+    auto* group = new QActionGroup(this);
+    const Language::Code current = Language::current();
+    for (const Language::Code code : {Language::Code::Portuguese, Language::Code::English}) {
+        // Each language named in itself, so that it can be found whatever the current one is.
+        auto* action = new QAction(Language::native_name(code), this);
+        action->setCheckable(true);
+        action->setChecked(code == current);
+        connect(action, &QAction::triggered, this, [this, code] { change_language(code); });
+        language_menu->addAction(action);
+        group->addAction(action);
+        language_actions.insert(code, action);
+    }
+}
+
+void MainWindow::change_language(Language::Code code) {
+    Language::store(code);
+    Language::apply(code); // every widget gets its LanguageChange event
+    if (QAction* action = language_actions.value(code))
+        action->setChecked(true);
+    if (!project_root.isEmpty())
+        generate_project_reports_silent(); // the charts' titles and labels
 }

@@ -6,6 +6,7 @@
 #include "database/DatabaseManager.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main_window/ReaderMarks.h"
+#include "ui/main_window/UndoSteps.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -17,15 +18,18 @@
 
 namespace {
 
-// Holds one coding change on the stack. The window writes the change before it moves the
-// stack, so a change that cannot be written leaves the stack where it was: undo() and redo()
-// themselves have nothing left to do.
-class CodingCommand : public QUndoCommand {
+// Holds one coding change on the stack.
+class CodingCommand : public StepCommand {
 public:
     explicit CodingCommand(CodingChange change)
-        : QUndoCommand(change.description()), change(std::move(change)) {}
-    void undo() override {}
-    void redo() override {}
+        : StepCommand(change.description()), change(std::move(change)) {}
+    void write(DbSession& session, bool back) const override {
+        if (back)
+            change.undo(session);
+        else
+            change.redo(session);
+    }
+    std::optional<Evocacao> shown(bool back) const override { return change.state(back); }
 
     const CodingChange change;
 };
@@ -35,11 +39,11 @@ public:
 void MainWindow::init_edit_menu() {
     undo_stack = new QUndoStack(this);
     edit_menu = menuBar()->addMenu(QStringLiteral("Editar"));
-    undo_action = edit_menu->addAction(QStringLiteral("Desfazer"));
+    undo_action = edit_menu->addAction(QString());
     undo_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     undo_action->setEnabled(false);
     connect(undo_action, &QAction::triggered, this, [this] { step_coding(true); });
-    redo_action = edit_menu->addAction(QStringLiteral("Refazer"));
+    redo_action = edit_menu->addAction(QString());
     redo_action->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     redo_action->setEnabled(false);
@@ -52,19 +56,26 @@ void MainWindow::init_edit_menu() {
     connect(undo_stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
     connect(undo_stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
     // The actions as context: the stack may outlive them while the window is torn down.
-    connect(undo_stack, &QUndoStack::undoTextChanged, undo_action, [this](const QString& text) {
-        undo_action->setText(text.isEmpty() ? QStringLiteral("Desfazer")
-                                            : QStringLiteral("Desfazer %1").arg(text));
-    });
-    connect(undo_stack, &QUndoStack::redoTextChanged, redo_action, [this](const QString& text) {
-        redo_action->setText(text.isEmpty() ? QStringLiteral("Refazer")
-                                            : QStringLiteral("Refazer %1").arg(text));
-    });
+    connect(undo_stack, &QUndoStack::undoTextChanged, undo_action, [this] { update_undo_texts(); });
+    connect(undo_stack, &QUndoStack::redoTextChanged, redo_action, [this] { update_undo_texts(); });
+}
+
+void MainWindow::update_undo_texts() {
+    const QString undo = undo_stack->undoText();
+    const QString redo = undo_stack->redoText();
+    //: %1 is what the step did, e.g. "Desfazer codificação".
+    undo_action->setText(undo.isEmpty() ? tr("Desfazer") : tr("Desfazer %1").arg(undo));
+    //: %1 is what the step did, e.g. "Refazer codificação".
+    redo_action->setText(redo.isEmpty() ? tr("Refazer") : tr("Refazer %1").arg(redo));
 }
 
 void MainWindow::record_change(const std::optional<CodingChange>& change) {
     if (change)
         undo_stack->push(new CodingCommand(*change));
+}
+
+void MainWindow::record_step(StepCommand* step) {
+    undo_stack->push(step);
 }
 
 void MainWindow::clear_undo_stack() {
@@ -74,15 +85,11 @@ void MainWindow::clear_undo_stack() {
 void MainWindow::step_coding(bool back) {
     const int index = undo_stack->index();
     const auto* command =
-        dynamic_cast<const CodingCommand*>(undo_stack->command(back ? index - 1 : index));
+        dynamic_cast<const StepCommand*>(undo_stack->command(back ? index - 1 : index));
     if (!command)
         return;
     try {
-        auto session = DatabaseManager::get_instance().get_session();
-        if (back)
-            command->change.undo(*session);
-        else
-            command->change.redo(*session);
+        command->write(*DatabaseManager::get_instance().get_session(), back);
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"),
                              (back ? QStringLiteral("Não foi possível desfazer: %1")
@@ -101,7 +108,7 @@ void MainWindow::step_coding(bool back) {
     } catch (const AppError& error) {
         MessageBox::critical(this, QStringLiteral("Erro"), error.message());
     }
-    const std::optional<Evocacao>& shown = command->change.state(back);
+    const std::optional<Evocacao> shown = command->shown(back);
     if (shown && shown->entrevista_id == selected_interview->id)
         highlight_text(shown->posicao_inicial, shown->posicao_final);
     else

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class CodebookPage;
+class QPushButton;
+class QTabWidget;
+class StepCommand;
+
+// "Gerenciar → Livro de Códigos...": the project's categories and spatialities, each code with
+// its definition, coding rule, notes and anchor examples; renamed, merged and deleted here.
+// Every rename and merge is a step of the window's undo stack (record).
+class CodebookDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CodebookDialog(std::function<void(StepCommand*)> record, QWidget* parent = nullptr);
+
+    QTabWidget* tabs = nullptr;
+    CodebookPage* categories = nullptr;
+    CodebookPage* spatialities = nullptr;
+    QPushButton* close_btn = nullptr;
+
+    void done(int result) override;
+
+signals:
+    void open_evocation(qint64 entrevista_id, qint64 start, qint64 end);
+    void codes_changed();
+};
