@@ -2,6 +2,7 @@
 // the test support needs no widget.
 #include "support/TestSupport.h"
 
+#include "common/Language.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
@@ -15,6 +16,9 @@ void enter_test_mode() {
     // language chosen in the window would change the command line's messages).
     qputenv("XDG_CONFIG_HOME",
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8());
+    // Portuguese as the program starts with it: its locale, and the plural forms of the texts
+    // with a count.
+    Language::apply(Language::Code::Portuguese);
     MessageBox::set_test_mode(true);
     FileDialog::set_test_mode(true);
     reset_seams();
