@@ -1,6 +1,7 @@
 #include "ui/common/DialogButtons.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -9,7 +10,7 @@ DialogButtons add_dialog_buttons(QDialog* dialog, QBoxLayout* layout, const QStr
     auto* row = new QHBoxLayout;
     row->addStretch();
     DialogButtons buttons;
-    buttons.cancel = new QPushButton(QStringLiteral("Cancelar"));
+    buttons.cancel = new QPushButton(QCoreApplication::translate("DialogButtons", "Cancelar"));
     buttons.cancel->setAutoDefault(false);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(buttons.cancel);

@@ -14,7 +14,7 @@ NewFolderField::NewFolderField(const QString& suggested_folder, const QString& c
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     input = new QLineEdit(suggested_folder);
-    browse_btn = new QPushButton(QStringLiteral("Procurar..."));
+    browse_btn = new QPushButton(tr("Procurar..."));
     row->addWidget(input);
     row->addWidget(browse_btn);
     connect(browse_btn, &QPushButton::clicked, this, &NewFolderField::browse);

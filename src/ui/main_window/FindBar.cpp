@@ -21,44 +21,37 @@ FindBar::FindBar(QTextEdit* reader_, ReaderMarks* marks_, QWidget* parent)
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(4);
 
-    auto* caption = new QLabel(QStringLiteral("Localizar:"));
+    caption = new QLabel;
     layout->addWidget(caption);
     query_input = new QLineEdit;
     caption->setBuddy(query_input);
-    query_input->setAccessibleName(QStringLiteral("Localizar na entrevista"));
-    query_input->setPlaceholderText(QStringLiteral("Palavra ou expressão..."));
     query_input->setClearButtonEnabled(true);
     query_input->installEventFilter(this);
     query_input->setMinimumWidth(140);
     layout->addWidget(query_input, 1);
 
     count_label = new QLabel;
-    count_label->setMinimumWidth(
-        count_label->fontMetrics().horizontalAdvance(QStringLiteral("Nenhuma ocorrência")));
     count_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(count_label);
 
-    auto tool_button = [layout](Qt::ArrowType arrow, const QString& tip) {
+    auto tool_button = [layout](Qt::ArrowType arrow) {
         auto* button = new QToolButton;
         button->setArrowType(arrow);
-        button->setToolTip(tip);
-        button->setAccessibleName(tip);
         button->setAutoRaise(true);
         layout->addWidget(button);
         return button;
     };
-    previous_btn = tool_button(Qt::UpArrow, QStringLiteral("Ocorrência anterior (Shift+F3)"));
-    next_btn = tool_button(Qt::DownArrow, QStringLiteral("Próxima ocorrência (F3)"));
+    previous_btn = tool_button(Qt::UpArrow);
+    next_btn = tool_button(Qt::DownArrow);
 
-    exact_check = new QCheckBox(QStringLiteral("Diferenciar maiúsculas e acentos"));
+    exact_check = new QCheckBox;
     layout->addWidget(exact_check);
 
     close_btn = new QToolButton;
     close_btn->setText(QStringLiteral("✕"));
-    close_btn->setToolTip(QStringLiteral("Fechar a busca (Esc)"));
-    close_btn->setAccessibleName(QStringLiteral("Fechar a busca"));
     close_btn->setAutoRaise(true);
     layout->addWidget(close_btn);
+    retranslate_ui();
 
     connect(query_input, &QLineEdit::textChanged, this, &FindBar::search);
     connect(exact_check, &QCheckBox::toggled, this, &FindBar::search);
@@ -68,6 +61,32 @@ FindBar::FindBar(QTextEdit* reader_, ReaderMarks* marks_, QWidget* parent)
     connect(&watcher, &QFutureWatcher<QList<TextSearch::Match>>::finished, this,
             &FindBar::take_results);
     hide();
+}
+
+void FindBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate_ui();
+    QWidget::changeEvent(event);
+}
+
+// Every text of the bar, set here and again whenever the language changes.
+void FindBar::retranslate_ui() {
+    //: The find bar under the reader.
+    caption->setText(tr("Localizar:"));
+    query_input->setAccessibleName(tr("Localizar na entrevista"));
+    query_input->setPlaceholderText(tr("Palavra ou expressão..."));
+    count_label->setMinimumWidth(
+        count_label->fontMetrics().horizontalAdvance(tr("Nenhuma ocorrência")));
+    const QString previous = tr("Ocorrência anterior (Shift+F3)");
+    previous_btn->setToolTip(previous);
+    previous_btn->setAccessibleName(previous);
+    const QString next = tr("Próxima ocorrência (F3)");
+    next_btn->setToolTip(next);
+    next_btn->setAccessibleName(next);
+    exact_check->setText(tr("Diferenciar maiúsculas e acentos"));
+    close_btn->setToolTip(tr("Fechar a busca (Esc)"));
+    close_btn->setAccessibleName(tr("Fechar a busca"));
+    show_count();
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {
@@ -189,7 +208,8 @@ void FindBar::show_count() {
     if (query_input->text().isEmpty())
         count_label->clear();
     else if (matches_.isEmpty())
-        count_label->setText(QStringLiteral("Nenhuma ocorrência"));
+        count_label->setText(tr("Nenhuma ocorrência"));
     else
-        count_label->setText(QStringLiteral("%1 de %2").arg(current_ + 1).arg(matches_.size()));
+        //: The match shown and how many there are: "3 of 12".
+        count_label->setText(tr("%1 de %2").arg(current_ + 1).arg(matches_.size()));
 }

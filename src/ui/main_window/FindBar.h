@@ -47,15 +47,18 @@ signals:
     void matches_changed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void retranslate_ui();
     void search();
     void take_results();
     void go_to(int index);
     void show_count();
 
+    QLabel* caption = nullptr;
     QTextEdit* reader;
     ReaderMarks* marks;
     QString text;

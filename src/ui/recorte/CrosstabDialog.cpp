@@ -23,8 +23,8 @@
 namespace {
 
 QString percent(double value) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 1) +
-           QStringLiteral(" %");
+    //: A share in a crosstab cell: "12,5 %" in Portuguese, "12.5%" in English.
+    return CrosstabDialog::tr("%1 %").arg(QLocale().toString(value, 'f', 1));
 }
 
 } // namespace
@@ -33,25 +33,27 @@ CrosstabDialog::CrosstabDialog(DbSession& session, EvocationFilter filter, QStri
                                QWidget* parent)
     : QDialog(parent), session_(session), filter_(std::move(filter)),
       project_root_(std::move(project_root)) {
-    setWindowTitle(QStringLiteral("Cruzar com Atributo"));
+    setWindowTitle(tr("Cruzar com Atributo"));
     resize(980, 720);
     auto* layout = new QVBoxLayout(this);
     if (!filter_.is_empty())
-        layout->addWidget(new QLabel(QStringLiteral("Recorte: %1").arg(filter_.description())));
+        layout->addWidget(new QLabel(tr("Recorte: %1").arg(filter_.description())));
 
     auto* form = new QFormLayout;
     rows_combo = new QComboBox;
-    rows_combo->addItem(QStringLiteral("Categorias discursivas"));
-    rows_combo->addItem(QStringLiteral("Espacialidades discursivas"));
-    form->addRow(QStringLiteral("Linhas:"), rows_combo);
+    rows_combo->addItem(tr("Categorias discursivas"));
+    rows_combo->addItem(tr("Espacialidades discursivas"));
+    //: The rows of the crosstab.
+    form->addRow(tr("Linhas:"), rows_combo);
     attribute_combo = new QComboBox;
     for (const QString& field : Crosstab::attributes())
         attribute_combo->addItem(EvocationFilter::heading(field), field);
     attribute_combo->setCurrentIndex(attribute_combo->findData(QStringLiteral("genero")));
-    form->addRow(QStringLiteral("Colunas (atributo do sujeito):"), attribute_combo);
+    form->addRow(tr("Colunas (atributo do sujeito):"), attribute_combo);
     bins_edit = new QLineEdit;
-    bins_edit->setPlaceholderText(QStringLiteral("Faixas, por exemplo 18-29,30-59,60-"));
-    form->addRow(QStringLiteral("Faixas:"), bins_edit);
+    //: Ranges of a numeric attribute (age...), as typed.
+    bins_edit->setPlaceholderText(tr("Faixas, por exemplo 18-29,30-59,60-"));
+    form->addRow(tr("Faixas:"), bins_edit);
     auto sync_bins = [this] {
         bins_edit->setEnabled(
             EvocationFilter::is_numeric(attribute_combo->currentData().toString()));
@@ -59,23 +61,23 @@ CrosstabDialog::CrosstabDialog(DbSession& session, EvocationFilter filter, QStri
     connect(attribute_combo, &QComboBox::currentIndexChanged, this, sync_bins);
     sync_bins();
     view_combo = new QComboBox;
-    view_combo->addItems({QStringLiteral("Contagens"), QStringLiteral("% na linha"),
-                          QStringLiteral("% na coluna"), QStringLiteral("Resíduos ajustados")});
+    view_combo->addItems(
+        {tr("Contagens"), tr("% na linha"), tr("% na coluna"), tr("Resíduos ajustados")});
     connect(view_combo, &QComboBox::currentIndexChanged, this, &CrosstabDialog::show_table);
-    form->addRow(QStringLiteral("Mostrar:"), view_combo);
+    form->addRow(tr("Mostrar:"), view_combo);
     layout->addLayout(form);
-    compute_button = new QPushButton(QStringLiteral("Calcular"));
+    compute_button = new QPushButton(tr("Calcular"));
     compute_button->setObjectName(QStringLiteral("primaryBtn"));
     connect(compute_button, &QPushButton::clicked, this, &CrosstabDialog::compute);
     layout->addWidget(compute_button, 0, Qt::AlignRight);
 
     auto* results = new QHBoxLayout;
     table_widget = new QTableWidget;
-    table_widget->setAccessibleName(QStringLiteral("Tabela de cruzamento"));
+    table_widget->setAccessibleName(tr("Tabela de cruzamento"));
     table_widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results->addWidget(table_widget, 3);
     chart_label = new QLabel;
-    chart_label->setAccessibleName(QStringLiteral("Gráfico de barras empilhadas"));
+    chart_label->setAccessibleName(tr("Gráfico de barras empilhadas"));
     chart_label->setAlignment(Qt::AlignCenter);
     chart_label->setMinimumWidth(490);
     results->addWidget(chart_label, 2);
@@ -87,11 +89,11 @@ CrosstabDialog::CrosstabDialog(DbSession& session, EvocationFilter filter, QStri
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    save_chart_button = new QPushButton(QStringLiteral("Salvar Gráfico..."));
+    save_chart_button = new QPushButton(tr("Salvar Gráfico..."));
     connect(save_chart_button, &QPushButton::clicked, this, &CrosstabDialog::save_chart);
-    export_csv_button = new QPushButton(QStringLiteral("Exportar CSV..."));
+    export_csv_button = new QPushButton(tr("Exportar CSV..."));
     connect(export_csv_button, &QPushButton::clicked, this, &CrosstabDialog::export_csv);
-    auto* close = new QPushButton(QStringLiteral("Fechar"));
+    auto* close = new QPushButton(tr("Fechar"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     for (QPushButton* b : {save_chart_button, export_csv_button, close})
         buttons->addWidget(b);
@@ -113,11 +115,11 @@ void CrosstabDialog::compute() {
                                    attribute, bins, filter_);
         chart_ = ChartService::render_column_shares(
             table_.rows, table_.columns, table_.counts,
-            QStringLiteral("%1 por %2")
-                .arg(rows_combo->currentText(), EvocationFilter::label(attribute)),
+            //: The chart's title: "Discursive categories by gender".
+            tr("%1 por %2").arg(rows_combo->currentText(), EvocationFilter::label(attribute)),
             ChartService::get_theme_colors());
     } catch (const AppError& error) {
-        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+        MessageBox::warning(this, tr("Aviso"), error.message());
         return;
     }
     chart_label->setPixmap(
@@ -125,8 +127,9 @@ void CrosstabDialog::compute() {
     show_table();
     QString text = Crosstab::test_summary(table_.test, Crosstab::Figures::Portuguese);
     if (!table_.test.refusal)
-        text += QStringLiteral(" Células coloridas: resíduo ajustado acima de +1,96 (vermelho) ou "
-                               "abaixo de −1,96 (azul).");
+        text += QLatin1Char(' ') +
+                tr("Células coloridas: resíduo ajustado acima de +1,96 (vermelho) ou abaixo de "
+                   "−1,96 (azul).");
     test_label->setText(text + QLatin1Char(' ') + Crosstab::left_out_text(table_));
     save_chart_button->setEnabled(true);
     export_csv_button->setEnabled(true);
@@ -138,7 +141,8 @@ void CrosstabDialog::show_table() {
     table_widget->clear();
     table_widget->setRowCount(int(table_.rows.size()));
     table_widget->setColumnCount(int(columns + 1));
-    table_widget->setHorizontalHeaderLabels(table_.columns + QStringList{Crosstab::missing_label});
+    //: The column of evocations whose interviewee lacks the attribute.
+    table_widget->setHorizontalHeaderLabels(table_.columns + QStringList{tr("(sem informação)")});
     table_widget->setVerticalHeaderLabels(table_.rows);
     QList<double> column_total(columns, 0);
     for (const auto& row : table_.counts)
@@ -160,8 +164,7 @@ void CrosstabDialog::show_table() {
                 break;
             case 3:
                 shown = table_.test.tested(i, j)
-                            ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                  .toString(table_.test.residuals[i][j], 'f', 2)
+                            ? QLocale().toString(table_.test.residuals[i][j], 'f', 2)
                             : QStringLiteral("—");
                 break;
             default:
@@ -204,34 +207,30 @@ QString CrosstabDialog::csv_path() const {
 }
 
 void CrosstabDialog::save_chart() {
-    const QString path =
-        FileDialog::get_save_file_name(this, QStringLiteral("Salvar Gráfico"), chart_path(),
-                                       QStringLiteral("Imagens PNG (*.png)"));
+    const QString path = FileDialog::get_save_file_name(this, tr("Salvar Gráfico"), chart_path(),
+                                                        tr("Imagens PNG (*.png)"));
     if (path.isEmpty())
         return;
     try {
         ChartService::save_png(chart_, path);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
         return;
     }
-    MessageBox::information(this, QStringLiteral("Sucesso"),
-                            QStringLiteral("Gráfico salvo em:\n%1").arg(path));
+    MessageBox::information(this, tr("Sucesso"), tr("Gráfico salvo em:\n%1").arg(path));
 }
 
 void CrosstabDialog::export_csv() {
-    const QString path =
-        FileDialog::get_save_file_name(this, QStringLiteral("Exportar Cruzamento"), csv_path(),
-                                       QStringLiteral("Arquivos CSV (*.csv)"));
+    const QString path = FileDialog::get_save_file_name(this, tr("Exportar Cruzamento"), csv_path(),
+                                                        tr("Arquivos CSV (*.csv)"));
     if (path.isEmpty())
         return;
     try {
         QDir().mkpath(QFileInfo(path).absolutePath());
         Crosstab::write_csv(table_, path);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
         return;
     }
-    MessageBox::information(this, QStringLiteral("Sucesso"),
-                            QStringLiteral("Cruzamento exportado para:\n%1").arg(path));
+    MessageBox::information(this, tr("Sucesso"), tr("Cruzamento exportado para:\n%1").arg(path));
 }

@@ -34,15 +34,15 @@ QString condition_text(const FilterCondition& c) {
 
 FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, QWidget* parent)
     : QDialog(parent), session_(session), filter_(current) {
-    setWindowTitle(QStringLiteral("Editar Recorte"));
+    setWindowTitle(tr("Editar Recorte"));
     resize(640, 640);
     auto* layout = new QVBoxLayout(this);
 
     auto* saved_row = new QHBoxLayout;
-    auto* saved_label = new QLabel(QStringLiteral("Recortes salvos:"));
+    auto* saved_label = new QLabel(tr("Recortes salvos:"));
     saved_combo = new QComboBox;
     saved_label->setBuddy(saved_combo);
-    saved_combo->addItem(QStringLiteral("(escolha um recorte salvo)"));
+    saved_combo->addItem(tr("(escolha um recorte salvo)"));
     saved_combo->addItems(SavedFilterRepository::names(session_));
     connect(saved_combo, &QComboBox::activated, this, [this](int index) {
         if (index > 0)
@@ -52,12 +52,12 @@ FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, Q
     saved_row->addWidget(saved_combo, 1);
     layout->addLayout(saved_row);
 
-    layout->addWidget(new QLabel(QStringLiteral(
-        "Condições (campos diferentes combinam com E; valores de um campo, com OU):")));
+    //: E and OU are the words "and" and "or" of the sentence.
+    layout->addWidget(new QLabel(
+        tr("Condições (campos diferentes combinam com E; valores de um campo, com OU):")));
     conditions_table = new QTableWidget(0, 2);
-    conditions_table->setAccessibleName(QStringLiteral("Condições do recorte"));
-    conditions_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Campo"), QStringLiteral("Condição")});
+    conditions_table->setAccessibleName(tr("Condições do recorte"));
+    conditions_table->setHorizontalHeaderLabels({tr("Campo"), tr("Condição")});
     conditions_table->horizontalHeader()->setStretchLastSection(true);
     // Field names are whole words ("Espacialidade discursiva"): shown whole.
     conditions_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -65,7 +65,7 @@ FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, Q
     conditions_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     conditions_table->setMinimumHeight(130);
     layout->addWidget(conditions_table, 1);
-    remove_button = new QPushButton(QStringLiteral("Remover Condição"));
+    remove_button = new QPushButton(tr("Remover Condição"));
     connect(remove_button, &QPushButton::clicked, this, &FilterDialog::remove_condition);
     layout->addWidget(remove_button, 0, Qt::AlignRight);
 
@@ -74,16 +74,17 @@ FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, Q
     for (const QString& field : FilterQuery::available_fields(session_))
         field_combo->addItem(EvocationFilter::heading(field), field);
     connect(field_combo, &QComboBox::currentIndexChanged, this, &FilterDialog::show_field_values);
-    form->addRow(QStringLiteral("Campo:"), field_combo);
+    form->addRow(tr("Campo:"), field_combo);
     values_list = new QListWidget;
-    values_list->setAccessibleName(QStringLiteral("Valores do campo"));
+    values_list->setAccessibleName(tr("Valores do campo"));
     values_list->setMinimumHeight(140);
-    form->addRow(QStringLiteral("Valores:"), values_list);
+    form->addRow(tr("Valores:"), values_list);
     range_edit = new QLineEdit;
-    range_edit->setPlaceholderText(QStringLiteral("18..29, 60.. ou ..17"));
-    form->addRow(QStringLiteral("Intervalo:"), range_edit);
+    //: Ranges of a number, as typed: from 18 to 29, 60 and over, up to 17.
+    range_edit->setPlaceholderText(tr("18..29, 60.. ou ..17"));
+    form->addRow(tr("Intervalo:"), range_edit);
     layout->addLayout(form);
-    add_button = new QPushButton(QStringLiteral("Adicionar Condição"));
+    add_button = new QPushButton(tr("Adicionar Condição"));
     connect(add_button, &QPushButton::clicked, this, &FilterDialog::add_condition);
     layout->addWidget(add_button, 0, Qt::AlignRight);
 
@@ -91,19 +92,18 @@ FilterDialog::FilterDialog(DbSession& session, const EvocationFilter& current, Q
     layout->addWidget(count_label);
 
     auto* bottom = new QHBoxLayout;
-    save_button = new QPushButton(QStringLiteral("Salvar Recorte Como..."));
+    save_button = new QPushButton(tr("Salvar Recorte Como..."));
     connect(save_button, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Salvar Recorte"),
-                                                   QStringLiteral("Nome do recorte:"),
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString name = QInputDialog::getText(
+            this, tr("Salvar Recorte"), tr("Nome do recorte:"), QLineEdit::Normal, QString(), &ok);
         if (ok && !name.trimmed().isEmpty())
             save_as(name.trimmed());
     });
     bottom->addWidget(save_button);
     layout->addLayout(bottom);
     const DialogButtons buttons =
-        add_dialog_buttons(this, bottom, QStringLiteral("Aplicar"), QStringLiteral("primaryBtn"));
+        add_dialog_buttons(this, bottom, tr("Aplicar"), QStringLiteral("primaryBtn"));
     cancel_button = buttons.cancel;
     apply_button = buttons.main;
     connect(apply_button, &QPushButton::clicked, this, [this] {
@@ -132,7 +132,7 @@ void FilterDialog::show_field_values() {
             item->setCheckState(Qt::Unchecked);
         }
     } catch (const AppError& error) {
-        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+        MessageBox::warning(this, tr("Aviso"), error.message());
     }
 }
 
@@ -160,11 +160,11 @@ bool FilterDialog::add_condition() {
                 if (values_list->item(i)->checkState() == Qt::Checked)
                     condition.values << values_list->item(i)->text();
             if (condition.values.isEmpty())
-                throw AppError(QStringLiteral("Marque ao menos um valor de %1.")
-                                   .arg(EvocationFilter::label(field)));
+                throw AppError(
+                    tr("Marque ao menos um valor de %1.").arg(EvocationFilter::label(field)));
         }
     } catch (const AppError& error) {
-        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+        MessageBox::warning(this, tr("Aviso"), error.message());
         return false;
     }
     filter_.set(condition);
@@ -188,9 +188,8 @@ void FilterDialog::save_as(const QString& name) {
     try {
         SavedFilterRepository::save_committed(session_, name, filter_.to_json());
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro"),
-            QStringLiteral("Não foi possível salvar o recorte: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro"),
+                             tr("Não foi possível salvar o recorte: %1").arg(error.message()));
         return;
     }
     if (saved_combo->findText(name) < 0)
@@ -203,7 +202,7 @@ void FilterDialog::load_saved(const QString& name) {
         if (const auto json = SavedFilterRepository::find(session_, name))
             filter_ = EvocationFilter::from_json(*json);
     } catch (const AppError& error) {
-        MessageBox::warning(this, QStringLiteral("Aviso"), error.message());
+        MessageBox::warning(this, tr("Aviso"), error.message());
         return;
     }
     show_conditions();
@@ -218,10 +217,10 @@ void FilterDialog::show_conditions() {
     }
     remove_button->setEnabled(!filter_.conditions.isEmpty());
     try {
-        const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
-        count_label->setText(QStringLiteral("%1 de %2 evocações no recorte.")
-                                 .arg(portuguese.toString(FilterQuery::count(session_, filter_)),
-                                      portuguese.toString(FilterQuery::count_all(session_))));
+        //: How many evocations the subset keeps, of all in the project: "12 of 340 ...".
+        count_label->setText(
+            tr("%1 de %Ln evocações no recorte.", nullptr, int(FilterQuery::count_all(session_)))
+                .arg(QLocale().toString(FilterQuery::count(session_, filter_))));
     } catch (const AppError& error) {
         count_label->setText(error.message());
     }

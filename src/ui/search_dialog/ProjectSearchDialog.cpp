@@ -20,10 +20,6 @@
 
 namespace {
 
-QString count_text(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
-}
-
 // The words before a hit lose their start, not their end, when the column is narrow.
 class ElideLeftDelegate : public QStyledItemDelegate {
 public:
@@ -39,36 +35,29 @@ protected:
 } // namespace
 
 ProjectSearchDialog::ProjectSearchDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Buscar em Todas as Entrevistas"));
     resize(820, 560);
     auto* layout = new QVBoxLayout(this);
 
     auto* query_row = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Buscar:"));
+    caption = new QLabel;
     query_row->addWidget(caption);
     query_input = new QLineEdit;
     caption->setBuddy(query_input);
-    query_input->setAccessibleName(QStringLiteral("Buscar em todas as entrevistas"));
-    query_input->setPlaceholderText(QStringLiteral("Palavra ou expressão..."));
     query_input->setClearButtonEnabled(true);
     query_row->addWidget(query_input, 1);
-    search_btn = new QPushButton(QStringLiteral("Buscar"));
+    search_btn = new QPushButton;
     search_btn->setObjectName(QStringLiteral("primaryBtn"));
     search_btn->setAutoDefault(false);
     query_row->addWidget(search_btn);
     layout->addLayout(query_row);
 
-    exact_check = new QCheckBox(QStringLiteral("Diferenciar maiúsculas e acentos"));
+    exact_check = new QCheckBox;
     layout->addWidget(exact_check);
 
-    summary_label = new QLabel(QStringLiteral("Digite uma palavra e tecle Enter."));
+    summary_label = new QLabel;
     layout->addWidget(summary_label);
 
     results_table = new QTableWidget(0, 5);
-    results_table->setAccessibleName(QStringLiteral("Ocorrências encontradas"));
-    results_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Entrevista"), QStringLiteral("Posição"), QStringLiteral("Antes"),
-         QStringLiteral("Ocorrência"), QStringLiteral("Depois")});
     results_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,13 +73,13 @@ ProjectSearchDialog::ProjectSearchDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(results_table, 1);
 
     auto* buttons = new QHBoxLayout;
-    code_btn = new QPushButton(QStringLiteral("Codificar Selecionados..."));
+    code_btn = new QPushButton;
     code_btn->setObjectName(QStringLiteral("successBtn"));
     code_btn->setAutoDefault(false);
     code_btn->setEnabled(false);
     buttons->addWidget(code_btn);
     buttons->addStretch();
-    close_btn = new QPushButton(QStringLiteral("Fechar"));
+    close_btn = new QPushButton;
     close_btn->setAutoDefault(false);
     buttons->addWidget(close_btn);
     layout->addLayout(buttons);
@@ -110,6 +99,32 @@ ProjectSearchDialog::ProjectSearchDialog(QWidget* parent) : QDialog(parent) {
         const ProjectSearch::Hit& hit = result_.hits.at(row);
         emit open_hit(hit.entrevista_id, hit.start, hit.end);
     });
+    retranslate_ui();
+}
+
+void ProjectSearchDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate_ui();
+    QDialog::changeEvent(event);
+}
+
+// Every text of the window, set here and again whenever the language changes (it stays open
+// beside the main window).
+void ProjectSearchDialog::retranslate_ui() {
+    setWindowTitle(tr("Buscar em Todas as Entrevistas"));
+    caption->setText(tr("Buscar:"));
+    query_input->setAccessibleName(tr("Buscar em todas as entrevistas"));
+    query_input->setPlaceholderText(tr("Palavra ou expressão..."));
+    search_btn->setText(tr("Buscar"));
+    exact_check->setText(tr("Diferenciar maiúsculas e acentos"));
+    results_table->setAccessibleName(tr("Ocorrências encontradas"));
+    //: The columns of the hits: the interview, where the hit starts, the words before it, the
+    //: hit, the words after it.
+    results_table->setHorizontalHeaderLabels(
+        {tr("Entrevista"), tr("Posição"), tr("Antes"), tr("Ocorrência"), tr("Depois")});
+    code_btn->setText(tr("Codificar Selecionados..."));
+    close_btn->setText(tr("Fechar"));
+    show_summary();
 }
 
 void ProjectSearchDialog::run_search() {
@@ -123,8 +138,8 @@ void ProjectSearchDialog::run_search() {
                                         exact_check->isChecked() ? TextSearch::Sensitivity::Exact
                                                                  : TextSearch::Sensitivity::Folded);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             QStringLiteral("Não foi possível buscar: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro"),
+                             tr("Não foi possível buscar: %1").arg(error.message()));
         return;
     }
     show_result();
@@ -152,13 +167,22 @@ void ProjectSearchDialog::show_result() {
         results_table->setItem(row, AfterColumn, new QTableWidgetItem(hit.after));
     }
     results_table->setUpdatesEnabled(true);
-    summary_label->setText(
-        result_.hits.isEmpty()
-            ? QStringLiteral("Nenhuma ocorrência encontrada.")
-            : QStringLiteral("%1 em %2.")
-                  .arg(count_text(result_.hits.size(), "ocorrência", "ocorrências"),
-                       count_text(result_.interview_count, "entrevista", "entrevistas")));
+    searched_ = true;
+    show_summary();
     code_btn->setEnabled(false);
+}
+
+void ProjectSearchDialog::show_summary() {
+    if (!searched_)
+        summary_label->setText(tr("Digite uma palavra e tecle Enter."));
+    else if (result_.hits.isEmpty())
+        summary_label->setText(tr("Nenhuma ocorrência encontrada."));
+    else
+        //: How many hits in how many interviews: "12 hits in 3 interviews."
+        summary_label->setText(
+            tr("%1 em %2.")
+                .arg(tr("%n ocorrências", nullptr, int(result_.hits.size())),
+                     tr("%n entrevistas", nullptr, int(result_.interview_count))));
 }
 
 void ProjectSearchDialog::code_selected() {
@@ -179,18 +203,17 @@ void ProjectSearchDialog::code_selected() {
         const CodingService::BatchResult& done = dialog.batch_result();
         if (done.change)
             emit hits_coded(*done.change);
+        // Two texts, not a plural: none created reads "0 evocações criadas.".
         QString summary = done.created.size() == 1
-                              ? QStringLiteral("1 evocação criada.")
-                              : QStringLiteral("%1 evocações criadas.").arg(done.created.size());
+                              ? tr("1 evocação criada.")
+                              : tr("%1 evocações criadas.").arg(done.created.size());
         if (done.skipped > 0)
-            summary += done.skipped == 1
-                           ? QStringLiteral(" 1 ocorrência já estava codificada com a mesma "
-                                            "categoria e espacialidade e foi ignorada.")
-                           : QStringLiteral(" %1 ocorrências já estavam codificadas com a mesma "
-                                            "categoria e espacialidade e foram ignoradas.")
-                                 .arg(done.skipped);
-        MessageBox::information(this, QStringLiteral("Codificação Concluída"), summary);
+            summary += QLatin1Char(' ') +
+                       tr("%n ocorrências já estavam codificadas com a mesma categoria e "
+                          "espacialidade e foram ignoradas.",
+                          nullptr, done.skipped);
+        MessageBox::information(this, tr("Codificação Concluída"), summary);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }

@@ -42,7 +42,15 @@ signals:
     // Evocations were created from hits; the change is for undo.
     void hits_coded(const CodingChange& change);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate_ui();
     void show_result();
+    // The line over the hits: what to do before a search, what the last one found after.
+    void show_summary();
+    QLabel* caption = nullptr;
     ProjectSearch::Result result_;
+    bool searched_ = false;
 };

@@ -19,37 +19,55 @@
 
 #include <algorithm>
 
+namespace {
+
+// The options are stored as they are written here, in Portuguese, whatever the language: the
+// lists show them translated.
+QString option(const char* stored) {
+    return QString::fromUtf8(stored);
+}
+
+} // namespace
+
 const QString SubjectEditDialog::NOT_INFORMED = QStringLiteral("Não informado");
 
 const QStringList SubjectEditDialog::ESCOLARIDADE_OPTIONS = {
-    QStringLiteral("Não informado"),
-    QStringLiteral("Sem instrução"),
-    QStringLiteral("Ensino Fundamental Incompleto"),
-    QStringLiteral("Ensino Fundamental Completo"),
-    QStringLiteral("Ensino Médio Incompleto"),
-    QStringLiteral("Ensino Médio Completo"),
-    QStringLiteral("Ensino Superior Incompleto"),
-    QStringLiteral("Ensino Superior Completo"),
-    QStringLiteral("Pós-graduação")};
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Não informado")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Sem instrução")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Ensino Fundamental Incompleto")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Ensino Fundamental Completo")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Ensino Médio Incompleto")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Ensino Médio Completo")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Ensino Superior Incompleto")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Ensino Superior Completo")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Pós-graduação"))};
 
 const QStringList SubjectEditDialog::RACA_OPTIONS = {
-    QStringLiteral("Não informado"), QStringLiteral("Branca"),  QStringLiteral("Preta"),
-    QStringLiteral("Parda"),         QStringLiteral("Amarela"), QStringLiteral("Indígena")};
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Não informado")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Branca")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Preta")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Parda")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Amarela")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Indígena"))};
 
 const QStringList SubjectEditDialog::RENDA_OPTIONS = {
-    QStringLiteral("Não informado"),
-    QStringLiteral("Sem rendimento"),
-    QStringLiteral("Até 1 salário mínimo"),
-    QStringLiteral("Mais de 1 a 2 salários mínimos"),
-    QStringLiteral("Mais de 2 a 5 salários mínimos"),
-    QStringLiteral("Mais de 5 a 10 salários mínimos"),
-    QStringLiteral("Mais de 10 a 20 salários mínimos"),
-    QStringLiteral("Mais de 20 salários mínimos")};
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Não informado")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Sem rendimento")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Até 1 salário mínimo")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Mais de 1 a 2 salários mínimos")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Mais de 2 a 5 salários mínimos")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Mais de 5 a 10 salários mínimos")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Mais de 10 a 20 salários mínimos")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Mais de 20 salários mínimos"))};
 
 const QStringList SubjectEditDialog::ESTADO_CIVIL_OPTIONS = {
-    QStringLiteral("Não informado"), QStringLiteral("Solteiro(a)"), QStringLiteral("Casado(a)"),
-    QStringLiteral("Divorciado(a)"), QStringLiteral("Separado(a)"), QStringLiteral("Viúvo(a)"),
-    QStringLiteral("União estável")};
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Não informado")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Solteiro(a)")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Casado(a)")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Divorciado(a)")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Separado(a)")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "Viúvo(a)")),
+    option(QT_TRANSLATE_NOOP("SubjectEditDialog", "União estável"))};
 
 namespace {
 
@@ -66,9 +84,11 @@ QSpinBox* number_field(int minimum, int maximum, int start) {
     return spin;
 }
 
+// Each option shown in the chosen language, with the stored text as its data.
 QComboBox* list_field(const QStringList& options) {
     auto* combo = new QComboBox;
-    combo->addItems(options);
+    for (const QString& option : options)
+        combo->addItem(SubjectEditDialog::tr(option.toUtf8().constData()), option);
     return combo;
 }
 
@@ -78,7 +98,7 @@ std::optional<QString> text_or_null(const QLineEdit* edit) {
 }
 
 std::optional<QString> option_or_null(const QComboBox* combo) {
-    const QString text = TextRules::trimmed(combo->currentText());
+    const QString text = TextRules::trimmed(combo->currentData().toString());
     return text == SubjectEditDialog::NOT_INFORMED ? std::nullopt : std::optional<QString>(text);
 }
 
@@ -95,7 +115,7 @@ std::optional<qint64> positive_or_null(const QSpinBox* spin) {
 
 SubjectEditDialog::SubjectEditDialog(std::optional<Sujeito> row, QWidget* parent)
     : QDialog(parent), sujeito(std::move(row)) {
-    setWindowTitle(QStringLiteral("Cadastrar/Editar Sujeito Entrevistado"));
+    setWindowTitle(tr("Cadastrar/Editar Sujeito Entrevistado"));
     resize(600, 500);
     init_ui();
     if (sujeito)
@@ -104,7 +124,7 @@ SubjectEditDialog::SubjectEditDialog(std::optional<Sujeito> row, QWidget* parent
 
 void SubjectEditDialog::init_ui() {
     auto* layout = new QVBoxLayout(this);
-    title_label = new QLabel(QStringLiteral("Ficha do Sujeito Entrevistado"));
+    title_label = new QLabel(tr("Ficha do Sujeito Entrevistado"));
     title_label->setObjectName(QStringLiteral("titleLabel"));
     layout->addWidget(title_label);
 
@@ -113,27 +133,27 @@ void SubjectEditDialog::init_ui() {
 
     auto* profile = new QWidget;
     auto* profile_form = new QFormLayout(profile);
-    cod_input = text_field(QStringLiteral("Ex: SUJ_001 ou Pseudônimo"));
-    nome_input = text_field(QStringLiteral("Opcional"));
+    cod_input = text_field(tr("Ex: SUJ_001 ou Pseudônimo"));
+    nome_input = text_field(tr("Opcional"));
     idade_spin = number_field(0, 150, 0);
-    genero_input = text_field(QStringLiteral("Ex: Masculino, Feminino, Não-binário"));
-    sexualidade_input = text_field(QStringLiteral("Ex: Heterossexual, Homossexual"));
+    genero_input = text_field(tr("Ex: Masculino, Feminino, Não-binário"));
+    sexualidade_input = text_field(tr("Ex: Heterossexual, Homossexual"));
     raca_input = list_field(RACA_OPTIONS);
     estado_civil_input = list_field(ESTADO_CIVIL_OPTIONS);
     escolaridade_input = list_field(ESCOLARIDADE_OPTIONS);
     renda_input = list_field(RENDA_OPTIONS);
     filhos_spin = number_field(0, 20, 0);
-    profile_form->addRow(QStringLiteral("Código / Pseudônimo *"), cod_input);
-    profile_form->addRow(QStringLiteral("Nome Completo"), nome_input);
-    profile_form->addRow(QStringLiteral("Idade"), idade_spin);
-    profile_form->addRow(QStringLiteral("Gênero"), genero_input);
-    profile_form->addRow(QStringLiteral("Sexualidade"), sexualidade_input);
-    profile_form->addRow(QStringLiteral("Raça / Cor"), raca_input);
-    profile_form->addRow(QStringLiteral("Estado Civil"), estado_civil_input);
-    profile_form->addRow(QStringLiteral("Escolaridade"), escolaridade_input);
-    profile_form->addRow(QStringLiteral("Renda Mensal"), renda_input);
-    profile_form->addRow(QStringLiteral("Número de Filhos"), filhos_spin);
-    tabs->addTab(profile, QStringLiteral("Perfil Geral"));
+    profile_form->addRow(tr("Código / Pseudônimo *"), cod_input);
+    profile_form->addRow(tr("Nome Completo"), nome_input);
+    profile_form->addRow(tr("Idade"), idade_spin);
+    profile_form->addRow(tr("Gênero"), genero_input);
+    profile_form->addRow(tr("Sexualidade"), sexualidade_input);
+    profile_form->addRow(tr("Raça / Cor"), raca_input);
+    profile_form->addRow(tr("Estado Civil"), estado_civil_input);
+    profile_form->addRow(tr("Escolaridade"), escolaridade_input);
+    profile_form->addRow(tr("Renda Mensal"), renda_input);
+    profile_form->addRow(tr("Número de Filhos"), filhos_spin);
+    tabs->addTab(profile, tr("Perfil Geral"));
 
     auto* place = new QWidget;
     auto* place_form = new QFormLayout(place);
@@ -142,12 +162,12 @@ void SubjectEditDialog::init_ui() {
     vila_input = text_field();
     rua_input = text_field();
     num_input = text_field();
-    place_form->addRow(QStringLiteral("Município"), municipio_input);
-    place_form->addRow(QStringLiteral("Bairro"), bairro_input);
-    place_form->addRow(QStringLiteral("Vila / Comunidade"), vila_input);
-    place_form->addRow(QStringLiteral("Rua"), rua_input);
-    place_form->addRow(QStringLiteral("Número"), num_input);
-    tabs->addTab(place, QStringLiteral("Geografia / Local"));
+    place_form->addRow(tr("Município"), municipio_input);
+    place_form->addRow(tr("Bairro"), bairro_input);
+    place_form->addRow(tr("Vila / Comunidade"), vila_input);
+    place_form->addRow(tr("Rua"), rua_input);
+    place_form->addRow(tr("Número"), num_input);
+    tabs->addTab(place, tr("Geografia / Local"));
 
     auto* context = new QWidget;
     auto* context_form = new QFormLayout(context);
@@ -158,21 +178,21 @@ void SubjectEditDialog::init_ui() {
     escolaridade_autor_input = list_field(ESCOLARIDADE_OPTIONS);
     reincidencia_autor_input = text_field();
     reincidencia_vitima_input = text_field();
-    registro_input = text_field(QStringLiteral("Ex: BO número..."));
+    registro_input = text_field(tr("Ex: BO número..."));
     ano_spin = number_field(1900, 2100, 2026);
-    context_form->addRow(QStringLiteral("Autor (Pseudônimo/Código)"), autor_input);
-    context_form->addRow(QStringLiteral("Idade do Autor"), idade_autor_spin);
-    context_form->addRow(QStringLiteral("Sexo do Autor"), sexo_autor_input);
-    context_form->addRow(QStringLiteral("Bairro do Autor"), bairro_autor_input);
-    context_form->addRow(QStringLiteral("Escolaridade do Autor"), escolaridade_autor_input);
-    context_form->addRow(QStringLiteral("Reincidência do Autor"), reincidencia_autor_input);
-    context_form->addRow(QStringLiteral("Reincidência da Vítima"), reincidencia_vitima_input);
-    context_form->addRow(QStringLiteral("Registro/Protocolo"), registro_input);
-    context_form->addRow(QStringLiteral("Ano"), ano_spin);
-    tabs->addTab(context, QStringLiteral("Contexto / Autor"));
+    context_form->addRow(tr("Autor (Pseudônimo/Código)"), autor_input);
+    context_form->addRow(tr("Idade do Autor"), idade_autor_spin);
+    context_form->addRow(tr("Sexo do Autor"), sexo_autor_input);
+    context_form->addRow(tr("Bairro do Autor"), bairro_autor_input);
+    context_form->addRow(tr("Escolaridade do Autor"), escolaridade_autor_input);
+    context_form->addRow(tr("Reincidência do Autor"), reincidencia_autor_input);
+    context_form->addRow(tr("Reincidência da Vítima"), reincidencia_vitima_input);
+    context_form->addRow(tr("Registro/Protocolo"), registro_input);
+    context_form->addRow(tr("Ano"), ano_spin);
+    tabs->addTab(context, tr("Contexto / Autor"));
 
     const DialogButtons buttons =
-        add_dialog_buttons(this, layout, QStringLiteral("Salvar"), QStringLiteral("primaryBtn"));
+        add_dialog_buttons(this, layout, tr("Salvar"), QStringLiteral("primaryBtn"));
     cancel_btn = buttons.cancel;
     save_btn = buttons.main;
     connect(save_btn, &QPushButton::clicked, this, &SubjectEditDialog::save_data);
@@ -180,9 +200,9 @@ void SubjectEditDialog::init_ui() {
 
 void SubjectEditDialog::select_combo_text(QComboBox* combo, const std::optional<QString>& value) {
     const QString text = value && !value->isEmpty() ? *value : NOT_INFORMED;
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        combo->addItem(text);
+        combo->addItem(text, text);
         index = combo->count() - 1;
     }
     combo->setCurrentIndex(index);
@@ -249,8 +269,7 @@ void SubjectEditDialog::fill_row(Sujeito& row, const QString& codigo) const {
 void SubjectEditDialog::save_data() {
     const QString codigo = TextRules::trimmed(cod_input->text());
     if (codigo.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("O campo Código/Pseudônimo é obrigatório."));
+        MessageBox::warning(this, tr("Aviso"), tr("O campo Código/Pseudônimo é obrigatório."));
         return;
     }
     SubjectService::Saved saved;
@@ -259,21 +278,18 @@ void SubjectEditDialog::save_data() {
                                      sujeito ? std::optional<qint64>(sujeito->id) : std::nullopt,
                                      codigo, [&](Sujeito& row) { fill_row(row, codigo); });
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro"),
-            QStringLiteral("Não foi possível salvar o sujeito: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro"),
+                             tr("Não foi possível salvar o sujeito: %1").arg(error.message()));
         return;
     }
     if (saved.code_taken) {
-        MessageBox::warning(
-            this, QStringLiteral("Aviso"),
-            (sujeito ? QStringLiteral("Já existe outro sujeito cadastrado com o código '%1'.")
-                     : QStringLiteral("Já existe um sujeito cadastrado com o código '%1'."))
-                .arg(codigo));
+        MessageBox::warning(this, tr("Aviso"),
+                            (sujeito ? tr("Já existe outro sujeito cadastrado com o código '%1'.")
+                                     : tr("Já existe um sujeito cadastrado com o código '%1'."))
+                                .arg(codigo));
         return;
     }
     saved_id = saved.id;
-    MessageBox::information(this, QStringLiteral("Sucesso"),
-                            QStringLiteral("Sujeito de pesquisa salvo com sucesso!"));
+    MessageBox::information(this, tr("Sucesso"), tr("Sujeito de pesquisa salvo com sucesso!"));
     accept();
 }

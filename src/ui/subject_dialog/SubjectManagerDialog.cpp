@@ -15,27 +15,26 @@
 #include <QVBoxLayout>
 
 SubjectManagerDialog::SubjectManagerDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Gerenciar Sujeitos Entrevistados"));
+    setWindowTitle(tr("Gerenciar Sujeitos Entrevistados"));
     resize(800, 500);
     init_ui();
     try {
         load_subjects();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
 void SubjectManagerDialog::init_ui() {
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Sujeitos de Pesquisa Cadastrados"));
+    auto* title = new QLabel(tr("Sujeitos de Pesquisa Cadastrados"));
     title->setObjectName(QStringLiteral("titleLabel"));
     layout->addWidget(title);
 
     table = new QTableWidget(0, 6);
-    table->setAccessibleName(QStringLiteral("Sujeitos de Pesquisa Cadastrados"));
-    table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Código/Pseudônimo"),
-                                      QStringLiteral("Gênero"), QStringLiteral("Idade"),
-                                      QStringLiteral("Município"), QStringLiteral("Bairro")});
+    table->setAccessibleName(tr("Sujeitos de Pesquisa Cadastrados"));
+    table->setHorizontalHeaderLabels({tr("ID"), tr("Código/Pseudônimo"), tr("Gênero"), tr("Idade"),
+                                      tr("Município"), tr("Bairro")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Cells are a view of the register: editing happens in the record dialog.
@@ -46,16 +45,16 @@ void SubjectManagerDialog::init_ui() {
     layout->addWidget(table);
 
     auto* buttons = new QHBoxLayout;
-    add_btn = new QPushButton(QStringLiteral("Adicionar..."));
+    add_btn = new QPushButton(tr("Adicionar..."));
     add_btn->setObjectName(QStringLiteral("primaryBtn"));
     connect(add_btn, &QPushButton::clicked, this, &SubjectManagerDialog::add_subject);
-    edit_btn = new QPushButton(QStringLiteral("Editar Selecionado..."));
+    edit_btn = new QPushButton(tr("Editar Selecionado..."));
     edit_btn->setObjectName(QStringLiteral("secondaryBtn"));
     connect(edit_btn, &QPushButton::clicked, this, &SubjectManagerDialog::edit_subject);
-    del_btn = new QPushButton(QStringLiteral("Excluir..."));
+    del_btn = new QPushButton(tr("Excluir..."));
     del_btn->setObjectName(QStringLiteral("dangerBtn"));
     connect(del_btn, &QPushButton::clicked, this, &SubjectManagerDialog::delete_subject);
-    close_btn = new QPushButton(QStringLiteral("Fechar"));
+    close_btn = new QPushButton(tr("Fechar"));
     close_btn->setDefault(true);
     connect(close_btn, &QPushButton::clicked, this, &QDialog::accept);
     for (QPushButton* button : {add_btn, edit_btn, del_btn})
@@ -94,16 +93,15 @@ void SubjectManagerDialog::add_subject() {
     try {
         load_subjects();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
 void SubjectManagerDialog::edit_subject() {
     const int row = table->currentRow();
     if (row < 0) {
-        MessageBox::warning(
-            this, QStringLiteral("Aviso"),
-            QStringLiteral("Por favor, selecione um sujeito na tabela para editar."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Por favor, selecione um sujeito na tabela para editar."));
         return;
     }
     try {
@@ -116,24 +114,23 @@ void SubjectManagerDialog::edit_subject() {
         if (dialog.exec() == QDialog::Accepted)
             load_subjects();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
 void SubjectManagerDialog::delete_subject() {
     const int row = table->currentRow();
     if (row < 0) {
-        MessageBox::warning(
-            this, QStringLiteral("Aviso"),
-            QStringLiteral("Por favor, selecione um sujeito na tabela para excluir."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Por favor, selecione um sujeito na tabela para excluir."));
         return;
     }
     const qint64 id = table->item(row, 0)->data(Qt::UserRole).toLongLong();
     const QString codigo = table->item(row, 1)->text();
     const auto answer = MessageBox::question(
-        this, QStringLiteral("Confirmar Exclusão"),
-        QStringLiteral("Tem certeza que deseja excluir o sujeito '%1'?\nIsso removerá ou "
-                       "desvinculará suas entrevistas e evocações associadas.")
+        this, tr("Confirmar Exclusão"),
+        tr("Tem certeza que deseja excluir o sujeito '%1'?\nIsso removerá ou desvinculará suas "
+           "entrevistas e evocações associadas.")
             .arg(codigo));
     if (answer != QMessageBox::Yes)
         return;
@@ -142,9 +139,8 @@ void SubjectManagerDialog::delete_subject() {
     try {
         removed = SubjectService::remove(*DatabaseManager::get_instance().get_session(), id);
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro"),
-            QStringLiteral("Não foi possível excluir o sujeito: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro"),
+                             tr("Não foi possível excluir o sujeito: %1").arg(error.message()));
         return;
     }
     if (!removed)
@@ -152,9 +148,8 @@ void SubjectManagerDialog::delete_subject() {
     try {
         load_subjects();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
         return;
     }
-    MessageBox::information(this, QStringLiteral("Sucesso"),
-                            QStringLiteral("Sujeito excluído com sucesso."));
+    MessageBox::information(this, tr("Sucesso"), tr("Sujeito excluído com sucesso."));
 }

@@ -1,0 +1,318 @@
+// The program in English: each window and dialog opened the way the window opens it with English
+// chosen, every text a person reads checked for Portuguese left over (the project's own data is
+// plain ASCII, so anything Portuguese on the screen is the program's), and the windows that stay
+// open changing language at once.
+#include "backup/BackupService.h"
+#include "common/Language.h"
+#include "common/ProjectFolder.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "database/Statement.h"
+#include "database/SujeitoRepository.h"
+#include "support/LanguageCheck.h"
+#include "support/ModalDialog.h"
+#include "support/TestSupport.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/main_window/AboutDialog.h"
+#include "ui/main_window/FindBar.h"
+#include "ui/main_window/GephiExportDialog.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/RestoreBackupDialog.h"
+#include "ui/project_dialog/NewProjectDialog.h"
+#include "ui/recorte/CrosstabDialog.h"
+#include "ui/recorte/FilterDialog.h"
+#include "ui/search_dialog/ProjectSearchDialog.h"
+#include "ui/subject_dialog/SubjectEditDialog.h"
+#include "ui/subject_dialog/SubjectManagerDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using TestSupport::click;
+using TestSupport::run_with_dialog;
+
+namespace {
+
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+// Chooses English until the end of the scope, then Portuguese again.
+struct InEnglish {
+    InEnglish() { QVERIFY(Language::apply(Language::Code::English)); }
+    ~InEnglish() { Language::apply(Language::Code::Portuguese); }
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+};
+
+void expect_english(QWidget* root, const std::function<bool(const QWidget*)>& skip = {}) {
+    const QStringList left = TestSupport::portuguese_texts(root, skip);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+}
+
+const QString text_one =
+    QStringLiteral("We walk to the square at night. The square is quiet and the street is dark.");
+const QString text_two = QStringLiteral("At the market square we talk with the neighbours.");
+
+// A project whose data is plain ASCII, opened in a shown window through "Abrir Projeto...": two
+// interviewees (S01 F, S02 M), the interviews "One" (S01's) and "Two" (S02's), three evocations.
+struct Study {
+    QTemporaryDir dir;
+    QString root = dir.filePath(QStringLiteral("Corvelo Study"));
+    QString database = root + QStringLiteral("/projeto.tavessa");
+    MainWindow window;
+
+    Study() {
+        for (const QString& sub : ProjectFolder::sub_folders())
+            QDir().mkpath(root + QLatin1Char('/') + sub);
+        DatabaseManager::get_instance().initialize_db(database);
+        session()->commit_work([](DbSession& s) {
+            Projeto p;
+            p.nome = QStringLiteral("Study");
+            ProjetoRepository::insert(s, p);
+            QList<qint64> subjects;
+            for (const char* code : {"S01", "S02"}) {
+                Sujeito sujeito;
+                sujeito.codigo_pseudonimo = QString::fromUtf8(code);
+                sujeito.genero = QString::fromUtf8(code[2] == '1' ? "F" : "M");
+                subjects << SujeitoRepository::insert(s, sujeito);
+            }
+            QList<qint64> interviews;
+            for (const auto& [title, text, subject] :
+                 {std::tuple{"One", text_one, subjects[0]}, {"Two", text_two, subjects[1]}}) {
+                Entrevista e;
+                e.titulo = QString::fromUtf8(title);
+                e.nome_arquivo_original = e.titulo + QStringLiteral(".txt");
+                e.caminho_relativo_arquivo =
+                    QStringLiteral("entrevistas/") + e.nome_arquivo_original;
+                e.texto_extraido = text;
+                e.sujeito_id = subject;
+                interviews << EntrevistaRepository::insert(s, e);
+            }
+            for (const auto& [interview, start, end, categoria, espacialidade] :
+                 {std::tuple{0, 15, 21, "Fear", "Square"},
+                  {0, 60, 66, "Fear", "Street"},
+                  {1, 14, 20, "Meeting", "Square"}}) {
+                Evocacao e;
+                e.entrevista_id = interviews[interview];
+                e.trecho_literal = (interview == 0 ? text_one : text_two).mid(start, end - start);
+                e.posicao_inicial = start;
+                e.posicao_final = end;
+                CategoriaDiscursiva c;
+                c.nome = QString::fromUtf8(categoria);
+                const auto found_c = CategoriaRepository::find_nocase(s, c.nome);
+                e.categoria_id = found_c ? found_c->id : CategoriaRepository::insert(s, c);
+                EspacialidadeDiscursiva p;
+                p.nome = QString::fromUtf8(espacialidade);
+                const auto found_p = EspacialidadeRepository::find_nocase(s, p.nome);
+                e.espacialidade_id = found_p ? found_p->id : EspacialidadeRepository::insert(s, p);
+                EvocacaoRepository::insert(s, e);
+            }
+        });
+        DatabaseManager::get_instance().close();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FileDialog::queue_file_names({database});
+        window.open_proj_action->trigger();
+        QVERIFY(window.active_project);
+        TestSupport::reset_seams();
+    }
+
+    void show_interview(const QString& title) {
+        const auto items = window.interview_list->findItems(title, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        window.interview_list->setCurrentItem(items[0]);
+    }
+};
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::enter_test_mode(); }
+    void init() { TestSupport::reset_seams(); }
+    void cleanup() { DatabaseManager::get_instance().close(); }
+
+    void looks_portuguese_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("portuguese");
+        QTest::newRow("accent") << "Cópias de segurança" << true;
+        QTest::newRow("small word") << "3 de 12" << true;
+        QTest::newRow("word without accent") << "Fechar" << true;
+        QTest::newRow("english") << "Close the search (Esc)" << false;
+        QTest::newRow("english question") << "Do you want to use this folder anyway?" << false;
+        QTest::newRow("english with dash") << "−1.96 (blue)" << false;
+    }
+    void looks_portuguese() {
+        QFETCH(QString, text);
+        QFETCH(bool, portuguese);
+        QCOMPARE(TestSupport::looks_portuguese(text), portuguese);
+    }
+
+    void about_and_new_project_in_english() {
+        Study study;
+        InEnglish english;
+        QVERIFY(run_with_dialog<AboutDialog>(
+            [&] { study.window.about_action->trigger(); },
+            [](AboutDialog* dialog) {
+                expect_english(dialog);
+                QVERIFY(!TestSupport::looks_portuguese(dialog->text_area->toPlainText()));
+                QCOMPARE(dialog->windowTitle(), QString("About Corvelo"));
+            }));
+        QVERIFY(run_with_dialog<NewProjectDialog>(
+            [&] { study.window.new_proj_action->trigger(); },
+            [](NewProjectDialog* dialog) {
+                expect_english(dialog);
+                click(dialog->create_btn); // no name: the warning, in English
+                QCOMPARE(TestSupport::last_box_title(), QString("Warning"));
+                QCOMPARE(TestSupport::last_box_text(), QString("The project name is required."));
+            }));
+    }
+
+    // The options of the record show in English, and what is stored stays the Portuguese text
+    // the data have always had.
+    void subject_dialogs_in_english() {
+        Study study;
+        InEnglish english;
+        qint64 saved = 0;
+        QVERIFY(run_with_dialog<SubjectManagerDialog>(
+            [&] { study.window.manage_subjects_action->trigger(); },
+            [&](SubjectManagerDialog* manager) {
+                expect_english(manager);
+                QVERIFY(run_with_dialog<SubjectEditDialog>(
+                    [&] { click(manager->add_btn); },
+                    [&](SubjectEditDialog* record) {
+                        expect_english(record);
+                        QCOMPARE(record->raca_input->currentText(), QString("Not given"));
+                        record->cod_input->setText("S03");
+                        record->raca_input->setCurrentIndex(
+                            record->raca_input->findData(QString("Parda")));
+                        record->escolaridade_input->setCurrentIndex(
+                            record->escolaridade_input->findData(QString("Pós-graduação")));
+                        for (int i = 0; i < record->renda_input->count(); ++i)
+                            QVERIFY2(
+                                !TestSupport::looks_portuguese(record->renda_input->itemText(i)),
+                                qPrintable(record->renda_input->itemText(i)));
+                        click(record->save_btn);
+                        saved = record->saved_id;
+                    }));
+                QCOMPARE(TestSupport::last_box_text(), QString("Interviewee saved successfully!"));
+            }));
+        const std::optional<Sujeito> stored = SujeitoRepository::find(*session(), saved);
+        QVERIFY(stored);
+        QCOMPARE(stored->raca_cor.value_or(QString()), QString("Parda"));
+        QCOMPARE(stored->escolaridade.value_or(QString()), QString("Pós-graduação"));
+        QVERIFY(!stored->estado_civil); // "Not given" stores nothing
+        // Opened again, the stored option is found and shown in English.
+        SubjectEditDialog again(stored);
+        QCOMPARE(again.escolaridade_input->currentText(), QString("Postgraduate"));
+        QCOMPARE(again.escolaridade_input->count(),
+                 int(SubjectEditDialog::ESCOLARIDADE_OPTIONS.size()));
+    }
+
+    void export_and_backup_dialogs_in_english() {
+        Study study;
+        InEnglish english;
+        QVERIFY(run_with_dialog<GephiExportDialog>(
+            [&] { study.window.export_gephi_action->trigger(); },
+            [](GephiExportDialog* dialog) {
+                expect_english(dialog);
+                QCOMPARE(dialog->combo_a->currentText(), QString("Discursive Category"));
+                QCOMPARE(dialog->combo_a->currentData().toString(), QString("categoria"));
+            }));
+        const QList<BackupService::Snapshot> snapshots = BackupService::list(study.root);
+        QVERIFY(!snapshots.isEmpty()); // opening the project took one
+        QVERIFY(run_with_dialog<RestoreBackupDialog>(
+            [&] { study.window.restore_backup_action->trigger(); },
+            [&](RestoreBackupDialog* dialog) {
+                expect_english(dialog);
+                // The date as English writes it, to the second.
+                QCOMPARE(dialog->table->item(0, 0)->text(),
+                         QLocale(QLocale::English, QLocale::UnitedStates)
+                             .toString(snapshots[0].taken, "M/d/yy h:mm:ss AP"));
+            }));
+    }
+
+    void recorte_dialogs_in_english() {
+        Study study;
+        InEnglish english;
+        study.window.central_tab_widget->setCurrentWidget(study.window.reports_tab);
+        QVERIFY(run_with_dialog<FilterDialog>([&] { click(study.window.edit_recorte_btn); },
+                                              [](FilterDialog* dialog) {
+                                                  expect_english(dialog);
+                                                  QCOMPARE(dialog->count_label->text(),
+                                                           QString("3 of 3 evocations in the "
+                                                                   "subset."));
+                                              }));
+        QVERIFY(run_with_dialog<CrosstabDialog>(
+            [&] { study.window.crosstab_action->trigger(); },
+            [](CrosstabDialog* dialog) {
+                click(dialog->compute_button);
+                QCOMPARE(dialog->table_widget->columnCount(), 3);
+                QCOMPARE(dialog->table_widget->horizontalHeaderItem(2)->text(),
+                         QString("(no information)"));
+                dialog->view_combo->setCurrentIndex(1); // % in the row
+                QCOMPARE(dialog->table_widget->item(0, 0)->text(), QString("100.0%"));
+                // The test's summary under the table is the crosstab's own report.
+                expect_english(dialog,
+                               [dialog](const QWidget* w) { return w == dialog->test_label; });
+            }));
+    }
+
+    // The find bar and the project search stay open: they change language with the window, and
+    // come back to the same Portuguese.
+    void open_windows_follow_the_language() {
+        Study study;
+        study.show_interview("One");
+        study.window.find_action->trigger();
+        FindBar* bar = study.window.find_bar;
+        bar->query_input->setText("square");
+        QTRY_VERIFY(!bar->searching());
+        QCOMPARE(bar->count_label->text(), QString("1 de 2"));
+
+        study.window.project_search_action->trigger();
+        ProjectSearchDialog* search = study.window.project_search_dialog;
+        QVERIFY(search);
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        search->query_input->setText("square");
+        click(search->search_btn);
+        QCOMPARE(search->summary_label->text(), QString("3 ocorrências em 2 entrevistas."));
+        {
+            InEnglish english;
+            QTRY_COMPARE(bar->count_label->text(), QString("1 of 2"));
+            expect_english(bar);
+            QTRY_COMPARE(search->summary_label->text(), QString("3 matches in 2 interviews."));
+            expect_english(search);
+            search->query_input->setText("market");
+            click(search->search_btn);
+            QCOMPARE(search->summary_label->text(), QString("1 match in 1 interview."));
+        }
+        QTRY_COMPARE(search->summary_label->text(), QString("1 ocorrência em 1 entrevista."));
+        QCOMPARE(search->windowTitle(), QString("Buscar em Todas as Entrevistas"));
+        QCOMPARE(bar->count_label->text(), QString("1 de 2"));
+        QCOMPARE(bar->query_input->placeholderText(), QString("Palavra ou expressão..."));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
