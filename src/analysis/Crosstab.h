@@ -34,7 +34,9 @@ struct Table {
     qint64 total() const;
 };
 
+// As the CSV file names the column; missing_label_shown() is how a reader sees it.
 inline const QString missing_label = QStringLiteral("(sem informação)");
+QString missing_label_shown();
 
 Table compute(DbSession& session, Rows rows, const QString& attribute, const QList<Bin>& bins = {},
               const EvocationFilter& filter = {});
