@@ -47,8 +47,9 @@ Table compute(DbSession& session, Rows rows, const QString& attribute, const QLi
 QString left_out_text(const Table& table);
 
 // How the figures of the test's sentence are written: as the window shows them to a reader
-// (decimal comma, p to three places or "< 0,001", figures listed with ";"), or as the command
-// line prints them (decimal point, p to four significant digits, figures listed with ",").
+// (the chosen language's decimal sign, a comma in Portuguese; p to three places or "< 0,001";
+// figures listed with ";"), or as the command line prints them (decimal point, p to four
+// significant digits, figures listed with ",").
 enum class Figures { Portuguese, Plain };
 // The test's result as the sentence under the table says it (the window and the command line
 // alike): its figures, and the warning when too many expected counts are small; or the
