@@ -152,15 +152,22 @@ private slots:
         const auto portuguese = in_english();
         Crosstab::Table table;
         table.rows = QStringList{"A", "B", "C"};
-        table.columns = QStringList{"x", "y", "z"};
+        const QList<Crosstab::Bin> bins = Crosstab::parse_bins("18-29,30-59,60-");
+        QCOMPARE(bins[2].label, QString("60 ou mais")); // as the CSV file names it
+        for (const Crosstab::Bin& bin : bins) {
+            table.columns << bin.label;
+            table.columns_shown << bin.shown;
+        }
+        QCOMPARE(table.columns_shown, QStringList({"18–29", "30–59", "60 or more"}));
         table.counts = {{1, 2, 0}, {3, 1, 0}, {0, 0, 0}};
         table.missing = {0, 0, 2};
         table.test = chi_square(table.counts);
-        QCOMPARE(Crosstab::left_out_text(table),
-                 QString("The column \"(no information)\" (2 evocations without an interviewee "
-                         "or without the attribute) is shown, but left out of the test. The row "
-                         "\"C\" (all its evocations in \"(no information)\") is left out of the "
-                         "test. The column \"z\" (no evocations) is left out of the test."));
+        QCOMPARE(
+            Crosstab::left_out_text(table),
+            QString("The column \"(no information)\" (2 evocations without an interviewee "
+                    "or without the attribute) is shown, but left out of the test. The row "
+                    "\"C\" (all its evocations in \"(no information)\") is left out of the "
+                    "test. The column \"60 or more\" (no evocations) is left out of the test."));
 
         const ChiSquareTest strong = chi_square({{60, 0}, {0, 60}});
         QVERIFY(!strong.refusal);

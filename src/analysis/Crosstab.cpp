@@ -17,13 +17,18 @@
 namespace Crosstab {
 namespace {
 
-QString bin_label(const Bin& bin) {
+// The range's name: in Portuguese for the files, or in the chosen language for a reader.
+QString bin_label(const Bin& bin, bool translated) {
     if (bin.min && bin.max)
         return *bin.min == *bin.max ? QString::number(*bin.min)
                                     : QStringLiteral("%1–%2").arg(*bin.min).arg(*bin.max);
-    if (bin.min)
-        return QStringLiteral("%1 ou mais").arg(*bin.min);
-    return QStringLiteral("até %1").arg(*bin.max);
+    //: An open range of a numeric attribute, "60 or more"
+    const char* at_least = QT_TRANSLATE_NOOP("Crosstab", "%1 ou mais");
+    //: An open range of a numeric attribute, "up to 17"
+    const char* at_most = QT_TRANSLATE_NOOP("Crosstab", "até %1");
+    const char* text = bin.min ? at_least : at_most;
+    return (translated ? QCoreApplication::translate("Crosstab", text) : QString::fromUtf8(text))
+        .arg(bin.min ? *bin.min : *bin.max);
 }
 
 std::optional<qint64> number(const QString& text, const QString& spec) {
@@ -61,7 +66,8 @@ QList<Bin> parse_bins(const QString& text) {
         if (bin.min && bin.max && *bin.min > *bin.max)
             throw AppError(
                 QCoreApplication::translate("Crosstab", "Faixa invertida: '%1'.").arg(part));
-        bin.label = bin_label(bin);
+        bin.label = bin_label(bin, false);
+        bin.shown = bin_label(bin, true);
         bins << bin;
     }
     if (bins.isEmpty())
@@ -128,11 +134,14 @@ Table compute(DbSession& session, Rows rows, const QString& attribute, const QLi
     table.rows = QStringList(row_set.begin(), row_set.end());
     std::sort(table.rows.begin(), table.rows.end(), by_name);
     if (!bins.isEmpty()) {
-        for (const Bin& bin : bins)
-            table.columns << bin.label; // every range, an empty one too
+        for (const Bin& bin : bins) { // every range, an empty one too
+            table.columns << bin.label;
+            table.columns_shown << bin.shown;
+        }
     } else {
         table.columns = QStringList(column_set.begin(), column_set.end());
         std::sort(table.columns.begin(), table.columns.end(), by_name);
+        table.columns_shown = table.columns;
     }
     QHash<QString, qsizetype> row_index, column_index;
     for (qsizetype i = 0; i < table.rows.size(); ++i)
@@ -228,16 +237,18 @@ QString left_out_text(const Table& table) {
                                                              "em \"%2\") ficam fora do teste.")
                          .arg(quoted(table.rows, rows), missing_shown);
     const QList<qsizetype>& columns = table.test.left_out_columns;
+    const QStringList& shown_columns =
+        table.columns_shown.size() == table.columns.size() ? table.columns_shown : table.columns;
     if (columns.size() == 1)
         sentences << QCoreApplication::translate("Crosstab",
                                                  "A coluna %1 (nenhuma evocação) fica fora do "
                                                  "teste.")
-                         .arg(quoted(table.columns, columns));
+                         .arg(quoted(shown_columns, columns));
     else if (columns.size() > 1)
         sentences << QCoreApplication::translate("Crosstab",
                                                  "As colunas %1 (nenhuma evocação) ficam fora do "
                                                  "teste.")
-                         .arg(quoted(table.columns, columns));
+                         .arg(quoted(shown_columns, columns));
     return sentences.join(QLatin1Char(' '));
 }
 

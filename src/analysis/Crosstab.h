@@ -19,7 +19,8 @@ enum class Rows { Categoria, Espacialidade };
 
 struct Bin {
     std::optional<qint64> min, max; // both ends included
-    QString label;                  // "18–29", "60 ou mais"
+    QString label;                  // "18–29", "60 ou mais", as the CSV file names it
+    QString shown;                  // the same in the chosen language ("60 or more")
 };
 // "18-29,30-59,60-" → three ranges. Throws AppError.
 QList<Bin> parse_bins(const QString& text);
@@ -28,6 +29,7 @@ struct Table {
     QString attribute;
     QStringList rows;
     QStringList columns;
+    QStringList columns_shown;   // as a reader sees them: ranges in the chosen language
     QList<QList<qint64>> counts; // rows × columns, without the missing column
     QList<qint64> missing;       // per row: "(sem informação)"
     ChiSquareTest test;
