@@ -78,4 +78,43 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>FilterDialog</name>
+    <message numerus="yes">
+        <location filename="../src/ui/recorte/FilterDialog.cpp" line="+222"/>
+        <source>%1 de %Ln evocações no recorte.</source>
+        <extracomment>How many evocations the subset keeps, of all in the project: &quot;12 of 340 ...&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 de %Ln evocações no recorte.</numerusform>
+            <numerusform>%1 de %Ln evocações no recorte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSearchDialog</name>
+    <message numerus="yes">
+        <location filename="../src/ui/search_dialog/ProjectSearchDialog.cpp" line="+184"/>
+        <source>%n ocorrências</source>
+        <translation>
+            <numerusform>%n ocorrência</numerusform>
+            <numerusform>%n ocorrências</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n entrevistas</source>
+        <translation>
+            <numerusform>%n entrevista</numerusform>
+            <numerusform>%n entrevistas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+27"/>
+        <source>%n ocorrências já estavam codificadas com a mesma categoria e espacialidade e foram ignoradas.</source>
+        <translation>
+            <numerusform>%n ocorrência já estava codificada com a mesma categoria e espacialidade e foi ignorada.</numerusform>
+            <numerusform>%n ocorrências já estavam codificadas com a mesma categoria e espacialidade e foram ignoradas.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "analysis/ChiSquare.h"
 
+#include <QCoreApplication>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <limits>
@@ -24,8 +25,10 @@ ChiSquareTest chi_square(const QList<QList<qint64>>& counts) {
     test.residuals = QList<QList<double>>(
         rows, QList<double>(columns, std::numeric_limits<double>::quiet_NaN()));
     if (kept_rows.size() < 2 || kept_columns.size() < 2) {
-        test.refusal = QStringLiteral("O teste qui-quadrado precisa de ao menos duas linhas e duas "
-                                      "colunas com evocações.");
+        // Kept in Portuguese (the command line's JSON carries it); test_summary translates it.
+        test.refusal = QString::fromUtf8(
+            QT_TRANSLATE_NOOP("Crosstab", "O teste qui-quadrado precisa de ao menos duas linhas e "
+                                          "duas colunas com evocações."));
         return test;
     }
     // The totals of the kept rows and columns are those of the whole table: what is left out

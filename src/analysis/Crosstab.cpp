@@ -1,10 +1,12 @@
 #include "analysis/Crosstab.h"
 
 #include "common/AppError.h"
+#include "common/ShownLocale.h"
 #include "database/FilterQuery.h"
 #include "formats/CsvWriter.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,13 +17,18 @@
 namespace Crosstab {
 namespace {
 
-QString bin_label(const Bin& bin) {
+// The range's name: in Portuguese for the files, or in the chosen language for a reader.
+QString bin_label(const Bin& bin, bool translated) {
     if (bin.min && bin.max)
         return *bin.min == *bin.max ? QString::number(*bin.min)
                                     : QStringLiteral("%1–%2").arg(*bin.min).arg(*bin.max);
-    if (bin.min)
-        return QStringLiteral("%1 ou mais").arg(*bin.min);
-    return QStringLiteral("até %1").arg(*bin.max);
+    //: An open range of a numeric attribute, "60 or more"
+    const char* at_least = QT_TRANSLATE_NOOP("Crosstab", "%1 ou mais");
+    //: An open range of a numeric attribute, "up to 17"
+    const char* at_most = QT_TRANSLATE_NOOP("Crosstab", "até %1");
+    const char* text = bin.min ? at_least : at_most;
+    return (translated ? QCoreApplication::translate("Crosstab", text) : QString::fromUtf8(text))
+        .arg(bin.min ? *bin.min : *bin.max);
 }
 
 std::optional<qint64> number(const QString& text, const QString& spec) {
@@ -30,8 +37,9 @@ std::optional<qint64> number(const QString& text, const QString& spec) {
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok)
-        throw AppError(
-            QStringLiteral("Faixa inválida: '%1'. Use, por exemplo, 18-29,30-59,60-.").arg(spec));
+        throw AppError(QCoreApplication::translate(
+                           "Crosstab", "Faixa inválida: '%1'. Use, por exemplo, 18-29,30-59,60-.")
+                           .arg(spec));
     return value;
 }
 
@@ -53,14 +61,17 @@ QList<Bin> parse_bins(const QString& text) {
             bin.max = number(part.mid(dash + 1), part);
         }
         if (!bin.min && !bin.max)
-            throw AppError(QStringLiteral("Faixa vazia em '%1'.").arg(text));
+            throw AppError(
+                QCoreApplication::translate("Crosstab", "Faixa vazia em '%1'.").arg(text));
         if (bin.min && bin.max && *bin.min > *bin.max)
-            throw AppError(QStringLiteral("Faixa invertida: '%1'.").arg(part));
-        bin.label = bin_label(bin);
+            throw AppError(
+                QCoreApplication::translate("Crosstab", "Faixa invertida: '%1'.").arg(part));
+        bin.label = bin_label(bin, false);
+        bin.shown = bin_label(bin, true);
         bins << bin;
     }
     if (bins.isEmpty())
-        throw AppError(QStringLiteral("Nenhuma faixa em '%1'.").arg(text));
+        throw AppError(QCoreApplication::translate("Crosstab", "Nenhuma faixa em '%1'.").arg(text));
     return bins;
 }
 
@@ -90,12 +101,14 @@ Table compute(DbSession& session, Rows rows, const QString& attribute, const QLi
     const QString row_field =
         rows == Rows::Categoria ? QStringLiteral("categoria") : QStringLiteral("espacialidade");
     if (!attributes().contains(attribute))
-        throw AppError(
-            QStringLiteral("Atributo desconhecido para o cruzamento: '%1'.").arg(attribute));
+        throw AppError(QCoreApplication::translate("Crosstab",
+                                                   "Atributo desconhecido para o cruzamento: '%1'.")
+                           .arg(attribute));
     const bool numeric = EvocationFilter::is_numeric(attribute);
     if (!bins.isEmpty() && !numeric)
-        throw AppError(
-            QStringLiteral("Faixas só se aplicam a campos numéricos; '%1' não é.").arg(attribute));
+        throw AppError(QCoreApplication::translate(
+                           "Crosstab", "Faixas só se aplicam a campos numéricos; '%1' não é.")
+                           .arg(attribute));
     const QList<FilterQuery::PairCount> pairs =
         FilterQuery::count_by(session, filter, row_field, attribute);
 
@@ -132,11 +145,14 @@ Table compute(DbSession& session, Rows rows, const QString& attribute, const QLi
     table.rows = QStringList(row_set.begin(), row_set.end());
     std::sort(table.rows.begin(), table.rows.end(), by_name);
     if (!bins.isEmpty()) {
-        for (const Bin& bin : bins)
-            table.columns << bin.label; // every range, an empty one too
+        for (const Bin& bin : bins) { // every range, an empty one too
+            table.columns << bin.label;
+            table.columns_shown << bin.shown;
+        }
     } else {
         table.columns = QStringList(column_set.begin(), column_set.end());
         std::sort(table.columns.begin(), table.columns.end(), by_name);
+        table.columns_shown = table.columns;
     }
     QHash<QString, qsizetype> row_index, column_index;
     for (qsizetype i = 0; i < table.rows.size(); ++i)
@@ -156,26 +172,39 @@ Table compute(DbSession& session, Rows rows, const QString& attribute, const QLi
     return table;
 }
 
+QString missing_label_shown() {
+    //: The crosstab's column of evocations whose interviewee lacks the attribute
+    return QCoreApplication::translate("Crosstab", "(sem informação)");
+}
+
 QString test_summary(const ChiSquareTest& test, Figures figures) {
+    // The refusal stays as chi_square wrote it (the command line's JSON carries it); the
+    // sentence is in the chosen language.
     if (test.refusal)
-        return *test.refusal;
-    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+        return QCoreApplication::translate("Crosstab", test.refusal->toUtf8().constData());
+    const QLocale shown = shown_locale();
     const bool portuguese = figures == Figures::Portuguese;
     auto fixed = [&](double value, int places) {
-        return portuguese ? pt.toString(value, 'f', places) : QString::number(value, 'f', places);
+        return portuguese ? shown.toString(value, 'f', places)
+                          : QString::number(value, 'f', places);
     };
     const QString p = !portuguese      ? QString::number(test.p, 'g', 4)
-                      : test.p < 0.001 ? QStringLiteral("< 0,001")
-                                       : pt.toString(test.p, 'f', 3);
-    QString text = QStringLiteral("Teste qui-quadrado de independência: χ² = %1, gl = %2, p = %3%4 "
-                                  "V de Cramér = %5.")
+                      : test.p < 0.001 ? QStringLiteral("< ") + shown.toString(0.001, 'f', 3)
+                                       : shown.toString(test.p, 'f', 3);
+    //: %1 chi-square, %2 degrees of freedom, %3 p-value, %4 a separator (";" or ","), %5
+    //: Cramér's V
+    QString text = QCoreApplication::translate("Crosstab",
+                                               "Teste qui-quadrado de independência: χ² = %1, gl = "
+                                               "%2, p = %3%4 V de Cramér = %5.")
                        .arg(fixed(test.chi2, 3))
                        .arg(test.df)
                        .arg(p, portuguese ? QStringLiteral(";") : QStringLiteral(","))
                        .arg(fixed(test.cramers_v, 3));
     if (test.low_expected_warning())
-        text += QStringLiteral(" Atenção: %1 % das células têm contagem esperada menor que 5 "
-                               "(acima de 20 %, o teste é pouco confiável).")
+        text += QCoreApplication::translate("Crosstab",
+                                            " Atenção: %1 % das células têm contagem esperada "
+                                            "menor que 5 (acima de 20 %, o teste é pouco "
+                                            "confiável).")
                     .arg(fixed(test.low_expected_share * 100, 1));
     return text;
 }
@@ -188,35 +217,49 @@ QString left_out_text(const Table& table) {
         if (out.size() < 2)
             return out.join(QString());
         const QString last = out.takeLast();
-        return out.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+        //: A list's last two names: "A", "B" and "C"
+        return QCoreApplication::translate("Crosstab", "%1 e %2")
+            .arg(out.join(QStringLiteral(", ")), last);
     };
     qint64 missing = 0;
     for (const qint64 n : table.missing)
         missing += n;
+    const QString missing_shown = missing_label_shown();
     QStringList sentences;
     if (missing == 0) // nothing is left out through it
-        sentences << QStringLiteral("A coluna \"%1\" não tem evocações.").arg(missing_label);
+        sentences << QCoreApplication::translate("Crosstab", "A coluna \"%1\" não tem evocações.")
+                         .arg(missing_shown);
     else
-        sentences << QStringLiteral("A coluna \"%1\" (%2 sem sujeito ou sem o atributo) é "
-                                    "mostrada, mas fica fora do teste.")
-                         .arg(missing_label, missing == 1
-                                                 ? QStringLiteral("1 evocação")
-                                                 : QStringLiteral("%1 evocações").arg(missing));
+        sentences
+            << QCoreApplication::translate("Crosstab",
+                                           "A coluna \"%1\" (%2 sem sujeito ou sem o "
+                                           "atributo) é mostrada, mas fica fora do teste.")
+                   .arg(missing_shown,
+                        missing == 1
+                            ? QCoreApplication::translate("Crosstab", "1 evocação")
+                            : QCoreApplication::translate("Crosstab", "%1 evocações").arg(missing));
     const QList<qsizetype>& rows = table.test.left_out_rows;
     if (rows.size() == 1)
-        sentences << QStringLiteral("A linha %1 (todas as evocações em \"%2\") fica fora do teste.")
-                         .arg(quoted(table.rows, rows), missing_label);
+        sentences << QCoreApplication::translate("Crosstab", "A linha %1 (todas as evocações em "
+                                                             "\"%2\") fica fora do teste.")
+                         .arg(quoted(table.rows, rows), missing_shown);
     else if (rows.size() > 1)
-        sentences << QStringLiteral("As linhas %1 (todas as evocações em \"%2\") ficam fora do "
-                                    "teste.")
-                         .arg(quoted(table.rows, rows), missing_label);
+        sentences << QCoreApplication::translate("Crosstab", "As linhas %1 (todas as evocações "
+                                                             "em \"%2\") ficam fora do teste.")
+                         .arg(quoted(table.rows, rows), missing_shown);
     const QList<qsizetype>& columns = table.test.left_out_columns;
+    const QStringList& shown_columns =
+        table.columns_shown.size() == table.columns.size() ? table.columns_shown : table.columns;
     if (columns.size() == 1)
-        sentences << QStringLiteral("A coluna %1 (nenhuma evocação) fica fora do teste.")
-                         .arg(quoted(table.columns, columns));
+        sentences << QCoreApplication::translate("Crosstab",
+                                                 "A coluna %1 (nenhuma evocação) fica fora do "
+                                                 "teste.")
+                         .arg(quoted(shown_columns, columns));
     else if (columns.size() > 1)
-        sentences << QStringLiteral("As colunas %1 (nenhuma evocação) ficam fora do teste.")
-                         .arg(quoted(table.columns, columns));
+        sentences << QCoreApplication::translate("Crosstab",
+                                                 "As colunas %1 (nenhuma evocação) ficam fora do "
+                                                 "teste.")
+                         .arg(quoted(shown_columns, columns));
     return sentences.join(QLatin1Char(' '));
 }
 

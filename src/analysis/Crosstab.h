@@ -19,7 +19,8 @@ enum class Rows { Categoria, Espacialidade };
 
 struct Bin {
     std::optional<qint64> min, max; // both ends included
-    QString label;                  // "18–29", "60 ou mais"
+    QString label;                  // "18–29", "60 ou mais", as the CSV file names it
+    QString shown;                  // the same in the chosen language ("60 or more")
 };
 // "18-29,30-59,60-" → three ranges. Throws AppError.
 QList<Bin> parse_bins(const QString& text);
@@ -28,13 +29,16 @@ struct Table {
     QString attribute;
     QStringList rows;
     QStringList columns;
+    QStringList columns_shown;   // as a reader sees them: ranges in the chosen language
     QList<QList<qint64>> counts; // rows × columns, without the missing column
     QList<qint64> missing;       // per row: "(sem informação)"
     ChiSquareTest test;
     qint64 total() const;
 };
 
+// As the CSV file names the column; missing_label_shown() is how a reader sees it.
 inline const QString missing_label = QStringLiteral("(sem informação)");
+QString missing_label_shown();
 
 // The subject attributes a crosstab takes as columns, in the order a dialog lists them: the
 // recorte's fields less the evocation's own (its codes, interview, period, elements, coder).
@@ -49,8 +53,9 @@ Table compute(DbSession& session, Rows rows, const QString& attribute, const QLi
 QString left_out_text(const Table& table);
 
 // How the figures of the test's sentence are written: as the window shows them to a reader
-// (decimal comma, p to three places or "< 0,001", figures listed with ";"), or as the command
-// line prints them (decimal point, p to four significant digits, figures listed with ",").
+// (the chosen language's decimal sign, a comma in Portuguese; p to three places or "< 0,001";
+// figures listed with ";"), or as the command line prints them (decimal point, p to four
+// significant digits, figures listed with ",").
 enum class Figures { Portuguese, Plain };
 // The test's result as the sentence under the table says it (the window and the command line
 // alike): its figures, and the warning when too many expected counts are small; or the

@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,35 +21,66 @@ struct Field {
 
 const QList<Field>& all_fields() {
     static const QList<Field> fields = {
-        {"categoria", "categoria", "Categoria discursiva", false},
-        {"espacialidade", "espacialidade", "Espacialidade discursiva", false},
-        {"entrevista", "entrevista", "Entrevista", false},
-        {"periodo", "período", "Período", false},
-        {"elementos", "elemento", "Elementos", false},
-        {"codificador", "codificador", "Codificador", false},
-        {"codigo_pseudonimo", "sujeito", "Sujeito (Código / Pseudônimo)", false},
-        {"genero", "gênero", "Gênero", false},
-        {"idade", "idade", "Idade", true},
-        {"sexualidade", "sexualidade", "Sexualidade", false},
-        {"raca_cor", "raça/cor", "Raça / Cor", false},
-        {"estado_civil", "estado civil", "Estado Civil", false},
-        {"escolaridade", "escolaridade", "Escolaridade", false},
-        {"renda", "renda", "Renda Mensal", false},
-        {"filhos", "filhos", "Número de Filhos", true},
-        {"municipio", "município", "Município", false},
-        {"bairro", "bairro", "Bairro", false},
-        {"vila", "vila", "Vila / Comunidade", false},
-        {"rua", "rua", "Rua", false},
-        {"numero", "número", "Número", false},
-        {"autor", "autor", "Autor (Pseudônimo/Código)", false},
-        {"idade_autor", "idade do autor", "Idade do Autor", true},
-        {"sexo_autor", "sexo do autor", "Sexo do Autor", false},
-        {"bairro_autor", "bairro do autor", "Bairro do Autor", false},
-        {"escolaridade_autor", "escolaridade do autor", "Escolaridade do Autor", false},
-        {"reincidencia_autor", "reincidência do autor", "Reincidência do Autor", false},
-        {"reincidencia_vitima", "reincidência da vítima", "Reincidência da Vítima", false},
-        {"registro", "registro", "Registro/Protocolo", false},
-        {"ano", "ano", "Ano", true},
+        {"categoria", QT_TRANSLATE_NOOP("EvocationFilter", "categoria"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Categoria discursiva"), false},
+        {"espacialidade", QT_TRANSLATE_NOOP("EvocationFilter", "espacialidade"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Espacialidade discursiva"), false},
+        {"entrevista", QT_TRANSLATE_NOOP("EvocationFilter", "entrevista"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Entrevista"), false},
+        {"periodo", QT_TRANSLATE_NOOP("EvocationFilter", "período"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Período"), false},
+        {"elementos", QT_TRANSLATE_NOOP("EvocationFilter", "elemento"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Elementos"), false},
+        {"codificador", QT_TRANSLATE_NOOP("EvocationFilter", "codificador"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Codificador"), false},
+        {"codigo_pseudonimo", QT_TRANSLATE_NOOP("EvocationFilter", "sujeito"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Sujeito (Código / Pseudônimo)"), false},
+        {"genero", QT_TRANSLATE_NOOP("EvocationFilter", "gênero"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Gênero"), false},
+        {"idade", QT_TRANSLATE_NOOP("EvocationFilter", "idade"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Idade"), true},
+        {"sexualidade", QT_TRANSLATE_NOOP("EvocationFilter", "sexualidade"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Sexualidade"), false},
+        {"raca_cor", QT_TRANSLATE_NOOP("EvocationFilter", "raça/cor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Raça / Cor"), false},
+        {"estado_civil", QT_TRANSLATE_NOOP("EvocationFilter", "estado civil"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Estado Civil"), false},
+        {"escolaridade", QT_TRANSLATE_NOOP("EvocationFilter", "escolaridade"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Escolaridade"), false},
+        {"renda", QT_TRANSLATE_NOOP("EvocationFilter", "renda"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Renda Mensal"), false},
+        {"filhos", QT_TRANSLATE_NOOP("EvocationFilter", "filhos"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Número de Filhos"), true},
+        {"municipio", QT_TRANSLATE_NOOP("EvocationFilter", "município"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Município"), false},
+        {"bairro", QT_TRANSLATE_NOOP("EvocationFilter", "bairro"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Bairro"), false},
+        {"vila", QT_TRANSLATE_NOOP("EvocationFilter", "vila"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Vila / Comunidade"), false},
+        {"rua", QT_TRANSLATE_NOOP("EvocationFilter", "rua"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Rua"), false},
+        //: The house number of an address
+        {"numero", QT_TRANSLATE_NOOP("EvocationFilter", "número"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Número"), false},
+        {"autor", QT_TRANSLATE_NOOP("EvocationFilter", "autor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Autor (Pseudônimo/Código)"), false},
+        {"idade_autor", QT_TRANSLATE_NOOP("EvocationFilter", "idade do autor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Idade do Autor"), true},
+        {"sexo_autor", QT_TRANSLATE_NOOP("EvocationFilter", "sexo do autor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Sexo do Autor"), false},
+        {"bairro_autor", QT_TRANSLATE_NOOP("EvocationFilter", "bairro do autor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Bairro do Autor"), false},
+        {"escolaridade_autor", QT_TRANSLATE_NOOP("EvocationFilter", "escolaridade do autor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Escolaridade do Autor"), false},
+        {"reincidencia_autor", QT_TRANSLATE_NOOP("EvocationFilter", "reincidência do autor"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Reincidência do Autor"), false},
+        {"reincidencia_vitima", QT_TRANSLATE_NOOP("EvocationFilter", "reincidência da vítima"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Reincidência da Vítima"), false},
+        //: A police record or protocol number
+        {"registro", QT_TRANSLATE_NOOP("EvocationFilter", "registro"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Registro/Protocolo"), false},
+        {"ano", QT_TRANSLATE_NOOP("EvocationFilter", "ano"),
+         QT_TRANSLATE_NOOP("EvocationFilter", "Ano"), true},
     };
     return fields;
 }
@@ -61,8 +93,9 @@ const Field* find_field(const QString& name) {
 }
 
 AppError invalid_range(const QString& condition) {
-    return AppError(QStringLiteral("Intervalo inválido em '%1': use MIN..MAX com números "
-                                   "inteiros.")
+    return AppError(QCoreApplication::translate(
+                        "EvocationFilter", "Intervalo inválido em '%1': use MIN..MAX com números "
+                                           "inteiros.")
                         .arg(condition));
 }
 
@@ -114,31 +147,39 @@ FilterCondition checked(FilterCondition condition, const QString& shown) {
     const Field* field = find_field(condition.field);
     if (!field)
         throw AppError(
-            QStringLiteral("Campo desconhecido: '%1'. Campos: %2.")
+            QCoreApplication::translate("EvocationFilter", "Campo desconhecido: '%1'. Campos: %2.")
                 .arg(condition.field, EvocationFilter::fields().join(QStringLiteral(", "))));
     if (field->numeric) {
         if (!condition.values.isEmpty())
-            throw AppError(QStringLiteral("Condição inválida: '%1'. %2 é um campo numérico: use "
-                                          "CAMPO=MIN..MAX.")
-                               .arg(shown, EvocationFilter::label(condition.field)));
+            throw AppError(
+                QCoreApplication::translate("EvocationFilter",
+                                            "Condição inválida: '%1'. %2 é um campo numérico: use "
+                                            "CAMPO=MIN..MAX.")
+                    .arg(shown, EvocationFilter::label(condition.field)));
         if (!condition.min && !condition.max)
-            throw AppError(QStringLiteral("Condição sem valor: '%1'.").arg(shown));
+            throw AppError(
+                QCoreApplication::translate("EvocationFilter", "Condição sem valor: '%1'.")
+                    .arg(shown));
         if (condition.min && condition.max && *condition.min > *condition.max)
-            throw AppError(QStringLiteral("Intervalo vazio em '%1': o mínimo passa do "
-                                          "máximo.")
+            throw AppError(QCoreApplication::translate("EvocationFilter",
+                                                       "Intervalo vazio em '%1': o mínimo passa do "
+                                                       "máximo.")
                                .arg(shown));
         return condition;
     }
     if (condition.min || condition.max)
-        throw AppError(QStringLiteral("Condição inválida: '%1'. %2 não é um campo numérico: use "
-                                      "CAMPO=VALOR[,VALOR].")
-                           .arg(shown, EvocationFilter::label(condition.field)));
+        throw AppError(
+            QCoreApplication::translate("EvocationFilter",
+                                        "Condição inválida: '%1'. %2 não é um campo numérico: use "
+                                        "CAMPO=VALOR[,VALOR].")
+                .arg(shown, EvocationFilter::label(condition.field)));
     QStringList values;
     for (const QString& value : std::as_const(condition.values))
         if (!value.trimmed().isEmpty())
             values << value.trimmed();
     if (values.isEmpty())
-        throw AppError(QStringLiteral("Condição sem valor: '%1'.").arg(shown));
+        throw AppError(
+            QCoreApplication::translate("EvocationFilter", "Condição sem valor: '%1'.").arg(shown));
     condition.values = values;
     return condition;
 }
@@ -162,19 +203,20 @@ bool EvocationFilter::is_numeric(const QString& field) {
 
 QString EvocationFilter::label(const QString& field) {
     const Field* found = find_field(field);
-    return found ? QString::fromUtf8(found->label) : field;
+    return found ? QCoreApplication::translate("EvocationFilter", found->label) : field;
 }
 
 QString EvocationFilter::heading(const QString& field) {
     const Field* found = find_field(field);
-    return found ? QString::fromUtf8(found->heading) : field;
+    return found ? QCoreApplication::translate("EvocationFilter", found->heading) : field;
 }
 
 FilterCondition EvocationFilter::parse(const QString& text) {
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0)
-        throw AppError(QStringLiteral("Condição inválida: '%1'. Use CAMPO=VALOR[,VALOR] ou "
-                                      "CAMPO=MIN..MAX.")
+        throw AppError(QCoreApplication::translate(
+                           "EvocationFilter", "Condição inválida: '%1'. Use CAMPO=VALOR[,VALOR] ou "
+                                              "CAMPO=MIN..MAX.")
                            .arg(text));
     FilterCondition condition;
     condition.field = text.left(equals).trimmed();
@@ -266,12 +308,13 @@ EvocationFilter EvocationFilter::from_json(const QByteArray& json) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
-        throw AppError(QStringLiteral("Recorte salvo ilegível."));
+        throw AppError(QCoreApplication::translate("EvocationFilter", "Recorte salvo ilegível."));
     EvocationFilter filter;
     try {
         for (const QJsonValue& item : document.array()) {
             if (!item.isObject())
-                throw AppError(QStringLiteral("Recorte salvo ilegível."));
+                throw AppError(
+                    QCoreApplication::translate("EvocationFilter", "Recorte salvo ilegível."));
             const QJsonObject object = item.toObject();
             FilterCondition c;
             c.field = object.value("field").toString();
@@ -286,15 +329,21 @@ EvocationFilter EvocationFilter::from_json(const QByteArray& json) {
             shown += shown_values.join(QLatin1Char(','));
             for (auto key = object.begin(); key != object.end(); ++key)
                 if (!QStringList{"field", "values", "min", "max"}.contains(key.key()))
-                    throw AppError(QStringLiteral("Condição inválida: '%1'. Chave desconhecida: "
-                                                  "'%2'.")
-                                       .arg(shown, key.key()));
+                    throw AppError(
+                        QCoreApplication::translate("EvocationFilter",
+                                                    "Condição inválida: '%1'. Chave desconhecida: "
+                                                    "'%2'.")
+                            .arg(shown, key.key()));
             if (object.contains("values")) {
                 if (!object.value("values").isArray())
-                    throw AppError(QStringLiteral("Condição inválida: '%1'.").arg(shown));
+                    throw AppError(
+                        QCoreApplication::translate("EvocationFilter", "Condição inválida: '%1'.")
+                            .arg(shown));
                 for (const QJsonValue& v : object.value("values").toArray()) {
                     if (!v.isString())
-                        throw AppError(QStringLiteral("Condição inválida: '%1'.").arg(shown));
+                        throw AppError(QCoreApplication::translate("EvocationFilter",
+                                                                   "Condição inválida: '%1'.")
+                                           .arg(shown));
                     c.values << v.toString();
                 }
             }
@@ -306,7 +355,8 @@ EvocationFilter EvocationFilter::from_json(const QByteArray& json) {
         }
     } catch (const AppError& refused) {
         throw AppError(
-            QStringLiteral("O recorte salvo não pode ser usado. %1").arg(refused.message()));
+            QCoreApplication::translate("EvocationFilter", "O recorte salvo não pode ser usado. %1")
+                .arg(refused.message()));
     }
     return filter;
 }

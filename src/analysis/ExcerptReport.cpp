@@ -1,10 +1,12 @@
 #include "analysis/ExcerptReport.h"
 
 #include "common/AppError.h"
+#include "common/ShownLocale.h"
 #include "database/CoderRepository.h"
 #include "database/FilterQuery.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QLocale>
@@ -25,7 +27,8 @@ QString group_of(const Excerpt& e, GroupBy by) {
     case GroupBy::Entrevista:
         return e.entrevista;
     case GroupBy::Sujeito:
-        return e.sujeito.isEmpty() ? QStringLiteral("(sem sujeito)") : e.sujeito;
+        return e.sujeito.isEmpty() ? QCoreApplication::translate("ExcerptReport", "(sem sujeito)")
+                                   : e.sujeito;
     }
     return {};
 }
@@ -33,48 +36,50 @@ QString group_of(const Excerpt& e, GroupBy by) {
 QString group_title(GroupBy by) {
     switch (by) {
     case GroupBy::Categoria:
-        return QStringLiteral("Categoria");
+        return QCoreApplication::translate("ExcerptReport", "Categoria");
     case GroupBy::Espacialidade:
-        return QStringLiteral("Espacialidade");
+        return QCoreApplication::translate("ExcerptReport", "Espacialidade");
     case GroupBy::Entrevista:
-        return QStringLiteral("Entrevista");
+        return QCoreApplication::translate("ExcerptReport", "Entrevista");
     case GroupBy::Sujeito:
-        return QStringLiteral("Sujeito");
+        return QCoreApplication::translate("ExcerptReport", "Sujeito");
     }
     return {};
 }
 
 QString count_text(qsizetype n) {
-    return n == 1 ? QStringLiteral("1 evocação")
-                  : QStringLiteral("%1 evocações")
-                        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n));
+    return n == 1 ? QCoreApplication::translate("ExcerptReport", "1 evocação")
+                  : QCoreApplication::translate("ExcerptReport", "%1 evocações")
+                        .arg(shown_locale().toString(n));
 }
 
 // The facts under a quotation: where it is, what the coding says besides its group, and who
 // coded it (empty where the project keeps no coders).
 QString excerpt_facts(const Excerpt& e, GroupBy by, const QString& coder) {
     QStringList facts;
-    facts << QStringLiteral("%1, posição %2–%3")
+    facts << QCoreApplication::translate("ExcerptReport", "%1, posição %2–%3")
                  .arg(e.entrevista)
                  .arg(e.posicao_inicial)
                  .arg(e.posicao_final);
     if (by == GroupBy::Entrevista || by == GroupBy::Sujeito)
         facts << QStringLiteral("%1 · %2").arg(e.categoria, e.espacialidade);
     else if (by == GroupBy::Espacialidade)
-        facts << QStringLiteral("Categoria: %1").arg(e.categoria);
+        facts << QCoreApplication::translate("ExcerptReport", "Categoria: %1").arg(e.categoria);
     if (!e.sujeito.isEmpty())
-        facts << QStringLiteral("Sujeito: %1").arg(e.sujeito);
+        facts << QCoreApplication::translate("ExcerptReport", "Sujeito: %1").arg(e.sujeito);
     if (!e.elementos.isEmpty())
-        facts << QStringLiteral("Elementos: %1").arg(e.elementos);
+        facts << QCoreApplication::translate("ExcerptReport", "Elementos: %1").arg(e.elementos);
     if (!e.sujeito_relacao.isEmpty())
-        facts << QStringLiteral("Sujeito da relação: %1").arg(e.sujeito_relacao);
+        facts << QCoreApplication::translate("ExcerptReport", "Sujeito da relação: %1")
+                     .arg(e.sujeito_relacao);
     if (!e.periodo.isEmpty())
-        facts << QStringLiteral("Período: %1").arg(e.periodo);
+        facts << QCoreApplication::translate("ExcerptReport", "Período: %1").arg(e.periodo);
     if (!coder.isEmpty())
         facts << QStringLiteral("Codificador: %1").arg(coder);
     QString text = facts.join(QStringLiteral(" · "));
     if (!e.observacoes.isEmpty())
-        text += QStringLiteral("\nNotas: %1").arg(e.observacoes);
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("ExcerptReport", "Notas: %1").arg(e.observacoes);
     return text;
 }
 
@@ -141,17 +146,20 @@ ReportDocument document(DbSession& session, const Options& options, qsizetype* c
     }
 
     ReportDocument doc;
-    const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
     doc.add(ReportDocument::Kind::Title,
-            QStringLiteral("Relatório de Trechos — %1").arg(options.project_name));
+            QCoreApplication::translate("ExcerptReport", "Relatório de Trechos — %1")
+                .arg(options.project_name));
     doc.add(ReportDocument::Kind::Paragraph,
-            QStringLiteral("Gerado em %1. Recorte: %2. %3, agrupadas por %4.")
-                .arg(portuguese.toString(QDate::currentDate(), QLocale::LongFormat))
-                .arg(options.filter.is_empty() ? QStringLiteral("todas as evocações")
-                                               : options.filter.description())
+            QCoreApplication::translate("ExcerptReport",
+                                        "Gerado em %1. Recorte: %2. %3, agrupadas por %4.")
+                .arg(shown_locale().toString(QDate::currentDate(), QLocale::LongFormat))
+                .arg(options.filter.is_empty()
+                         ? QCoreApplication::translate("ExcerptReport", "todas as evocações")
+                         : options.filter.description())
                 .arg(count_text(excerpts.size()))
                 .arg(group_title(by).toLower()));
-    QList<QStringList> counts{{group_title(by), QStringLiteral("Evocações")}};
+    QList<QStringList> counts{
+        {group_title(by), QCoreApplication::translate("ExcerptReport", "Evocações")}};
     for (const auto& [group, n] : groups)
         counts << QStringList{group, QString::number(n)};
     doc.add_table(counts);
@@ -169,7 +177,7 @@ ReportDocument document(DbSession& session, const Options& options, qsizetype* c
     qsizetype group_index = -1;
     for (qsizetype i = 0; i < excerpts.size(); ++i) {
         if (options.progress && i % 500 == 0 && !options.progress(i, excerpts.size()))
-            throw AppError(QStringLiteral("Relatório cancelado."));
+            throw AppError(QCoreApplication::translate("ExcerptReport", "Relatório cancelado."));
         const Excerpt& e = excerpts[i];
         if (i == 0 || group_of(e, by) != group) {
             group = group_of(e, by);
@@ -181,8 +189,9 @@ ReportDocument document(DbSession& session, const Options& options, qsizetype* c
         }
         if (by == GroupBy::Categoria && (e.espacialidade != subgroup || i == 0)) {
             subgroup = e.espacialidade;
-            doc.add(ReportDocument::Kind::Subheading,
-                    QStringLiteral("Espacialidade: %1").arg(subgroup));
+            doc.add(
+                ReportDocument::Kind::Subheading,
+                QCoreApplication::translate("ExcerptReport", "Espacialidade: %1").arg(subgroup));
         }
         doc.add(ReportDocument::Kind::Quote, QStringLiteral("“%1”").arg(e.trecho));
         doc.add(ReportDocument::Kind::Note,
@@ -194,7 +203,7 @@ ReportDocument document(DbSession& session, const Options& options, qsizetype* c
 qsizetype write(DbSession& session, const Options& options, const QString& path) {
     qsizetype count = 0;
     const ReportDocument doc = document(session, options, &count);
-    doc.write(path, QStringLiteral("Relatório de Trechos"));
+    doc.write(path, QCoreApplication::translate("ExcerptReport", "Relatório de Trechos"));
     return count;
 }
 

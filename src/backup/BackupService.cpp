@@ -7,6 +7,7 @@
 #include "database/MaintenanceQueries.h"
 #include "database/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -211,11 +212,11 @@ struct Description {
 };
 Description describe(DbSession& session, MaintenanceQueries::Check check) {
     if (!MaintenanceQueries::passes_check(session, check))
-        throw AppError(QStringLiteral("a cópia está danificada"));
+        throw AppError(QCoreApplication::translate("BackupService", "a cópia está danificada"));
     Schema::require_project_tables(session);
     using MaintenanceQueries::Table;
     if (MaintenanceQueries::row_count(session, Table::Projeto) == 0)
-        throw AppError(QStringLiteral("a cópia não tem projeto"));
+        throw AppError(QCoreApplication::translate("BackupService", "a cópia não tem projeto"));
     Description d;
     d.interviews = MaintenanceQueries::row_count(session, Table::Entrevista);
     d.evocations = MaintenanceQueries::row_count(session, Table::Evocacao);
@@ -315,10 +316,12 @@ QList<BackupService::Snapshot> BackupService::list(const QString& project_root) 
 
 void BackupService::restore(const QString& snapshot_path, DbSession& live) {
     if (!QFileInfo(snapshot_path).isFile())
-        throw AppError(
-            QStringLiteral("A cópia de segurança não foi encontrada: %1").arg(snapshot_path));
+        throw AppError(QCoreApplication::translate("BackupService",
+                                                   "A cópia de segurança não foi encontrada: %1")
+                           .arg(snapshot_path));
     if (live.in_transaction())
-        throw AppError(QStringLiteral("O projeto tem alterações que ainda não foram gravadas."));
+        throw AppError(QCoreApplication::translate(
+            "BackupService", "O projeto tem alterações que ainda não foram gravadas."));
     // The chosen copy is checked before anything else happens: a refused restore changes
     // nothing, not even the list of snapshots.
     std::shared_ptr<DbSession> chosen;
@@ -326,7 +329,8 @@ void BackupService::restore(const QString& snapshot_path, DbSession& live) {
         chosen = DbSession::open(snapshot_path, DbAccess::ReadOnly);
         describe(*chosen, MaintenanceQueries::Check::Full);
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("A cópia de segurança não pode ser restaurada: %1")
+        throw AppError(QCoreApplication::translate(
+                           "BackupService", "A cópia de segurança não pode ser restaurada: %1")
                            .arg(error.message()));
     }
     const QString folder = backups_folder(project_root_of(live));

@@ -9,6 +9,7 @@
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
@@ -148,7 +149,9 @@ void draw_frequency_chart(QCustomPlot& plot, const FrequencyChart& chart,
     QCPAxis* count_axis = plot.xAxis;
     QCPAxis* name_axis = plot.yAxis;
     if (chart.counts.isEmpty()) {
-        show_placeholder(plot, QStringLiteral("Nenhuma evocação registrada ainda."), palette);
+        show_placeholder(
+            plot, QCoreApplication::translate("ChartService", "Nenhuma evocação registrada ainda."),
+            palette);
         set_title(plot, chart.empty_title, palette);
         return;
     }
@@ -184,7 +187,8 @@ void draw_frequency_chart(QCustomPlot& plot, const FrequencyChart& chart,
     // Room right of the longest bar for its count label.
     count_axis->setRange(0, static_cast<double>(largest) * 1.15 + 0.5);
     count_axis->setTicker(integer_ticker(static_cast<double>(largest)));
-    count_axis->setLabel(QStringLiteral("Frequência (Número de Evocações)"));
+    count_axis->setLabel(
+        QCoreApplication::translate("ChartService", "Frequência (Número de Evocações)"));
 
     for (int i = 0; i < n; ++i) {
         auto* label = new QCPItemText(&plot);
@@ -288,7 +292,7 @@ void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartP
     scale->setGradient(map->gradient());
     map->setColorScale(scale);
     QCPAxis* scale_axis = scale->axis();
-    scale_axis->setLabel(QStringLiteral("Frequência de Evocações"));
+    scale_axis->setLabel(QCoreApplication::translate("ChartService", "Frequência de Evocações"));
     scale_axis->setTicker(integer_ticker(high - low));
     style_axis(scale_axis, palette);
     auto* margins = new QCPMarginGroup(&plot);
@@ -319,7 +323,9 @@ void draw_heatmap(QCustomPlot& plot, const CrossoverMatrix& matrix, const ChartP
     }
     set_title(
         plot,
-        with_recorte(QStringLiteral("Matriz de Cruzamento: Categorias vs Espacialidades"), recorte),
+        with_recorte(QCoreApplication::translate(
+                         "ChartService", "Matriz de Cruzamento: Categorias vs Espacialidades"),
+                     recorte),
         palette);
 }
 
@@ -366,16 +372,26 @@ QImage ChartService::render_category_chart(const QList<QPair<QString, qint64>>& 
                                            const ChartPalette& palette, const QString& recorte) {
     return render_frequency_chart(
         counts, palette.primary,
-        with_recorte(QStringLiteral("Categorias Discursivas mais Frequentes"), recorte),
-        with_recorte(QStringLiteral("Frequência de Categorias Discursivas"), recorte), palette);
+        with_recorte(
+            QCoreApplication::translate("ChartService", "Categorias Discursivas mais Frequentes"),
+            recorte),
+        with_recorte(
+            QCoreApplication::translate("ChartService", "Frequência de Categorias Discursivas"),
+            recorte),
+        palette);
 }
 
 QImage ChartService::render_spatiality_chart(const QList<QPair<QString, qint64>>& counts,
                                              const ChartPalette& palette, const QString& recorte) {
     return render_frequency_chart(
         counts, palette.secondary,
-        with_recorte(QStringLiteral("Espacialidades Discursivas mais Frequentes"), recorte),
-        with_recorte(QStringLiteral("Frequência de Espacialidades Discursivas"), recorte), palette);
+        with_recorte(QCoreApplication::translate("ChartService",
+                                                 "Espacialidades Discursivas mais Frequentes"),
+                     recorte),
+        with_recorte(
+            QCoreApplication::translate("ChartService", "Frequência de Espacialidades Discursivas"),
+            recorte),
+        palette);
 }
 
 void ChartService::save_png(const QImage& image, const QString& path) {
@@ -384,7 +400,9 @@ void ChartService::save_png(const QImage& image, const QString& path) {
     SafeFile file(path);
     file.open_for_writing();
     if (image.isNull() || !image.save(&file, "PNG", png_quality))
-        file.abandon(QStringLiteral("Não foi possível gravar a imagem '%1'.").arg(path));
+        file.abandon(
+            QCoreApplication::translate("ChartService", "Não foi possível gravar a imagem '%1'.")
+                .arg(path));
     file.commit();
 }
 
@@ -440,12 +458,16 @@ QImage ChartService::render_heatmap(const CrossoverMatrix& matrix, const ChartPa
     plot.resize(heatmap_width, heatmap_height);
     _apply_style(plot, palette);
     if (matrix.is_empty() || matrix.max_count() == 0) {
-        show_placeholder(plot, QStringLiteral("Nenhum cruzamento de evocações registrado ainda."),
+        show_placeholder(plot,
+                         QCoreApplication::translate(
+                             "ChartService", "Nenhum cruzamento de evocações registrado ainda."),
                          palette);
-        set_title(plot,
-                  with_recorte(QStringLiteral("Matriz de Cruzamento (Categorias x Espacialidades)"),
-                               recorte),
-                  palette);
+        set_title(
+            plot,
+            with_recorte(QCoreApplication::translate(
+                             "ChartService", "Matriz de Cruzamento (Categorias x Espacialidades)"),
+                         recorte),
+            palette);
     } else {
         draw_heatmap(plot, matrix, palette, recorte);
     }
@@ -492,7 +514,7 @@ QImage ChartService::render_column_shares(const QStringList& rows, const QString
     plot.xAxis->setTickLabelFont(tick_font);
     plot.xAxis->setRange(-0.6, double(columns.size()) / 0.65 - 0.6);
     plot.yAxis->setRange(0, 100);
-    plot.yAxis->setLabel(QStringLiteral("% das evocações da coluna"));
+    plot.yAxis->setLabel(QCoreApplication::translate("ChartService", "% das evocações da coluna"));
     plot.legend->setVisible(true);
     plot.legend->setFont(chart_font(px(8)));
     plot.legend->setTextColor(QColor(palette.text));

@@ -4,11 +4,13 @@
 #include "common/AppError.h"
 #include "common/FileOps.h"
 #include "common/SafeFile.h"
+#include "common/ShownLocale.h"
 #include "database/EvocacaoRepository.h"
 #include "database/FilterQuery.h"
 #include "formats/CsvWriter.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QJsonDocument>
@@ -84,10 +86,11 @@ ReportService::Report ReportService::build(DbSession& session, const ChartPalett
         qint64 covered = 0;
         for (const auto& pair : pairs)
             covered += pair.count;
-        const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
-        recorte = QStringLiteral("Recorte: %1 — %2 de %3 evocações")
-                      .arg(filter.description(), portuguese.toString(covered),
-                           portuguese.toString(FilterQuery::count_all(session)));
+        const QLocale shown = shown_locale();
+        //: Under a chart's title: the subset's conditions, the evocations it keeps of all
+        recorte = QCoreApplication::translate("ReportService", "Recorte: %1 — %2 de %3 evocações")
+                      .arg(filter.description(), shown.toString(covered),
+                           shown.toString(FilterQuery::count_all(session)));
     }
     Report report = figures_of(session, pairs);
     report.category_chart =

@@ -6,6 +6,8 @@
 #include "database/NameRepository.h"
 #include "database/SujeitoRepository.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString name_of(const Sujeito& s) {
@@ -19,7 +21,8 @@ template <typename Named> QString name_of(const Named& n) {
 void require_state(DbSession& session, qint64 id, const std::optional<Evocacao>& expected) {
     const std::optional<Evocacao> current = EvocacaoRepository::find(session, id);
     if (current != expected)
-        throw AppError(QStringLiteral("a evocação foi alterada depois desta ação."));
+        throw AppError(QCoreApplication::translate("CodingChange",
+                                                   "a evocação foi alterada depois desta ação."));
 }
 
 // Moves the evocation from one state to the other.
@@ -43,7 +46,9 @@ void put_back(DbSession& session, const Entity& row, Find find, Insert insert) {
     if (!current)
         insert(session, row);
     else if (!(*current == row))
-        throw AppError(QStringLiteral("outro registro ocupou o lugar de '%1'.").arg(name_of(row)));
+        throw AppError(
+            QCoreApplication::translate("CodingChange", "outro registro ocupou o lugar de '%1'.")
+                .arg(name_of(row)));
 }
 
 } // namespace
@@ -51,18 +56,22 @@ void put_back(DbSession& session, const Entity& row, Find find, Insert insert) {
 QString CodingChange::description() const {
     switch (kind) {
     case Kind::Coding:
-        return QStringLiteral("codificação de trecho");
+        return QCoreApplication::translate("CodingChange", "codificação de trecho");
     case Kind::Edit:
-        return QStringLiteral("edição de evocação");
+        return QCoreApplication::translate("CodingChange", "edição de evocação");
     case Kind::Deletion:
-        return QStringLiteral("exclusão de evocação");
+        return QCoreApplication::translate("CodingChange", "exclusão de evocação");
     case Kind::Batch:
-        return batch.size() == 1 ? QStringLiteral("codificação de trecho")
-                                 : QStringLiteral("codificação de %1 trechos").arg(batch.size());
+        return batch.size() == 1
+                   ? QCoreApplication::translate("CodingChange", "codificação de trecho")
+                   : QCoreApplication::translate("CodingChange", "codificação de %1 trechos")
+                         .arg(batch.size());
     case Kind::Merge: {
         const qsizetype touched = batch.size() + completed.size();
-        return touched == 1 ? QStringLiteral("mesclagem de 1 evocação")
-                            : QStringLiteral("mesclagem de %1 evocações").arg(touched);
+        return touched == 1
+                   ? QCoreApplication::translate("CodingChange", "mesclagem de 1 evocação")
+                   : QCoreApplication::translate("CodingChange", "mesclagem de %1 evocações")
+                         .arg(touched);
     }
     }
     return {};

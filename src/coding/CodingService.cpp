@@ -7,6 +7,7 @@
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <memory>
@@ -88,7 +89,8 @@ CodingChange CodingService::recode(DbSession& session, qint64 evocacao_id, const
     session.commit_work([&](DbSession& db) {
         change.before = EvocacaoRepository::find(db, evocacao_id);
         if (!change.before)
-            throw AppError(QStringLiteral("a evocação não existe mais."));
+            throw AppError(
+                QCoreApplication::translate("CodingService", "a evocação não existe mais."));
         Evocacao row = *change.before;
         apply(db, answers, row, change);
         EvocacaoRepository::update_coding(db, row);
@@ -127,8 +129,8 @@ CodingService::BatchResult CodingService::code_hits(DbSession& session, const QL
             if (!finder) {
                 const auto entrevista = EntrevistaRepository::find(db, hit.entrevista_id);
                 if (!entrevista)
-                    throw AppError(
-                        QStringLiteral("a entrevista de um dos trechos não existe mais."));
+                    throw AppError(QCoreApplication::translate(
+                        "CodingService", "a entrevista de um dos trechos não existe mais."));
                 finder = std::make_shared<ExcerptFinder>(entrevista->texto_extraido, scope);
             }
             const TextSpan span = finder->around(hit.span);

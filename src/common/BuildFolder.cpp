@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "common/FileOps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,8 +94,9 @@ void BuildFolder::require_free(const QString& folder) {
         return;
     if (!info.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                QDir::NoDotAndDotDot))
-        throw AppError(
-            QStringLiteral("A pasta de destino já existe e não está vazia: %1").arg(folder));
+        throw AppError(QCoreApplication::translate(
+                           "BuildFolder", "A pasta de destino já existe e não está vazia: %1")
+                           .arg(folder));
 }
 
 void BuildFolder::remove_abandoned(const QString& parent) {

@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -95,8 +96,8 @@ int FileOps::open_regular_file(const QString& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw AppError(
-            QStringLiteral("'%1' não é um arquivo comum.").arg(QFileInfo(path).fileName()));
+        throw AppError(QCoreApplication::translate("FileOps", "'%1' não é um arquivo comum.")
+                           .arg(QFileInfo(path).fileName()));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
@@ -146,7 +147,8 @@ QByteArray FileOps::read_regular_file(const QString& filepath, qint64 limit) {
     struct stat info {};
     ::fstat(file.handle(), &info);
     if (info.st_size > limit)
-        throw AppError(QStringLiteral("O arquivo tem %1 MB, acima do limite de %2 MB para "
+        throw AppError(QCoreApplication::translate(
+                           "FileOps", "O arquivo tem %1 MB, acima do limite de %2 MB para "
                                       "arquivos de texto.")
                            .arg(megabytes(info.st_size), megabytes(limit)));
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);

@@ -4,6 +4,7 @@
 #include "common/FileOps.h"
 #include "common/PendingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -64,7 +65,9 @@ QString ProjectFolder::free_path(const QString& parent, const QString& name) {
 
 void ProjectFolder::ensure_present(const QString& root) {
     if (!QFileInfo(root).isDir())
-        throw AppError(QStringLiteral("A pasta do projeto não foi encontrada: %1").arg(root));
+        throw AppError(QCoreApplication::translate("ProjectFolder",
+                                                   "A pasta do projeto não foi encontrada: %1")
+                           .arg(root));
 }
 
 const QStringList& ProjectFolder::sub_folders() {

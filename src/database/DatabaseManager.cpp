@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "database/Schema.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 DatabaseManager& DatabaseManager::get_instance() {
@@ -12,7 +13,8 @@ DatabaseManager& DatabaseManager::get_instance() {
 }
 
 QString DatabaseManager::not_initialized_message() {
-    return QStringLiteral("Banco de dados não inicializado. Abra ou crie um projeto primeiro.");
+    return QCoreApplication::translate(
+        "DatabaseManager", "Banco de dados não inicializado. Abra ou crie um projeto primeiro.");
 }
 
 bool DatabaseManager::is_empty_file(const QString& db_path) {
@@ -26,7 +28,8 @@ void DatabaseManager::initialize_db(const QString& db_path, DbAccess access) {
     // foreign database (or an empty file) is refused as it is.
     const bool new_file = !QFileInfo::exists(db_path);
     if (is_empty_file(db_path))
-        throw AppError(QStringLiteral("o arquivo está vazio: não é um projeto do Corvelo"));
+        throw AppError(QCoreApplication::translate(
+            "DatabaseManager", "o arquivo está vazio: não é um projeto do Corvelo"));
     std::shared_ptr<DbSession> fresh = DbSession::open(db_path, access);
     if (!new_file)
         Schema::require_project_tables(*fresh);

@@ -4,6 +4,7 @@
 #include "common/ProjectFolder.h"
 #include "database/DatabaseManager.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QFile>
@@ -91,7 +92,8 @@ Statement DbSession::run(const QString& sql, const QVariantList& values) {
 
 void DbSession::begin(Begin kind) {
     if (in_transaction())
-        throw AppError(QStringLiteral("O projeto tem alterações que ainda não foram gravadas."));
+        throw AppError(QCoreApplication::translate(
+            "DbSession", "O projeto tem alterações que ainda não foram gravadas."));
     exec_plain(kind == Begin::Writing ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
     if (kind == Begin::Reading) {
         // A deferred transaction takes its read lock at the first read: take it now.

@@ -4,6 +4,7 @@
 #include "database/CoderRepository.h"
 #include "database/NameRepository.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace FilterQuery {
@@ -17,7 +18,8 @@ QString joined_from() {
 
 QString column_of(const QString& field) {
     if (!EvocationFilter::fields().contains(field))
-        throw AppError(QStringLiteral("Campo desconhecido: '%1'.").arg(field));
+        throw AppError(
+            QCoreApplication::translate("FilterQuery", "Campo desconhecido: '%1'.").arg(field));
     if (field == QLatin1String("categoria"))
         return QStringLiteral("c.nome");
     if (field == QLatin1String("espacialidade"))
@@ -74,8 +76,9 @@ Where where(DbSession& session, const EvocationFilter& filter) {
     for (const FilterCondition& condition : filter.conditions)
         if (condition.field == QLatin1String("codificador") &&
             !CoderRepository::has_tables(session))
-            throw AppError(QStringLiteral("Este projeto não registra codificadores: o recorte por "
-                                          "codificador não se aplica."));
+            throw AppError(QCoreApplication::translate(
+                "FilterQuery", "Este projeto não registra codificadores: o recorte por "
+                               "codificador não se aplica."));
     return where(filter);
 }
 

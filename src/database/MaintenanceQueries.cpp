@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+
 namespace MaintenanceQueries {
 
 void vacuum_into(DbSession& session, const QString& path) {
@@ -36,7 +38,7 @@ QString count_statement(Table table) {
     case Table::Projeto:
         return QStringLiteral("SELECT count(*) FROM projeto");
     }
-    throw AppError(QStringLiteral("Tabela desconhecida."));
+    throw AppError(QCoreApplication::translate("MaintenanceQueries", "Tabela desconhecida."));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
+
 namespace Schema {
 namespace {
 
@@ -227,13 +229,15 @@ void require_project_tables(DbSession& session) {
     for (const auto& [table, columns] : expected_tables()) {
         const QStringList present = column_names(session, table);
         if (present.isEmpty())
-            throw AppError(QStringLiteral("o arquivo não é um projeto do Corvelo (falta a "
-                                          "tabela %1)")
+            throw AppError(QCoreApplication::translate(
+                               "Schema", "o arquivo não é um projeto do Corvelo (falta a "
+                                         "tabela %1)")
                                .arg(table));
         for (const QString& column : columns)
             if (!present.contains(column) && !added_by_upgrade(table, column))
-                throw AppError(QStringLiteral("o arquivo não é um projeto do Corvelo (falta a "
-                                              "coluna %1.%2)")
+                throw AppError(QCoreApplication::translate(
+                                   "Schema", "o arquivo não é um projeto do Corvelo (falta a "
+                                             "coluna %1.%2)")
                                    .arg(table, column));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <sqlite3.h>
 
@@ -56,9 +57,10 @@ QString Statement::error_text(sqlite3* db) {
     // connection that may write can roll it back. SQLite alone says "attempt to write a
     // readonly database", which sends the reader looking for the wrong fault.
     if (sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK)
-        return QStringLiteral("o projeto precisa ser recuperado de uma gravação interrompida; "
-                              "abra-o na janela do Corvelo (ou use um comando que grava, como "
-                              "import) para recuperá-lo");
+        return QCoreApplication::translate(
+            "Statement", "o projeto precisa ser recuperado de uma gravação interrompida; "
+                         "abra-o na janela do Corvelo (ou use um comando que grava, como "
+                         "import) para recuperá-lo");
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 

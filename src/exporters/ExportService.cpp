@@ -7,6 +7,7 @@
 #include "formats/CsvWriter.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -89,7 +90,9 @@ QList<NodeEntry> entries_of(const ExportRow& row, const QString& key) {
                      .arg(e.id)
                      .arg(TextRules::left_code_points(e.trecho_literal, 25)),
                  QStringLiteral("Evocação")}};
-    throw AppError(QStringLiteral("Campo desconhecido para a rede: %1").arg(key));
+    throw AppError(
+        QCoreApplication::translate("ExportService", "Campo desconhecido para a rede: %1")
+            .arg(key));
 }
 
 // Nodes in order of first appearance, each with the label of its last appearance; edges in

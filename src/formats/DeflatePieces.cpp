@@ -8,12 +8,15 @@
 #include <memory>
 #include <zlib.h>
 
+#include <QCoreApplication>
+
 namespace DeflatePieces {
 
 namespace {
 
 [[noreturn]] void compression_failed() {
-    throw AppError(QStringLiteral("falha ao compactar o arquivo (memória insuficiente)."));
+    throw AppError(QCoreApplication::translate(
+        "DeflatePieces", "falha ao compactar o arquivo (memória insuficiente)."));
 }
 
 // An empty last block: it ends a stream of pieces.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace SaxRelay {
 namespace {
 
@@ -57,7 +59,7 @@ public:
         full.reserve(batch_bytes + 4096);
         full.swap(batch_);
         if (!put_(std::move(full)))
-            throw AppError(QStringLiteral("leitura interrompida"));
+            throw AppError(QCoreApplication::translate("SaxRelay", "leitura interrompida"));
     }
 
 private:
@@ -110,7 +112,8 @@ public:
                 break;
             }
             default:
-                throw AppError(QStringLiteral("evento de leitura desconhecido"));
+                throw AppError(
+                    QCoreApplication::translate("SaxRelay", "evento de leitura desconhecido"));
             }
         }
     }

@@ -4,6 +4,8 @@
 
 #include <libxml/parserInternals.h>
 
+#include <QCoreApplication>
+
 struct SaxStream::Context {
     SaxHandler* handler;
     QString part;
@@ -40,7 +42,8 @@ void on_start(void* user, const xmlChar* local, const xmlChar*, const xmlChar* u
     auto& c = context_of(user);
     c.guarded([&] {
         if (++c.depth > c.max_depth)
-            throw AppError(QStringLiteral("'%1' tem elementos aninhados em mais de %2 níveis")
+            throw AppError(QCoreApplication::translate(
+                               "SaxStream", "'%1' tem elementos aninhados em mais de %2 níveis")
                                .arg(c.part)
                                .arg(c.max_depth));
         c.handler->start_element(view(local), view(uri), attributes, attribute_count);
@@ -63,8 +66,9 @@ void on_characters(void* user, const xmlChar* text, int length) {
 void on_internal_subset(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
     auto& c = context_of(user);
     c.guarded([&] {
-        throw AppError(
-            QStringLiteral("'%1' contém uma declaração DTD, que não é permitida").arg(c.part));
+        throw AppError(QCoreApplication::translate(
+                           "SaxStream", "'%1' contém uma declaração DTD, que não é permitida")
+                           .arg(c.part));
     });
 }
 
@@ -97,7 +101,9 @@ SaxStream::SaxStream(SaxHandler& handler, QString part, int max_depth)
     const QByteArray url = context_->part.toUtf8();
     parser_ = xmlCreatePushParserCtxt(&sax, context_.get(), nullptr, 0, url.constData());
     if (!parser_)
-        throw AppError(QStringLiteral("memória insuficiente para ler '%1'").arg(context_->part));
+        throw AppError(
+            QCoreApplication::translate("SaxStream", "memória insuficiente para ler '%1'")
+                .arg(context_->part));
     context_->parser = parser_;
     xmlCtxtUseOptions(parser_, XML_PARSE_NONET | XML_PARSE_HUGE);
 }
@@ -126,11 +132,14 @@ void SaxStream::check(int status) {
         throw AppError(*context_->failure);
     if (status != XML_ERR_OK) {
         const xmlError* error = xmlCtxtGetLastError(parser_);
-        const QString reason = error && error->message ? QString::fromUtf8(error->message).trimmed()
-                                                       : QStringLiteral("erro %1").arg(status);
-        throw AppError(QStringLiteral("XML inválido em '%1' (linha %2): %3")
-                           .arg(context_->part)
-                           .arg(error ? error->line : 0)
-                           .arg(reason));
+        const QString reason =
+            error && error->message
+                ? QString::fromUtf8(error->message).trimmed()
+                : QCoreApplication::translate("SaxStream", "erro %1").arg(status);
+        throw AppError(
+            QCoreApplication::translate("SaxStream", "XML inválido em '%1' (linha %2): %3")
+                .arg(context_->part)
+                .arg(error ? error->line : 0)
+                .arg(reason));
     }
 }

@@ -7,6 +7,8 @@
 #include <quazip/quazipfile.h>
 #include <zlib.h>
 
+#include <QCoreApplication>
+
 namespace ZipArchive {
 
 void write(const QString& path, const QList<Entry>& entries, const QDateTime& entry_time) {
@@ -14,7 +16,8 @@ void write(const QString& path, const QList<Entry>& entries, const QDateTime& en
     file.open_for_writing();
     QuaZip zip(&file);
     if (!zip.open(QuaZip::mdCreate))
-        throw AppError(QStringLiteral("não foi possível criar o arquivo ZIP (código %1)")
+        throw AppError(QCoreApplication::translate(
+                           "ZipArchive", "não foi possível criar o arquivo ZIP (código %1)")
                            .arg(zip.getZipError()));
     for (const Entry& e : entries) {
         QuaZipFile entry(&zip);
@@ -38,11 +41,13 @@ void write(const QString& path, const QList<Entry>& entries, const QDateTime& en
         if (written)
             entry.close();
         if (!written || entry.getZipError() != UNZ_OK)
-            file.abandon(QStringLiteral("falha ao gravar '%1' no arquivo").arg(e.name));
+            file.abandon(
+                QCoreApplication::translate("ZipArchive", "falha ao gravar '%1' no arquivo")
+                    .arg(e.name));
     }
     zip.close();
     if (zip.getZipError() != UNZ_OK)
-        file.abandon(QStringLiteral("falha ao fechar o arquivo ZIP"));
+        file.abandon(QCoreApplication::translate("ZipArchive", "falha ao fechar o arquivo ZIP"));
     file.commit();
 }
 

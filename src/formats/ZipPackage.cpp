@@ -4,6 +4,7 @@
 #include "common/BoundedQueue.h"
 #include "common/FileOps.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -15,7 +16,8 @@
 namespace {
 
 QString over_limit_text(const QString& name, qint64 limit) {
-    return QStringLiteral("a parte '%1' excede o limite de %2 MB descompactados")
+    return QCoreApplication::translate("ZipPackage",
+                                       "a parte '%1' excede o limite de %2 MB descompactados")
         .arg(name)
         .arg(limit / (1024 * 1024));
 }
@@ -32,7 +34,8 @@ ZipPackage::ZipPackage(const QString& path, QString format, int max_entries)
     if (!zip_->open(QuaZip::mdUnzip))
         throw AppError(error_text(zip_->getZipError()));
     if (zip_->getEntriesCount() > max_entries)
-        throw AppError(QStringLiteral("o pacote tem mais de %1 partes").arg(max_entries));
+        throw AppError(QCoreApplication::translate("ZipPackage", "o pacote tem mais de %1 partes")
+                           .arg(max_entries));
 }
 
 ZipPackage::~ZipPackage() {
@@ -42,14 +45,17 @@ ZipPackage::~ZipPackage() {
 
 QString ZipPackage::error_text(int code) const {
     if (code == -1000 || code == UNZ_BADZIPFILE)
-        return QStringLiteral("o arquivo não é um pacote %1 válido (arquivo ZIP ausente, "
-                              "vazio, truncado ou corrompido)")
+        return QCoreApplication::translate(
+                   "ZipPackage", "o arquivo não é um pacote %1 válido (arquivo ZIP ausente, "
+                                 "vazio, truncado ou corrompido)")
             .arg(format_);
     if (code == UNZ_CRCERROR)
-        return QStringLiteral("o arquivo está corrompido (falha na verificação CRC)");
+        return QCoreApplication::translate("ZipPackage",
+                                           "o arquivo está corrompido (falha na verificação CRC)");
     if (code == UNZ_ERRNO)
-        return QStringLiteral("erro de leitura do arquivo");
-    return QStringLiteral("erro ao descompactar o arquivo (código %1)").arg(code);
+        return QCoreApplication::translate("ZipPackage", "erro de leitura do arquivo");
+    return QCoreApplication::translate("ZipPackage", "erro ao descompactar o arquivo (código %1)")
+        .arg(code);
 }
 
 bool ZipPackage::stream_part(const QString& name, qint64 limit,

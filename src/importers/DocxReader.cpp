@@ -6,6 +6,7 @@
 #include "importers/FrameStack.h"
 #include "importers/ParagraphLayout.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <string_view>
 
@@ -20,10 +21,11 @@ constexpr std::string_view markup_compat_ns_utf8 =
 
 void fail_on_xml_error(const QXmlStreamReader& xml, const QString& part) {
     if (xml.hasError())
-        throw AppError(QStringLiteral("XML inválido em '%1' (linha %2): %3")
-                           .arg(part)
-                           .arg(xml.lineNumber())
-                           .arg(xml.errorString()));
+        throw AppError(
+            QCoreApplication::translate("DocxReader", "XML inválido em '%1' (linha %2): %3")
+                .arg(part)
+                .arg(xml.lineNumber())
+                .arg(xml.errorString()));
 }
 
 // Reads the next token, refusing any DTD: packages never carry one, and entity
@@ -31,8 +33,9 @@ void fail_on_xml_error(const QXmlStreamReader& xml, const QString& part) {
 QXmlStreamReader::TokenType next_token(QXmlStreamReader& xml, const QString& part) {
     const auto token = xml.readNext();
     if (token == QXmlStreamReader::DTD)
-        throw AppError(
-            QStringLiteral("'%1' contém uma declaração DTD, que não é permitida").arg(part));
+        throw AppError(QCoreApplication::translate(
+                           "DocxReader", "'%1' contém uma declaração DTD, que não é permitida")
+                           .arg(part));
     fail_on_xml_error(xml, part);
     return token;
 }
@@ -57,7 +60,8 @@ QString main_part_name(ZipPackage& package, const Limits& limits) {
             target.remove(0, 1);
         return target;
     }
-    throw AppError(QStringLiteral("o pacote não indica um documento principal"));
+    throw AppError(
+        QCoreApplication::translate("DocxReader", "o pacote não indica um documento principal"));
 }
 
 // Walks document.xml once, as libxml2 reports it.
@@ -147,8 +151,9 @@ public:
 
     QString result() const {
         if (!found_body_)
-            throw AppError(QStringLiteral("'%1' não é um documento do Word (corpo não "
-                                          "encontrado)")
+            throw AppError(QCoreApplication::translate("DocxReader",
+                                                       "'%1' não é um documento do Word (corpo não "
+                                                       "encontrado)")
                                .arg(part_));
         return layout_.text();
     }
@@ -195,8 +200,9 @@ QString read_text(const QString& path, const Limits& limits) {
     const bool found = package.stream_part(
         part, limits.max_part_bytes, [&](const char* bytes, qint64 n) { stream.feed(bytes, n); });
     if (!found)
-        throw AppError(
-            QStringLiteral("documento principal '%1' não encontrado no pacote").arg(part));
+        throw AppError(QCoreApplication::translate(
+                           "DocxReader", "documento principal '%1' não encontrado no pacote")
+                           .arg(part));
     stream.finish();
     return walker.result();
 }

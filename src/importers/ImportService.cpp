@@ -14,6 +14,7 @@
 #include "importers/TextDecoder.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +30,9 @@ QString ImportService::extract_text_from_txt(const QString& filepath) {
         text = TextDecoder::decode(bytes);
     }
     if (!text)
-        throw AppError(QStringLiteral("Não foi possível decodificar o arquivo TXT usando "
-                                      "codificações comuns (UTF-8, Latin-1, etc.)."));
+        throw AppError(QCoreApplication::translate(
+            "ImportService", "Não foi possível decodificar o arquivo TXT usando "
+                             "codificações comuns (UTF-8, Latin-1, etc.)."));
     return *text;
 }
 
@@ -44,7 +46,8 @@ template <typename Read> QString read_as(const QString& format, Read read) {
     } catch (const DocumentRefused&) {
         throw;
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("Erro ao ler arquivo %1: %2").arg(format, error.message()));
+        throw AppError(QCoreApplication::translate("ImportService", "Erro ao ler arquivo %1: %2")
+                           .arg(format, error.message()));
     }
 }
 
@@ -69,7 +72,8 @@ QString ImportService::file_dialog_filter() {
     QStringList patterns;
     for (const QString& extension : supported_extensions())
         patterns << QLatin1Char('*') + extension;
-    return QStringLiteral("Documentos Suportados (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("ImportService", "Documentos Suportados (%1)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString ImportService::extract_text(const QString& filepath) {
@@ -88,9 +92,11 @@ QString ImportService::extract_text(const QString& filepath) {
         return read_as(QStringLiteral("PDF"), [&] { return PdfReader::read_text(filepath); });
     QStringList listed = supported_extensions();
     const QString last = listed.takeLast();
-    throw AppError(QStringLiteral("Extensão de arquivo não suportada: %1. Somente %2 e %3 são "
-                                  "suportados.")
-                       .arg(extension, listed.join(QStringLiteral(", ")), last));
+    throw AppError(
+        QCoreApplication::translate("ImportService",
+                                    "Extensão de arquivo não suportada: %1. Somente %2 e %3 são "
+                                    "suportados.")
+            .arg(extension, listed.join(QStringLiteral(", ")), last));
 }
 
 ImportService::Dropped ImportService::files_to_import(const QStringList& paths) {
@@ -244,12 +250,15 @@ Entrevista ImportService::import_interview(const QString& filepath,
     }
     if (error) {
         copy.release(); // kept under its hidden name: the next import or opening names it
-        throw AppError(QStringLiteral("A entrevista foi importada, mas a cópia do arquivo não "
-                                      "pôde ser gravada em '%1': %2")
-                           .arg(folder_name, QString::fromLocal8Bit(std::strerror(error))));
+        throw AppError(
+            QCoreApplication::translate("ImportService",
+                                        "A entrevista foi importada, mas a cópia do arquivo não "
+                                        "pôde ser gravada em '%1': %2")
+                .arg(folder_name, QString::fromLocal8Bit(std::strerror(error))));
     }
     const auto stored = EntrevistaRepository::find(*session, entrevista.id);
     if (!stored)
-        throw AppError(QStringLiteral("a entrevista gravada não foi encontrada."));
+        throw AppError(QCoreApplication::translate("ImportService",
+                                                   "a entrevista gravada não foi encontrada."));
     return *stored;
 }

@@ -8,6 +8,7 @@
 #include "importers/FrameStack.h"
 #include "importers/ParagraphLayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <charconv>
@@ -158,8 +159,10 @@ public:
 
     QString result() const {
         if (!found_text_)
-            throw AppError(QStringLiteral("'%1' não é um documento de texto (corpo não encontrado)")
-                               .arg(part_));
+            throw AppError(
+                QCoreApplication::translate(
+                    "OdtReader", "'%1' não é um documento de texto (corpo não encontrado)")
+                    .arg(part_));
         return layout_.text();
     }
 
@@ -214,7 +217,7 @@ public:
 };
 
 QString password_message(const QString& path) {
-    return QStringLiteral("O arquivo ODT está protegido por senha: %1")
+    return QCoreApplication::translate("OdtReader", "O arquivo ODT está protegido por senha: %1")
         .arg(QFileInfo(path).fileName());
 }
 
@@ -236,7 +239,8 @@ QString read_text(const QString& path, const Limits& limits) {
     SaxStream stream(walker, part, limits.max_depth);
     if (!package.stream_part(part, limits.max_part_bytes,
                              [&](const char* bytes, qint64 n) { stream.feed(bytes, n); }))
-        throw AppError(QStringLiteral("'content.xml' não encontrado no pacote"));
+        throw AppError(
+            QCoreApplication::translate("OdtReader", "'content.xml' não encontrado no pacote"));
     stream.finish();
     return walker.result();
 }
@@ -247,8 +251,9 @@ QString read_flat_text(const QString& path, const Limits& limits) {
                    QFileDevice::AutoCloseHandle))
         throw AppError(file.errorString());
     if (file.size() > limits.max_part_bytes)
-        throw AppError(QStringLiteral("o arquivo excede o limite de %1 MB")
-                           .arg(limits.max_part_bytes / (1024 * 1024)));
+        throw AppError(
+            QCoreApplication::translate("OdtReader", "o arquivo excede o limite de %1 MB")
+                .arg(limits.max_part_bytes / (1024 * 1024)));
     const QString part = QFileInfo(path).fileName();
     ContentWalker walker(part);
     SaxStream stream(walker, part, limits.max_depth);
@@ -262,8 +267,9 @@ QString read_flat_text(const QString& path, const Limits& limits) {
             break;
         total += n;
         if (total > limits.max_part_bytes) // grew while we read
-            throw AppError(QStringLiteral("o arquivo excede o limite de %1 MB")
-                               .arg(limits.max_part_bytes / (1024 * 1024)));
+            throw AppError(
+                QCoreApplication::translate("OdtReader", "o arquivo excede o limite de %1 MB")
+                    .arg(limits.max_part_bytes / (1024 * 1024)));
         stream.feed(buffer.data(), n);
     }
     stream.finish();

@@ -5,6 +5,7 @@
 #include "importers/DocumentRefused.h"
 #include "importers/PdfLayout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
@@ -99,7 +100,8 @@ QByteArray inflated(QByteArrayView data, qint64& budget, const QString& name) {
         budget -= produced;
         if (budget < 0)
             throw DocumentRefused(
-                QStringLiteral("O PDF tem objetos compactados demais para uma transcrição: %1")
+                QCoreApplication::translate(
+                    "PdfReader", "O PDF tem objetos compactados demais para uma transcrição: %1")
                     .arg(name));
         out.append(chunk, produced);
         if (produced == 0 && stream.avail_in == 0)
@@ -118,7 +120,8 @@ void check_page_tree(const QByteArray& bytes, const Limits& limits, const QStrin
     qint64 budget = limits.max_inflated_object_bytes;
     auto too_many_objects = [&name] {
         return DocumentRefused(
-            QStringLiteral("O PDF tem objetos compactados demais para uma transcrição: %1")
+            QCoreApplication::translate(
+                "PdfReader", "O PDF tem objetos compactados demais para uma transcrição: %1")
                 .arg(name));
     };
     const QByteArrayView all(bytes);
@@ -149,10 +152,12 @@ void check_page_tree(const QByteArray& bytes, const Limits& limits, const QStrin
         at = all.indexOf(object_stream, end);
     }
     if (nodes > limits.max_pages)
-        throw DocumentRefused(QStringLiteral("A árvore de páginas do PDF tem mais de %1 nós, mais "
-                                             "do que uma transcrição pode ter: %2")
-                                  .arg(limits.max_pages)
-                                  .arg(name));
+        throw DocumentRefused(
+            QCoreApplication::translate("PdfReader",
+                                        "A árvore de páginas do PDF tem mais de %1 nós, mais "
+                                        "do que uma transcrição pode ter: %2")
+                .arg(limits.max_pages)
+                .arg(name));
 }
 
 } // namespace
@@ -165,14 +170,18 @@ QString read_text(const QString& path, const Limits& limits) {
     check_page_tree(bytes, limits, name);
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes);
     if (!document)
-        throw AppError(QStringLiteral("o arquivo não é um PDF válido (ausente, truncado ou "
-                                      "corrompido)"));
+        throw AppError(QCoreApplication::translate(
+            "PdfReader", "o arquivo não é um PDF válido (ausente, truncado ou "
+                         "corrompido)"));
     if (document->isLocked())
-        throw DocumentRefused(QStringLiteral("O PDF está protegido por senha: %1").arg(name));
+        throw DocumentRefused(
+            QCoreApplication::translate("PdfReader", "O PDF está protegido por senha: %1")
+                .arg(name));
     const int page_count = document->numPages();
     if (page_count > limits.max_pages)
-        throw DocumentRefused(QStringLiteral("O PDF tem %1 páginas, mais do que as %2 que uma "
-                                             "transcrição pode ter: %3")
+        throw DocumentRefused(QCoreApplication::translate(
+                                  "PdfReader", "O PDF tem %1 páginas, mais do que as %2 que uma "
+                                               "transcrição pode ter: %3")
                                   .arg(page_count)
                                   .arg(limits.max_pages)
                                   .arg(name));
@@ -214,9 +223,11 @@ QString read_text(const QString& path, const Limits& limits) {
                 blank_run = page.empty() ? blank_run + 1 : 0;
                 if (blank_run > limits.max_pages_without_text)
                     throw DocumentRefused(
-                        QStringLiteral("O PDF tem mais de %1 páginas seguidas sem texto, a partir "
-                                       "da página %2 (podem ser imagens digitalizadas; aplique OCR "
-                                       "antes de importar): %3")
+                        QCoreApplication::translate(
+                            "PdfReader",
+                            "O PDF tem mais de %1 páginas seguidas sem texto, a partir "
+                            "da página %2 (podem ser imagens digitalizadas; aplique OCR "
+                            "antes de importar): %3")
                             .arg(limits.max_pages_without_text)
                             .arg(qsizetype(pages.size()) - blank_run + 2)
                             .arg(name));
@@ -224,8 +235,9 @@ QString read_text(const QString& path, const Limits& limits) {
             }
     }
     if (!any_text)
-        throw DocumentRefused(QStringLiteral("O PDF não contém texto (pode ser uma imagem "
-                                             "digitalizada; aplique OCR antes de importar): %1")
+        throw DocumentRefused(QCoreApplication::translate(
+                                  "PdfReader", "O PDF não contém texto (pode ser uma imagem "
+                                               "digitalizada; aplique OCR antes de importar): %1")
                                   .arg(name));
     return PdfLayout::paragraphs(std::move(pages));
 }

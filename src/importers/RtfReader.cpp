@@ -4,6 +4,7 @@
 #include "common/FileOps.h"
 #include "importers/ParagraphLayout.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 #include <map>
@@ -175,14 +176,16 @@ public:
 
     QString run() {
         if (!rtf_.startsWith("{\\rtf"))
-            throw AppError(QStringLiteral("o arquivo não é um documento RTF (falta o início "
-                                          "\"{\\rtf\")"));
+            throw AppError(QCoreApplication::translate(
+                "RtfReader", "o arquivo não é um documento RTF (falta o início "
+                             "\"{\\rtf\")"));
         groups_.push_back({});
         while (at_ < rtf_.size())
             step();
         if (groups_.size() > 1)
-            throw AppError(QStringLiteral("o arquivo RTF está incompleto ou corrompido (%1 "
-                                          "grupo(s) não fechado(s))")
+            throw AppError(QCoreApplication::translate(
+                               "RtfReader", "o arquivo RTF está incompleto ou corrompido (%1 "
+                                            "grupo(s) não fechado(s))")
                                .arg(groups_.size() - 1));
         flush_bytes();
         if (!paragraph_.isEmpty()) // the last paragraph, when no \par ends it
@@ -198,8 +201,9 @@ private:
         switch (c) {
         case '{':
             if (int(groups_.size()) > limits_.max_depth)
-                throw AppError(QStringLiteral("o arquivo RTF tem grupos aninhados em mais de %1 "
-                                              "níveis")
+                throw AppError(QCoreApplication::translate(
+                                   "RtfReader", "o arquivo RTF tem grupos aninhados em mais de %1 "
+                                                "níveis")
                                    .arg(limits_.max_depth));
             flush_bytes();
             groups_.push_back(groups_.back());
@@ -208,8 +212,9 @@ private:
         case '}':
             flush_bytes();
             if (groups_.size() <= 1)
-                throw AppError(QStringLiteral("o arquivo RTF está corrompido (chave '}' sem "
-                                              "grupo aberto)"));
+                throw AppError(QCoreApplication::translate(
+                    "RtfReader", "o arquivo RTF está corrompido (chave '}' sem "
+                                 "grupo aberto)"));
             groups_.pop_back();
             pending_skip_ = 0;
             return;
@@ -263,7 +268,8 @@ private:
         switch (c) {
         case '\'': {
             if (at_ + 2 > rtf_.size())
-                throw AppError(QStringLiteral("o arquivo RTF está truncado"));
+                throw AppError(
+                    QCoreApplication::translate("RtfReader", "o arquivo RTF está truncado"));
             bool ok = false;
             const int value = QByteArray(rtf_.constData() + at_, 2).toInt(&ok, 16);
             at_ += 2;
@@ -459,8 +465,9 @@ private:
         if (decoder == decoders_.end()) {
             auto made = decoder_for(bytes_code_page_);
             if (!made)
-                throw AppError(QStringLiteral("o RTF usa uma página de código desconhecida "
-                                              "(%1)")
+                throw AppError(QCoreApplication::translate(
+                                   "RtfReader", "o RTF usa uma página de código desconhecida "
+                                                "(%1)")
                                    .arg(bytes_code_page_));
             decoder = decoders_.emplace(bytes_code_page_, std::move(*made)).first;
         }

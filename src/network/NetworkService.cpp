@@ -3,6 +3,7 @@
 #include "database/DatabaseManager.h"
 #include "database/EvocacaoRepository.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 Network NetworkService::build_network() {
@@ -59,7 +60,19 @@ NetworkMetrics NetworkService::metrics_of(const Network& network) {
     for (int i = 1; i < n; ++i)
         if (weighted[i] > weighted[best]) // ties: the node added first wins
             best = i;
+    metrics.most_connected_label = network.nodes[best].label;
+    metrics.most_connected_weight = weighted[best];
     metrics.most_connected =
         QStringLiteral("%1 (peso total: %2)").arg(network.nodes[best].label).arg(weighted[best]);
     return metrics;
+}
+
+QString NetworkService::most_connected_shown(const NetworkMetrics& metrics) {
+    if (metrics.nodes_count == 0)
+        //: No node is the most connected: the network is empty
+        return QCoreApplication::translate("NetworkService", "Nenhum");
+    //: The most connected node of the network and the sum of its edges' weights
+    return QCoreApplication::translate("NetworkService", "%1 (peso total: %2)")
+        .arg(metrics.most_connected_label)
+        .arg(metrics.most_connected_weight);
 }

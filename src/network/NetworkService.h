@@ -29,7 +29,11 @@ struct NetworkMetrics {
     qint64 edges_count = 0;
     double density = 0.0;
     double avg_degree = 0.0;
+    // As the metrics file writes it ("Nenhum", "{label} (peso total: {weight})"), whatever the
+    // language; most_connected_shown says it to a reader.
     QString most_connected = QStringLiteral("Nenhum");
+    QString most_connected_label; // empty when the network has no node
+    qint64 most_connected_weight = 0;
 };
 
 class NetworkService {
@@ -40,4 +44,6 @@ public:
     // From pair counts already read, in the order of each pair's first evocation.
     static Network network_of(const QList<EvocacaoRepository::PairCount>& pairs);
     static NetworkMetrics metrics_of(const Network& network);
+    // The most connected node in the chosen language, for the window.
+    static QString most_connected_shown(const NetworkMetrics& metrics);
 };

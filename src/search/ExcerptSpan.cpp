@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 ExcerptFinder::ExcerptFinder(const QString& text_, ExcerptScope scope_)
     : text(text_), scope(scope_) {
     if (scope != ExcerptScope::Sentence)
@@ -15,7 +17,8 @@ ExcerptFinder::ExcerptFinder(const QString& text_, ExcerptScope scope_)
     sentences = ubrk_open(UBRK_SENTENCE, "pt_BR", reinterpret_cast<const UChar*>(text.utf16()),
                           static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status))
-        throw AppError(QStringLiteral("as frases do texto não puderam ser delimitadas (%1).")
+        throw AppError(QCoreApplication::translate(
+                           "ExcerptSpan", "as frases do texto não puderam ser delimitadas (%1).")
                            .arg(QLatin1String(u_errorName(status))));
 }
 

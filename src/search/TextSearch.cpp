@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <optional>
@@ -29,8 +30,9 @@ namespace {
 
 void require(UErrorCode status, const char* what) {
     if (U_FAILURE(status))
-        throw AppError(QStringLiteral("a busca não pôde ser preparada (%1: %2).")
-                           .arg(QLatin1String(what), QLatin1String(u_errorName(status))));
+        throw AppError(
+            QCoreApplication::translate("TextSearch", "a busca não pôde ser preparada (%1: %2).")
+                .arg(QLatin1String(what), QLatin1String(u_errorName(status))));
 }
 
 const UChar* utf16(const QString& text) {

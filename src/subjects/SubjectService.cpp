@@ -3,6 +3,8 @@
 #include "common/AppError.h"
 #include "database/SujeitoRepository.h"
 
+#include <QCoreApplication>
+
 SubjectService::Saved SubjectService::save(DbSession& session, std::optional<qint64> id,
                                            const QString& codigo,
                                            const std::function<void(Sujeito&)>& fill) {
@@ -17,7 +19,8 @@ SubjectService::Saved SubjectService::save(DbSession& session, std::optional<qin
         } else {
             const auto stored = SujeitoRepository::find(db, *id);
             if (!stored)
-                throw AppError(QStringLiteral("o sujeito não existe mais no projeto."));
+                throw AppError(QCoreApplication::translate(
+                    "SubjectService", "o sujeito não existe mais no projeto."));
             row = *stored;
             if (stored->codigo_pseudonimo != codigo &&
                 SujeitoRepository::find_by_code(db, codigo)) {

@@ -1,0 +1,239 @@
+// The program in English: the services' messages, the sentences under a crosstab, the excerpt
+// report and the names of the fields, with Portuguese data left as it is.
+#include "analysis/Crosstab.h"
+#include "analysis/ExcerptReport.h"
+#include "coding/CodingChange.h"
+#include "common/AppError.h"
+#include "common/FileOps.h"
+#include "common/Language.h"
+#include "common/ProjectFolder.h"
+#include "database/DatabaseManager.h"
+#include "database/EntrevistaRepository.h"
+#include "database/EvocacaoRepository.h"
+#include "database/NameRepository.h"
+#include "database/ProjetoRepository.h"
+#include "importers/ImportService.h"
+#include "models/EvocationFilter.h"
+#include "network/NetworkService.h"
+#include "support/TestSupport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using Call = std::function<void()>;
+
+// Portuguese again when the test ends, however it ends.
+auto in_english() {
+    if (!Language::apply(Language::Code::English))
+        qWarning("the English translation could not be loaded");
+    return qScopeGuard([] { Language::apply(Language::Code::Portuguese); });
+}
+
+QString message_of(const Call& call) {
+    try {
+        call();
+    } catch (const AppError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+std::shared_ptr<DbSession> session() {
+    return DatabaseManager::get_instance().get_session();
+}
+
+// A project of one interview and three evocations, with plain ASCII names.
+struct SmallProject {
+    QTemporaryDir dir;
+
+    SmallProject() {
+        TestSupport::open_database_in(dir);
+        Projeto projeto;
+        projeto.nome = "P";
+        ProjetoRepository::insert(*session(), projeto);
+        Entrevista e;
+        e.titulo = "E";
+        e.nome_arquivo_original = "e.txt";
+        e.caminho_relativo_arquivo = "entrevistas/e.txt";
+        e.texto_extraido = "one two three";
+        const qint64 interview = EntrevistaRepository::insert(*session(), e);
+        CategoriaDiscursiva fear, home;
+        fear.nome = "Fear";
+        home.nome = "Home";
+        const qint64 fear_id = CategoriaRepository::insert(*session(), fear);
+        const qint64 home_id = CategoriaRepository::insert(*session(), home);
+        EspacialidadeDiscursiva street;
+        street.nome = "Street";
+        const qint64 street_id = EspacialidadeRepository::insert(*session(), street);
+        for (const qint64 category : {fear_id, fear_id, home_id}) {
+            Evocacao ev;
+            ev.entrevista_id = interview;
+            ev.categoria_id = category;
+            ev.espacialidade_id = street_id;
+            ev.trecho_literal = "one";
+            ev.posicao_inicial = 0;
+            ev.posicao_final = 3;
+            EvocacaoRepository::insert(*session(), ev);
+        }
+        session()->commit();
+    }
+    ~SmallProject() { DatabaseManager::get_instance().close(); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Call)
+
+class TestTranslatedMessages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::enter_test_mode(); }
+
+    // What a service throws reads in English, the parts it quotes (a field's name, the
+    // reader's complaint under the importer's) too.
+    void service_messages_in_english_data() {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("condition without a value")
+            << Call([] { EvocationFilter::parse("genero="); })
+            << "Condition without a value: 'genero='.";
+        QTest::newRow("range for a text field")
+            << Call([] { EvocationFilter::from_json(R"([{"field":"genero","min":1}])"); })
+            << "The saved subset cannot be used. Invalid condition: 'genero=1..'. gender is not a "
+               "numeric field: use FIELD=VALUE[,VALUE].";
+        QTest::newRow("range of words")
+            << Call([] { EvocationFilter::parse("idade=abc"); })
+            << "Invalid range in 'idade=abc': use MIN..MAX with whole numbers.";
+        QTest::newRow("saved subset")
+            << Call([] { EvocationFilter::from_json(R"([{"field":"idade","values":["x"]}])"); })
+            << "The saved subset cannot be used. Invalid condition: 'idade=x'. age is a numeric "
+               "field: use FIELD=MIN..MAX.";
+        QTest::newRow("inverted range")
+            << Call([] { Crosstab::parse_bins("30-18"); }) << "Inverted range: '30-18'.";
+        QTest::newRow("unsupported extension")
+            << Call([] { ImportService::extract_text("notes.xyz"); })
+            << "Unsupported file extension: .xyz. Only .txt, .docx, .odt, .fodt, .rtf and .pdf "
+               "are supported.";
+        QTest::newRow("a folder for a file")
+            << Call([] { FileOps::read_regular_file(QDir::tempPath(), 1024); })
+            << "'" + QDir(QDir::tempPath()).dirName() + "' is not a regular file.";
+        QTest::newRow("missing project folder")
+            << Call([] { ProjectFolder::ensure_present("/nonexistent/project"); })
+            << "The project folder was not found: /nonexistent/project";
+    }
+    void service_messages_in_english() {
+        QFETCH(Call, call);
+        QFETCH(QString, message);
+        const auto portuguese = in_english();
+        QCOMPARE(message_of(call), message);
+    }
+
+    // A document the reader refuses: the importer's words and the package's, both English.
+    void import_failure_in_english() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("broken.docx");
+        TestSupport::write_file(path, "not a zip archive");
+        const auto portuguese = in_english();
+        QCOMPARE(message_of([&] { ImportService::extract_text(path); }),
+                 QString("Error reading DOCX file: the file is not a valid DOCX package (ZIP file "
+                         "missing, empty, truncated or corrupted)"));
+    }
+
+    // The sentences under a crosstab, with English figures; the refusal kept for the command
+    // line's JSON stays as it was written.
+    void crosstab_sentences_in_english() {
+        const auto portuguese = in_english();
+        Crosstab::Table table;
+        table.rows = QStringList{"A", "B", "C"};
+        const QList<Crosstab::Bin> bins = Crosstab::parse_bins("18-29,30-59,60-");
+        QCOMPARE(bins[2].label, QString("60 ou mais")); // as the CSV file names it
+        for (const Crosstab::Bin& bin : bins) {
+            table.columns << bin.label;
+            table.columns_shown << bin.shown;
+        }
+        QCOMPARE(table.columns_shown, QStringList({"18–29", "30–59", "60 or more"}));
+        table.counts = {{1, 2, 0}, {3, 1, 0}, {0, 0, 0}};
+        table.missing = {0, 0, 2};
+        table.test = chi_square(table.counts);
+        QCOMPARE(
+            Crosstab::left_out_text(table),
+            QString("The column \"(no information)\" (2 evocations without an interviewee "
+                    "or without the attribute) is shown, but left out of the test. The row "
+                    "\"C\" (all its evocations in \"(no information)\") is left out of the "
+                    "test. The column \"60 or more\" (no evocations) is left out of the test."));
+
+        const ChiSquareTest strong = chi_square({{60, 0}, {0, 60}});
+        QVERIFY(!strong.refusal);
+        QCOMPARE(Crosstab::test_summary(strong, Crosstab::Figures::Portuguese),
+                 QString("Chi-square test of independence: χ² = %1, df = 1, p = < 0.001; "
+                         "Cramér's V = 1.000.")
+                     .arg(QLocale(QLocale::English).toString(strong.chi2, 'f', 3)));
+
+        const ChiSquareTest refused = chi_square({{3, 4}});
+        QCOMPARE(Crosstab::test_summary(refused, Crosstab::Figures::Plain),
+                 QString("The chi-square test needs at least two rows and two columns with "
+                         "evocations."));
+        QVERIFY(refused.refusal->startsWith("O teste qui-quadrado"));
+    }
+
+    // The excerpt report of a small project: every text of the program in English, the date in
+    // English, the project's names as they are.
+    void excerpt_report_in_english() {
+        SmallProject project;
+        const auto portuguese = in_english();
+        ExcerptReport::Options options;
+        options.project_name = "P";
+        options.filter.set(EvocationFilter::parse("espacialidade=Street"));
+        const QString html = ExcerptReport::document(*session(), options).html("Excerpt Report");
+        for (const QString& expected :
+             {QString("<h1>Excerpt Report — P</h1>"),
+              "Generated on " + QLocale(QLocale::English, QLocale::UnitedStates)
+                                    .toString(QDate::currentDate(), QLocale::LongFormat),
+              QString("Subset: spatiality = Street. 3 evocations, grouped by category."),
+              QString("<th>Category</th><th>Evocations</th>"),
+              QString("<h2>Category: Fear (2 evocations)</h2>"),
+              QString("<h2>Category: Home (1 evocation)</h2>"), QString("Spatiality: Street"),
+              QString("E, position 0–3")})
+            QVERIFY2(html.contains(expected), qPrintable(expected + "\n" + html));
+        for (const char* portuguese_word :
+             {"Relatório", "Gerado", "evocações", "evocação", "posição", "Espacialidade"})
+            QVERIFY2(!html.contains(QString::fromUtf8(portuguese_word)), portuguese_word);
+    }
+
+    // Field names, a subset's description, the network's most connected node and the undo
+    // texts; the metrics file keeps its Portuguese value.
+    void names_and_descriptions_in_english() {
+        const auto portuguese = in_english();
+        QCOMPARE(EvocationFilter::heading("raca_cor"), QString("Race / Colour"));
+        QCOMPARE(EvocationFilter::heading("codigo_pseudonimo"),
+                 QString("Interviewee (Code / Pseudonym)"));
+        EvocationFilter filter;
+        filter.set(EvocationFilter::parse("genero=Feminino"));
+        filter.set(EvocationFilter::parse("idade=18..29"));
+        QCOMPARE(filter.description(), QString("gender = Feminino; age 18–29"));
+
+        Network network;
+        network.nodes = {{"cat_1", "A", "Categoria Discursiva"},
+                         {"esp_1", "X", "Espacialidade Discursiva"}};
+        network.edges = {{0, 1, 2}};
+        const NetworkMetrics metrics = NetworkService::metrics_of(network);
+        QCOMPARE(NetworkService::most_connected_shown(metrics), QString("A (total weight: 2)"));
+        QCOMPARE(metrics.most_connected, QString("A (peso total: 2)"));
+        QCOMPARE(NetworkService::most_connected_shown(NetworkMetrics{}), QString("None"));
+
+        CodingChange change;
+        change.kind = CodingChange::Kind::Batch;
+        change.batch = QList<Evocacao>(3);
+        QCOMPARE(change.description(), QString("coding of 3 excerpts"));
+    }
+};
+
+QTEST_MAIN(TestTranslatedMessages)
+#include "tst_translated_messages.moc"
