@@ -1162,72 +1162,72 @@ Free software distributed under the GNU General Public License, version 3 or lat
     <message>
         <location line="+1"/>
         <source>autor</source>
-        <translation>author</translation>
+        <translation>perpetrator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autor (Pseudônimo/Código)</source>
-        <translation>Author (Pseudonym/Code)</translation>
+        <translation>Perpetrator (Pseudonym/Code)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>idade do autor</source>
-        <translation>author&apos;s age</translation>
+        <translation>perpetrator&apos;s age</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Idade do Autor</source>
-        <translation>Author&apos;s Age</translation>
+        <translation>Perpetrator&apos;s Age</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sexo do autor</source>
-        <translation>author&apos;s sex</translation>
+        <translation>perpetrator&apos;s sex</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sexo do Autor</source>
-        <translation>Author&apos;s Sex</translation>
+        <translation>Perpetrator&apos;s Sex</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bairro do autor</source>
-        <translation>author&apos;s neighbourhood</translation>
+        <translation>perpetrator&apos;s neighbourhood</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bairro do Autor</source>
-        <translation>Author&apos;s Neighbourhood</translation>
+        <translation>Perpetrator&apos;s Neighbourhood</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>escolaridade do autor</source>
-        <translation>author&apos;s education</translation>
+        <translation>perpetrator&apos;s education</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Escolaridade do Autor</source>
-        <translation>Author&apos;s Education</translation>
+        <translation>Perpetrator&apos;s Education</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reincidência do autor</source>
-        <translation>author&apos;s recurrence</translation>
+        <translation>perpetrator&apos;s reoffending</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reincidência do Autor</source>
-        <translation>Author&apos;s Recurrence</translation>
+        <translation>Perpetrator&apos;s Reoffending</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reincidência da vítima</source>
-        <translation>victim&apos;s recurrence</translation>
+        <translation>victim&apos;s repeat victimisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reincidência da Vítima</source>
-        <translation>Victim&apos;s Recurrence</translation>
+        <translation>Victim&apos;s Repeat Victimisation</translation>
     </message>
     <message>
         <location line="+2"/>
