@@ -284,6 +284,8 @@ private slots:
                 click(page->save_btn);
                 page->name_edit->setText("Exclusão patrimonial");
                 click(page->rename_btn);
+                FileDialog::queue_file_names({study.dir.filePath("livro.html")});
+                click(dialog->export_btn);
                 click(dialog->close_btn);
             }));
         QCOMPARE(category_count("Exclusão patrimonial"), 2);
@@ -292,6 +294,15 @@ private slots:
                           "'Perda de bens e de lugar.'"),
                  1);
         QCOMPARE(count_of("SELECT count(*) FROM codigo_regra"), 1);
+        // The document for the methods appendix: each code with its definition and rule.
+        QFile document(study.dir.filePath("livro.html"));
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(document.readAll());
+        for (const char* expected :
+             {"Livro de Códigos — Estudo", "Exclusão patrimonial (2 evocações)",
+              "Definição: Perda de bens e de lugar.",
+              "Regra de codificação: Quando o sujeito fala do que perdeu.", "Lazer (1 evocação)"})
+            QVERIFY2(html.contains(QString::fromUtf8(expected)), expected);
 
         study.window.undo_action->trigger(); // the rename
         QCOMPARE(category_count("Exclusão patrimonial"), 0);

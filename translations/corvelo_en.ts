@@ -196,7 +196,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
 <context>
     <name>CodebookDialog</name>
     <message>
-        <location filename="../src/ui/codebook_dialog/CodebookDialog.cpp" line="+12"/>
+        <location filename="../src/ui/codebook_dialog/CodebookDialog.cpp" line="+22"/>
         <source>Livro de Códigos</source>
         <translation>Codebook</translation>
     </message>
@@ -211,9 +211,51 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Discursive Spatialities</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>Exportar Documento...</source>
+        <translation>Export Document...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O livro de códigos em ODT, HTML ou PDF, para o apêndice metodológico</source>
+        <translation>The codebook as ODT, HTML or PDF, for the methods appendix</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Exportar Livro de Códigos</source>
+        <translation>Export Codebook</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)</source>
+        <translation>ODT document (*.odt);;HTML page (*.html);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não foi possível exportar o livro de códigos: %1</source>
+        <translation>The codebook could not be exported: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sucesso</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Livro de códigos exportado para:
+%1</source>
+        <translation>Codebook exported to:
+%1</translation>
     </message>
 </context>
 <context>

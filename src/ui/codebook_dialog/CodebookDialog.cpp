@@ -1,14 +1,24 @@
 #include "ui/codebook_dialog/CodebookDialog.h"
 
+#include "codebook/CodebookDocument.h"
+#include "common/AppError.h"
+#include "database/DatabaseManager.h"
 #include "ui/codebook_dialog/CodebookPage.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/WaitCursor.h"
+
+#include <QDir>
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CodebookDialog::CodebookDialog(std::function<void(StepCommand*)> record, QWidget* parent)
-    : QDialog(parent) {
+CodebookDialog::CodebookDialog(std::function<void(StepCommand*)> record, QString project_root,
+                               QString project_name, QWidget* parent)
+    : QDialog(parent), project_root_(std::move(project_root)),
+      project_name_(std::move(project_name)) {
     setWindowTitle(tr("Livro de Códigos"));
     resize(900, 620);
     auto* layout = new QVBoxLayout(this);
@@ -27,6 +37,11 @@ CodebookDialog::CodebookDialog(std::function<void(StepCommand*)> record, QWidget
                 });
     }
     auto* buttons = new QHBoxLayout;
+    export_btn = new QPushButton(tr("Exportar Documento..."));
+    export_btn->setToolTip(
+        tr("O livro de códigos em ODT, HTML ou PDF, para o apêndice metodológico"));
+    connect(export_btn, &QPushButton::clicked, this, &CodebookDialog::export_document);
+    buttons->addWidget(export_btn);
     buttons->addStretch();
     close_btn = new QPushButton(tr("Fechar"));
     connect(close_btn, &QPushButton::clicked, this, &QDialog::accept);
@@ -39,4 +54,28 @@ void CodebookDialog::done(int result) {
     if (!categories->save_pending() || !spatialities->save_pending())
         return;
     QDialog::done(result);
+}
+
+void CodebookDialog::export_document() {
+    if (!categories->save_pending() || !spatialities->save_pending())
+        return;
+    const QString offered =
+        QDir(project_root_).filePath(QStringLiteral("exportacoes/livro_de_codigos.odt"));
+    const QString path = FileDialog::get_save_file_name(
+        this, tr("Exportar Livro de Códigos"), offered,
+        tr("Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    try {
+        const WaitCursor wait;
+        CodebookDocument::write(*DatabaseManager::get_instance().get_session(), project_name_,
+                                path);
+    } catch (const AppError& error) {
+        MessageBox::critical(
+            this, tr("Erro"),
+            tr("Não foi possível exportar o livro de códigos: %1").arg(error.message()));
+        return;
+    }
+    MessageBox::information(this, tr("Sucesso"),
+                            tr("Livro de códigos exportado para:\n%1").arg(path));
 }

@@ -15,16 +15,27 @@ class CodebookDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CodebookDialog(std::function<void(StepCommand*)> record, QWidget* parent = nullptr);
+    // project_root and project_name: where the document is offered and what its title names.
+    CodebookDialog(std::function<void(StepCommand*)> record, QString project_root,
+                   QString project_name, QWidget* parent = nullptr);
 
     QTabWidget* tabs = nullptr;
     CodebookPage* categories = nullptr;
     CodebookPage* spatialities = nullptr;
+    QPushButton* export_btn = nullptr;
     QPushButton* close_btn = nullptr;
 
     void done(int result) override;
 
+public slots:
+    // The codebook as a document (ODT, HTML or PDF), for a methods appendix.
+    void export_document();
+
 signals:
     void open_evocation(qint64 entrevista_id, qint64 start, qint64 end);
     void codes_changed();
+
+private:
+    QString project_root_;
+    QString project_name_;
 };

@@ -271,7 +271,8 @@ void MainWindow::show_about_dialog() {
 }
 
 void MainWindow::manage_codebook() {
-    CodebookDialog dialog([this](StepCommand* step) { record_step(step); }, this);
+    CodebookDialog dialog([this](StepCommand* step) { record_step(step); }, project_root,
+                          active_project ? active_project->nome : QString(), this);
     connect(&dialog, &CodebookDialog::codes_changed, this, [this] {
         // The evocation list names each evocation's codes; recortes count by them.
         if (selected_interview)
