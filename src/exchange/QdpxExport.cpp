@@ -1,8 +1,10 @@
 #include "exchange/QdpxExport.h"
 
+#include "coding/CodingService.h"
 #include "coding/SuggestionService.h"
 #include "common/AppError.h"
 #include "common/SafeFile.h"
+#include "database/CodebookRepository.h"
 #include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -12,6 +14,7 @@
 #include "database/Schema.h"
 #include "database/SqlValues.h"
 #include "database/SujeitoRepository.h"
+#include "exchange/CodeBookXml.h"
 #include "exchange/CodeMapping.h"
 #include "exchange/StableGuids.h"
 #include "exchange/SubjectVariables.h"
@@ -351,67 +354,13 @@ private:
     Known elements, relations, periods;
 };
 
-struct CodeGroup {
-    QString name;
-    QString color;
-    QStringList values; // code names as stored, in code-point order
-};
+using CodeBookXml::CodeGroup;
 
 enum Group { Categorias, Espacialidades, Elementos, Relacoes, Periodos };
 
 QStringList sorted(QStringList list) {
     std::sort(list.begin(), list.end(), TextRules::code_point_less);
     return list;
-}
-
-// The code book: five groups, names unique across the whole book whatever the case.
-void write_code_book(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups,
-                     QdpxExport::Counts& counts) {
-    QHash<QString, int> uses; // folded name -> how many codes bear it
-    for (const CodeGroup& g : groups) {
-        uses[g.name.toCaseFolded()] += 1;
-        for (const QString& v : g.values)
-            uses[v.toCaseFolded()] += 1;
-    }
-    // A repeated name takes its group's name; one still repeated (values differing only in
-    // case within a group) takes a number as well.
-    QSet<QString> taken;
-    for (const CodeGroup& g : groups)
-        taken.insert(g.name.toCaseFolded());
-    auto unique_name = [&](const CodeGroup& g, const QString& value) {
-        QString name = uses.value(value.toCaseFolded()) > 1
-                           ? QStringLiteral("%1 (%2)").arg(value, g.name)
-                           : value;
-        for (int n = 2; taken.contains(name.toCaseFolded()); ++n)
-            name = QStringLiteral("%1 (%2 %3)").arg(value, g.name).arg(n);
-        taken.insert(name.toCaseFolded());
-        return name;
-    };
-
-    xml.start("CodeBook");
-    xml.start("Codes");
-    for (const CodeGroup& g : groups) {
-        const std::string color = g.color.toStdString();
-        xml.start("Code");
-        xml.ascii_attribute("guid", StableGuids::view(ids.of("grupo", g.name)));
-        xml.attribute("name", g.name);
-        xml.ascii_attribute("isCodable", "false");
-        xml.ascii_attribute("color", color);
-        const std::string group_kind = g.name.toStdString();
-        for (const QString& value : g.values) {
-            const Guid code = ids.of(group_kind, value);
-            xml.start("Code");
-            xml.ascii_attribute("guid", StableGuids::view(code));
-            xml.attribute("name", unique_name(g, value));
-            xml.ascii_attribute("isCodable", "true");
-            xml.ascii_attribute("color", color);
-            xml.end();
-            ++counts.codes;
-        }
-        xml.end();
-    }
-    xml.end();
-    xml.end();
 }
 
 // Subjects: their attributes as typed variables, each subject a case with its interviews and
@@ -811,15 +760,6 @@ private:
     std::vector<StoredSelection> unlisted;
 };
 
-// The GUIDs of a project are made in a name space of its own, the same at every export.
-QUuid name_space_of(const Projeto& projeto) {
-    return QUuid::createUuidV5(
-        QUuid(QStringLiteral("6ba7b811-9dad-11d1-80b4-00c04fd430c8")),
-        QStringLiteral("corvelo:%1|%2|%3")
-            .arg(projeto.id)
-            .arg(projeto.nome, projeto.data_criacao ? projeto.data_criacao->to_text() : QString()));
-}
-
 // One User per coder, where the project keeps their names: the project coder, and the coder of
 // each evocation made by another. Returns them by name.
 QMap<QString, Guid> coder_users(DbSession& session, StableGuids& ids, SourceContext& context) {
@@ -861,6 +801,13 @@ QList<CodeGroup> code_groups(DbSession& session, StableGuids& ids, SourceContext
         for (auto name = repository_names.constBegin(); name != repository_names.constEnd(); ++name)
             guids->insert(name.key(), ids.of(kind, *name));
     }
+    // A definition the researcher wrote goes with its code; the one written when coding created
+    // the code says nothing about it.
+    for (const auto& [domain, group] : {std::pair{CodeDomain::Categoria, Categorias},
+                                        std::pair{CodeDomain::Espacialidade, Espacialidades}})
+        for (const CodebookEntry& code : CodebookRepository::entries(session, domain))
+            if (code.descricao && *code.descricao != CodingService::auto_description())
+                groups[group].definitions.insert(code.nome, *code.descricao);
     context.free_text = {groups[Elementos].name.toStdString(), groups[Relacoes].name.toStdString(),
                          groups[Periodos].name.toStdString()};
     return groups;
@@ -1067,7 +1014,7 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     if (!projeto)
         throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
     SourceContext context;
-    context.name_space = name_space_of(*projeto);
+    context.name_space = CodeBookXml::name_space_of(*projeto);
     StableGuids ids(context.name_space);
     UtcTimes times;
     const Guid user_guid = ids.of("usuario", QStringLiteral("1"));
@@ -1096,7 +1043,7 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
         },
         xml_piece_size);
     write_project_start(xml, *projeto, context, written.values, coders, times);
-    write_code_book(xml, ids, groups, counts);
+    counts.codes += CodeBookXml::write(xml, ids, groups);
     write_cases(xml, ids, SujeitoRepository::all_by_code(*session), interviews,
                 EvocacaoRepository::own_subjects(*session), counts);
     if (!interviews.empty()) {
