@@ -384,7 +384,7 @@ qint64 write_evocations(DbSession& s, const Qde::Project& project, const QList<Q
                         const Progress& progress) {
     qint64 selections = 0, done = 0, written = 0;
     for (const Qde::TextSource& source : project.sources)
-        selections += source.selections.size();
+        selections += source.selection_count;
     constexpr qsizetype batch = 5000;
     int source = 0;
     const auto write = [&](const QList<SelectionPlan::Evocation>& planned) {
@@ -399,12 +399,12 @@ qint64 write_evocations(DbSession& s, const Qde::Project& project, const QList<Q
             EvocacaoRepository::insert_many_keeping_times(s, rows);
             for (qsizetype i = first; i < end; ++i)
                 coders.set_evocation_coder(rows[i - first].id, planned[i].coder);
-            const qint64 of_source = project.sources[source].selections.size();
+            const qint64 of_source = project.sources[source].selection_count;
             if (progress && !progress(done + of_source * end / planned.size(), selections))
                 throw AppError(QStringLiteral("Importação cancelada."));
         }
         written += planned.size();
-        done += project.sources[source].selections.size();
+        done += project.sources[source].selection_count;
         ++source;
     };
     pipe_through_thread<QList<SelectionPlan::Evocation>>(
