@@ -108,11 +108,14 @@ std::optional<qint64> non_negative(std::string_view text) {
     return value;
 }
 
-bool guid_less(const QUuid& a, const QUuid& b) {
-    return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3) ||
-           (a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
-            std::memcmp(a.data4, b.data4, 8) < 0);
-}
+// GUIDs in order, for finding the ones a file has twice.
+struct GuidLess {
+    bool operator()(const QUuid& a, const QUuid& b) const {
+        return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3) ||
+               (a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+                std::memcmp(a.data4, b.data4, 8) < 0);
+    }
+};
 
 bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -491,30 +494,46 @@ private:
     int subject_of(const QUuid& selection) {
         if (!case_refs_built_)
             build_case_refs();
-        auto at = std::lower_bound(
-            case_refs_.begin(), case_refs_.end(), selection,
-            [](const CaseRef& ref, const QUuid& guid) { return guid_less(ref.selection, guid); });
-        const int subject =
-            at != case_refs_.end() && at->selection == selection ? at->case_index : -1;
-        for (; at != case_refs_.end() && at->selection == selection; ++at)
-            at->found = true;
-        return subject;
+        const qint32 first = case_ref(selection);
+        for (qint32 at = first; at >= 0; at = case_refs_[size_t(at)].next)
+            case_refs_[size_t(at)].found = true;
+        return first >= 0 ? case_refs_[size_t(first)].case_index : -1;
     }
+    // The refs in the cases' order; each GUID's first is found through an open table of
+    // slots, and links to the next that names the same selection.
     void build_case_refs() {
         case_refs_.clear();
         for (int c = 0; c < project_.cases.size(); ++c)
             for (const QUuid& ref : project_.cases[c].selection_refs)
-                case_refs_.push_back({ref, c, false});
-        std::stable_sort(
-            case_refs_.begin(), case_refs_.end(),
-            [](const CaseRef& a, const CaseRef& b) { return guid_less(a.selection, b.selection); });
+                case_refs_.push_back({ref, c, -1, false});
+        size_t size = 16;
+        while (size < 2 * case_refs_.size())
+            size *= 2;
+        slots_.assign(size, -1);
+        std::vector<qint32> last(case_refs_.size(), -1); // of each first, the last of its GUID
+        for (qint32 i = 0; i < qint32(case_refs_.size()); ++i) {
+            const size_t slot = slot_of(case_refs_[size_t(i)].selection);
+            const qint32 first = slots_[slot];
+            if (first < 0) {
+                slots_[slot] = last[size_t(i)] = i;
+                continue;
+            }
+            case_refs_[size_t(last[size_t(first)])].next = i;
+            last[size_t(first)] = i;
+        }
         case_refs_built_ = true;
     }
+    // The slot of a GUID: its own, or the free one where it would go.
+    size_t slot_of(const QUuid& guid) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = qHash(guid) & mask;; slot = (slot + 1) & mask)
+            if (slots_[slot] < 0 || case_refs_[size_t(slots_[slot])].selection == guid)
+                return slot;
+    }
+    qint32 case_ref(const QUuid& guid) const { return slots_[slot_of(guid)]; }
     bool case_ref_found(const QUuid& selection) const {
-        const auto at = std::lower_bound(
-            case_refs_.begin(), case_refs_.end(), selection,
-            [](const CaseRef& ref, const QUuid& guid) { return guid_less(ref.selection, guid); });
-        return at != case_refs_.end() && at->selection == selection && at->found;
+        const qint32 at = case_ref(selection);
+        return at >= 0 && case_refs_[size_t(at)].found;
     }
 
     // An attribute's text as UTF-8 at the end of bytes.
@@ -607,7 +626,7 @@ private:
 
     // Every reference names something in the file; codings and values get their indexes.
     void resolve() {
-        std::sort(seen_.begin(), seen_.end(), guid_less);
+        std::sort(seen_.begin(), seen_.end(), GuidLess());
         const auto twice = std::adjacent_find(seen_.begin(), seen_.end());
         if (twice != seen_.end())
             throw AppError(
@@ -654,6 +673,7 @@ private:
                     missing(owner, text_of(s));
         }
         std::vector<CaseRef>().swap(case_refs_);
+        std::vector<qint32>().swap(slots_);
         for (const QUuid& note : project_.project_note_refs)
             if (!project_.notes.contains(note))
                 missing(QStringLiteral("O projeto"), text_of(note));
@@ -707,6 +727,7 @@ private:
     struct CaseRef {
         QUuid selection;
         int case_index;
+        qint32 next; // the next ref of the same selection, -1 for none
         bool found;
     };
 
@@ -724,6 +745,7 @@ private:
     std::vector<LateRef> late_;
     // The cases' SelectionRefs by GUID, each with its case, in the cases' order.
     std::vector<CaseRef> case_refs_;
+    std::vector<qint32> slots_; // indexes in case_refs_, -1 for a free slot
     bool case_refs_built_ = false, cases_after_selections_ = false;
     // References resolved at the end, in the order their owners appear.
     std::vector<QUuid> variable_refs_;
