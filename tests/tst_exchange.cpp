@@ -571,6 +571,139 @@ private slots:
                  1);
     }
 
+    // A note that selections of two sources name comes into the evocations of both; the notes
+    // are read after every source.
+    void note_of_two_sources() {
+        QTemporaryDir work;
+        QByteArray qde = read(foreign_folder + "/project.qde");
+        const QByteArray last = "<CodeRef targetGUID=\"00000000-0000-4000-8000-000000000021\"/>"
+                                "</Coding>\n      </PlainTextSelection>\n    </TextSource>";
+        QVERIFY(qde.contains(last));
+        qde.replace(last,
+                    QByteArray(last).replace(
+                        "</Coding>", "</Coding><NoteRef "
+                                     "targetGUID=\"00000000-0000-4000-8000-000000000090\"/>"));
+        const QString qdpx = work.filePath("nota.qdpx");
+        DocxFactory::write_zip(
+            qdpx,
+            {{"project.qde", qde}, {"Sources/t1.txt", read(foreign_folder + "/Sources/t1.txt")}});
+        const auto opened = QdpxImport::open(qdpx);
+        const auto summary = QdpxImport::create_project(opened, foreign_mapping(opened.project),
+                                                        work.filePath("novo"));
+        auto db = DbSession::open(summary.database_path, DbAccess::ReadOnly);
+        Statement notes = db->run("SELECT i.titulo, e.posicao_inicial FROM evocacao e JOIN "
+                                  "entrevista i ON i.id = e.entrevista_id WHERE "
+                                  "e.observacoes_analiticas = ? ORDER BY e.id",
+                                  {QStringLiteral("A praça sem luz assusta.")});
+        QStringList named;
+        while (notes.next())
+            named << notes.text(0) + " " + notes.text(1);
+        QCOMPARE(named, QStringList({"Entrevista Lúcia 47", "Anotações de campo 0"}));
+    }
+
+    // A file of many selections comes in whole, whatever the order of its parts: their subjects
+    // from cases written before or after the sources, their codes from a code book written
+    // before or after them, their notes from the end of the file.
+    void many_selections_data() {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("the schema's order")
+            << QStringList({"CodeBook", "Cases", "Sources", "Notes"});
+        QTest::newRow("cases after the sources")
+            << QStringList({"CodeBook", "Sources", "Cases", "Notes"});
+        QTest::newRow("code book last") << QStringList({"Cases", "Sources", "Notes", "CodeBook"});
+    }
+    void many_selections() {
+        QFETCH(QStringList, order);
+        constexpr int sources = 3, per_source = 60000; // more than is kept in memory
+        const auto guid = [](int kind, int n) {
+            return QStringLiteral("%1-0000-4000-8000-%2")
+                .arg(kind, 8, 10, QLatin1Char('0'))
+                .arg(n, 12, 10, QLatin1Char('0'))
+                .toUtf8();
+        };
+        QHash<QString, QByteArray> parts;
+        parts["CodeBook"] = "<CodeBook><Codes><Code guid=\"" + guid(1, 1) +
+                            "\" name=\"Temas\" isCodable=\"false\"><Code guid=\"" + guid(1, 2) +
+                            "\" name=\"Medo\" isCodable=\"true\"/></Code><Code guid=\"" +
+                            guid(1, 3) + "\" name=\"Lugares\" isCodable=\"false\"><Code guid=\"" +
+                            guid(1, 4) +
+                            "\" name=\"Praça\" isCodable=\"true\"/></Code></Codes>"
+                            "</CodeBook>\n";
+        QByteArray cases[2];
+        QByteArray& body = parts["Sources"];
+        body = "<Sources>\n";
+        QList<std::pair<QString, QByteArray>> texts;
+        for (int s = 0; s < sources; ++s) {
+            body += "<TextSource guid=\"" + guid(2, s) + "\" name=\"Fonte " +
+                    QByteArray::number(s) + "\" plainTextPath=\"internal://t" +
+                    QByteArray::number(s) + ".txt\">\n";
+            texts.append({QStringLiteral("Sources/t%1.txt").arg(s), QByteArray(per_source, 'x')});
+            for (int i = 0; i < per_source; ++i) {
+                const int n = s * per_source + i;
+                body += "<PlainTextSelection guid=\"" + guid(3, n) + "\" name=\"s" +
+                        QByteArray::number(n) + "\" startPosition=\"" + QByteArray::number(i) +
+                        "\" endPosition=\"" + QByteArray::number(i + 1) + "\"><Coding guid=\"" +
+                        guid(4, 2 * n) + "\"><CodeRef targetGUID=\"" + guid(1, 2) +
+                        "\"/></Coding><Coding guid=\"" + guid(4, 2 * n + 1) +
+                        "\"><CodeRef targetGUID=\"" + guid(1, 4) + "\"/></Coding>";
+                if (n % 7 == 0)
+                    body += "<NoteRef targetGUID=\"" + guid(5, n % 3) + "\"/>";
+                body += "</PlainTextSelection>\n";
+                cases[n % 2] += "<SelectionRef targetGUID=\"" + guid(3, n) + "\"/>";
+            }
+            body += "</TextSource>\n";
+        }
+        body += "</Sources>\n";
+        parts["Cases"] = "<Cases><Case guid=\"" + guid(6, 0) + "\" name=\"Par\">" + cases[0] +
+                         "</Case><Case guid=\"" + guid(6, 1) + "\" name=\"Ímpar\">" + cases[1] +
+                         "</Case></Cases>\n";
+        parts["Notes"] = "<Notes>";
+        for (int n = 0; n < 3; ++n)
+            parts["Notes"] += "<Note guid=\"" + guid(5, n) +
+                              "\" name=\"n\"><PlainTextContent>nota " + QByteArray::number(n) +
+                              "</PlainTextContent></Note>";
+        parts["Notes"] += "</Notes>\n";
+        QByteArray qde = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project "
+                         "xmlns=\"urn:QDA-XML:project:1.0\" name=\"Muitas\">\n";
+        for (const QString& part : order)
+            qde += parts[part];
+        qde += "</Project>\n";
+        DocxFactory::Parts package = {{"project.qde", qde}};
+        package.append(texts);
+        QTemporaryDir work;
+        const QString qdpx = work.filePath("muitas.qdpx");
+        DocxFactory::write_zip(qdpx, package);
+
+        const auto opened = QdpxImport::open(qdpx);
+        QCOMPARE(opened.project.selection_count(), qint64(sources * per_source));
+        const CodeMapping mapping = CodeMapping::from_json(
+            R"({"codigos": {"Temas": "categoria", "Lugares": "espacialidade"}})", opened.project);
+        const auto summary = QdpxImport::create_project(opened, mapping, work.filePath("novo"));
+        QCOMPARE(summary.evocations, qint64(sources * per_source));
+        auto db = DbSession::open(summary.database_path, DbAccess::ReadOnly);
+        const auto rows = [&db](const QString& sql) {
+            QStringList lines;
+            Statement q = db->run(sql);
+            while (q.next())
+                lines << q.text(0) + " " + q.text(1);
+            return lines;
+        };
+        QCOMPARE(rows("SELECT s.codigo_pseudonimo, count(*) FROM evocacao e JOIN sujeito s ON "
+                      "s.id = e.sujeito_id GROUP BY 1 ORDER BY 1"),
+                 QStringList({"Par 90000", "Ímpar 90000"}));
+        QCOMPARE(
+            rows("SELECT observacoes_analiticas, count(*) FROM evocacao GROUP BY 1 ORDER BY 1"),
+            QStringList({" 154285", "nota 0 8572", "nota 1 8572", "nota 2 8571"}));
+        QCOMPARE(rows("SELECT c.nome || '/' || s.nome, count(*) FROM evocacao e JOIN "
+                      "categoria_discursiva c ON c.id = e.categoria_id JOIN "
+                      "espacialidade_discursiva s ON s.id = e.espacialidade_id GROUP BY 1"),
+                 QStringList({"Medo/Praça 180000"}));
+        // The last selection of the last source, where it stands.
+        QCOMPARE(rows("SELECT i.titulo, e.posicao_inicial FROM evocacao e JOIN entrevista i ON "
+                      "i.id = e.entrevista_id ORDER BY e.id DESC LIMIT 1"),
+                 QStringList({"Fonte 2 59999"}));
+    }
+
     // Each malformed or hostile file is refused with a message naming what is wrong, and the
     // folder it was to go in holds nothing new.
     void hostile_files_refused_data() {
@@ -640,6 +773,25 @@ private slots:
                     "<NoteRef targetGUID=\"00000000-0000-4000-8000-000000000092\"/>")
             << QByteArray() << QByteArray()
             << "O projeto refere-se ao GUID 00000000-0000-4000-8000-000000000092";
+        QTest::newRow("note of nothing in the second source")
+            << with("<CodeRef targetGUID=\"00000000-0000-4000-8000-000000000021\"/></Coding>\n "
+                    "     </PlainTextSelection>\n    </TextSource>",
+                    "<CodeRef targetGUID=\"00000000-0000-4000-8000-000000000021\"/></Coding>"
+                    "<NoteRef targetGUID=\"00000000-0000-4000-8000-000000000999\"/>\n "
+                    "     </PlainTextSelection>\n    </TextSource>")
+            << QByteArray() << QByteArray()
+            << "O trecho \"Praça cheia\" (00000000-0000-4000-8000-000000000111) refere-se ao GUID "
+               "00000000-0000-4000-8000-000000000999, que não existe no arquivo.";
+        QTest::newRow("case of no selection")
+            << with("<SelectionRef targetGUID=\"00000000-0000-4000-8000-000000000104\"/>",
+                    "<SelectionRef targetGUID=\"00000000-0000-4000-8000-000000000199\"/>")
+            << QByteArray() << QByteArray()
+            << "O caso \"Dona Lúcia\" refere-se ao GUID 00000000-0000-4000-8000-000000000199, que "
+               "não existe no arquivo.";
+        QTest::newRow("case of an audio selection")
+            << with("<SelectionRef targetGUID=\"00000000-0000-4000-8000-000000000104\"/>",
+                    "<SelectionRef targetGUID=\"00000000-0000-4000-8000-000000000301\"/>")
+            << QByteArray() << QByteArray() << QString();
         QTest::newRow("case of no source")
             << with("<SourceRef targetGUID=\"00000000-0000-4000-8000-000000000300\"/>",
                     "<SourceRef targetGUID=\"00000000-0000-4000-8000-000000000301\"/>")

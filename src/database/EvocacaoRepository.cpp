@@ -3,8 +3,12 @@
 #include "database/NameRepository.h"
 #include "database/SqlValues.h"
 
+#include "common/AppError.h"
+
 #include <QHash>
 #include <algorithm>
+#include <memory>
+#include <sqlite3.h>
 
 using namespace SqlValues;
 
@@ -123,26 +127,62 @@ void EvocacaoRepository::insert_keeping_times(DbSession& session, Evocacao& e) {
 }
 
 void EvocacaoRepository::insert_many_keeping_times(DbSession& session, QList<Evocacao>& rows) {
-    // Many rows a statement: a project brought in whole has tens of thousands. SQLite numbers
-    // the new keys one after the other, the last one known.
-    constexpr qsizetype rows_per_statement = 500;
-    const QString columns = insert_all_sql.left(insert_all_sql.indexOf(QLatin1String("VALUES")));
-    const QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)");
-    for (qsizetype first = 0; first < rows.size(); first += rows_per_statement) {
-        const qsizetype count = std::min(rows_per_statement, rows.size() - first);
-        QVariantList values;
-        values.reserve(count * 13);
-        for (qsizetype i = first; i < first + count; ++i) {
-            QVariantList one = all_values(rows[i]);
-            one.removeLast();
-            values.append(std::move(one));
+    // A project brought in whole has a million rows: one statement, prepared once and bound
+    // through SQLite's own calls, run for each row.
+    if (rows.isEmpty())
+        return;
+    if (!session.in_transaction())
+        session.begin(DbSession::Begin::Writing);
+    sqlite3* db = session.native_handle();
+    const QByteArray sql =
+        QString(insert_all_sql).replace(QLatin1String(", ?)"), QLatin1String(", NULL)")).toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)
+        throw AppError(Statement::error_text(db));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared,
+                                                                          sqlite3_finalize);
+    QByteArray texts[7]; // the row's texts, read in place by SQLite until it is written
+    int index = 0, rc = SQLITE_OK;
+    const auto keep = [&](int text, const QString& value) {
+        texts[text] = value.toUtf8();
+        rc = rc != SQLITE_OK
+                 ? rc
+                 : sqlite3_bind_text64(prepared, ++index, texts[text].constData(),
+                                       quint64(texts[text].size()), SQLITE_STATIC, SQLITE_UTF8);
+    };
+    const auto keep_optional = [&](int text, const std::optional<QString>& value) {
+        if (value)
+            return keep(text, *value);
+        rc = rc != SQLITE_OK ? rc : sqlite3_bind_null(prepared, ++index);
+    };
+    const auto number = [&](qint64 value) {
+        rc = rc != SQLITE_OK ? rc : sqlite3_bind_int64(prepared, ++index, value);
+    };
+    for (Evocacao& e : rows) {
+        index = 0;
+        number(e.entrevista_id);
+        if (e.sujeito_id)
+            number(*e.sujeito_id);
+        else
+            rc = rc != SQLITE_OK ? rc : sqlite3_bind_null(prepared, ++index);
+        number(e.categoria_id);
+        number(e.espacialidade_id);
+        keep(0, e.trecho_literal);
+        number(e.posicao_inicial);
+        number(e.posicao_final);
+        keep_optional(1, e.elementos);
+        keep_optional(2, e.sujeito_relacao);
+        keep_optional(3, e.periodo);
+        keep_optional(4, e.observacoes_analiticas);
+        keep_optional(5, e.data_criacao ? std::optional(e.data_criacao->to_text()) : std::nullopt);
+        keep_optional(6, e.data_edicao ? std::optional(e.data_edicao->to_text()) : std::nullopt);
+        if (rc != SQLITE_OK || sqlite3_step(prepared) != SQLITE_DONE) {
+            const AppError error(Statement::error_text(db));
+            sqlite3_reset(prepared);
+            throw error;
         }
-        QStringList rows_sql(count, row);
-        session.run(columns + QStringLiteral("VALUES ") + rows_sql.join(QLatin1String(", ")),
-                    values);
-        const qint64 last = session.last_insert_id();
-        for (qsizetype i = 0; i < count; ++i)
-            rows[first + i].id = last - count + 1 + i;
+        sqlite3_reset(prepared);
+        e.id = sqlite3_last_insert_rowid(db);
     }
 }
 

@@ -108,6 +108,15 @@ std::optional<qint64> non_negative(std::string_view text) {
     return value;
 }
 
+// GUIDs in order, for finding the ones a file has twice.
+struct GuidLess {
+    bool operator()(const QUuid& a, const QUuid& b) const {
+        return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3) ||
+               (a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+                std::memcmp(a.data4, b.data4, 8) < 0);
+    }
+};
+
 bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -160,6 +169,7 @@ public:
         case Kind::Cases:
             if (local != "Case")
                 return push(Kind::Ignored);
+            cases_after_selections_ = cases_after_selections_ || case_refs_built_;
             project_.cases.append({text_of(own_guid([] { return QStringLiteral("Case"); })),
                                    text("name"),
                                    {},
@@ -227,7 +237,14 @@ public:
         stack_.pop_back();
         switch (frame.kind) {
         case Kind::Text:
-            *frame.target = QString::fromUtf8(text_.data(), qsizetype(text_.size()));
+            if (frame.target) {
+                *frame.target = QString::fromUtf8(text_.data(), qsizetype(text_.size()));
+            } else { // a selection's description, kept with its source's texts
+                Qde::Selection& s = current_selection();
+                s.description_at = quint32(current_.texts.size());
+                s.description_size = quint32(text_.size());
+                current_.texts.append(text_.data(), qsizetype(text_.size()));
+            }
             text_.clear();
             break;
         case Kind::VariableValue:
@@ -239,9 +256,15 @@ public:
         case Kind::SelectionCoding:
             if (coding_code_.isNull())
                 throw AppError(QStringLiteral("%1 não tem CodeRef.").arg(coding_label()));
-            current_selection().codings.append({-1, coding_user_});
-            coding_refs_.push_back(coding_code_);
+            end_coding();
             break;
+        case Kind::TextSource: {
+            Qde::TextSource& source = project_.sources.back();
+            source.selection_count = qint64(current_.list.size());
+            source.stored = project_.selections->put(current_);
+            current_ = {};
+            break;
+        }
         case Kind::Note: {
             const QUuid guid = note_.guid; // not taken from the note as it is moved
             project_.notes.emplace(guid, std::move(note_));
@@ -256,6 +279,8 @@ public:
         if (!stack_.empty() && stack_.back().kind == Kind::Text)
             text_.append(text, size_t(length));
     }
+
+    Walker() : project_{} { project_.selections = std::make_shared<Qde::SelectionStore>(); }
 
     Qde::Project finish() {
         if (!project_seen_)
@@ -367,12 +392,17 @@ private:
         }
         if (local == "PlainTextSelection") {
             Qde::Selection s;
-            s.name = text("name");
-            const auto label = [&s] {
-                return QStringLiteral("O trecho %1").arg(selection_label(s));
+            s.name_at = quint32(current_.texts.size());
+            append_text(current_.texts, "name");
+            s.name_size = quint32(current_.texts.size()) - s.name_at;
+            s.codings_at = quint32(current_.codings.size());
+            s.notes_at = quint32(current_.note_refs.size());
+            const auto label = [this, &s] {
+                return QStringLiteral("O trecho %1").arg(selection_label(current_, s));
             };
-            s.guid =
-                own_guid([&s] { return QStringLiteral("PlainTextSelection \"%1\"").arg(s.name); });
+            s.guid = own_guid([this, &s] {
+                return QStringLiteral("PlainTextSelection \"%1\"").arg(current_.name(s));
+            });
             s.start = position("startPosition", label);
             s.end = position("endPosition", label);
             if (s.end < s.start)
@@ -380,10 +410,12 @@ private:
                                    .arg(label())
                                    .arg(s.start)
                                    .arg(s.end));
-            s.creating_user = optional_guid("creatingUser", label);
+            s.creating_user = user_index(optional_guid("creatingUser", label));
             s.created = time("creationDateTime");
             s.modified = time("modifiedDateTime");
-            source.selections.append(std::move(s));
+            if (!cases_after_selections_)
+                s.subject = subject_of(s.guid);
+            current_.list.push_back(s);
             return push(Kind::Selection);
         }
         if (local == "Coding")
@@ -393,34 +425,128 @@ private:
 
     void start_in_selection(std::string_view local) {
         Qde::Selection& s = current_selection();
-        if (local == "Description")
-            return capture(&s.description);
+        if (local == "Description") {
+            text_.clear();
+            return stack_.push_back({Kind::Text, -1, nullptr});
+        }
         if (local == "Coding") {
             // Nothing refers to a coding: its GUID is checked, not kept.
             const auto guid = SaxHandler::attribute(attributes_, attribute_count_, "guid");
             if (!guid || !parse_guid(*guid))
                 throw AppError(QStringLiteral("%1 não tem um GUID válido.").arg(coding_label()));
             // A coding's user stands for the selection's only when the selection names none.
-            coding_user_ = s.creating_user.isNull()
-                               ? optional_guid("creatingUser", [this] { return coding_label(); })
-                               : QUuid();
+            coding_user_ =
+                s.creating_user < 0
+                    ? user_index(optional_guid("creatingUser", [this] { return coding_label(); }))
+                    : -1;
             coding_code_ = QUuid();
             return push(Kind::SelectionCoding);
         }
-        if (local == "NoteRef")
-            s.note_refs.append(
-                reference([&s] { return QStringLiteral("O trecho %1").arg(selection_label(s)); }));
+        if (local == "NoteRef") {
+            const QUuid note = reference([this, &s] {
+                return QStringLiteral("O trecho %1").arg(selection_label(current_, s));
+            });
+            late_.push_back({int(project_.sources.size()) - 1, quint32(current_.list.size() - 1),
+                             quint32(current_.note_refs.size()), note, true});
+            current_.note_refs.push_back(note);
+            ++s.notes_count;
+        }
         push(Kind::Ignored);
     }
 
-    Qde::Selection& current_selection() { return project_.sources.back().selections.back(); }
-    static QString selection_label(const Qde::Selection& s) {
-        return QStringLiteral("\"%1\" (%2)").arg(s.name, text_of(s.guid));
+    Qde::Selection& current_selection() { return current_.list.back(); }
+    static QString selection_label(const Qde::Selections& selections, const Qde::Selection& s) {
+        return QStringLiteral("\"%1\" (%2)").arg(selections.name(s), text_of(s.guid));
     }
     QString coding_label() {
-        return QStringLiteral("Um Coding do trecho %1").arg(selection_label(current_selection()));
+        return QStringLiteral("Um Coding do trecho %1")
+            .arg(selection_label(current_, current_selection()));
     }
 
+    // A coding's code is found as it comes, the code book standing before the sources; one
+    // that names no code read so far is looked for at the end.
+    void end_coding() {
+        int code = -1;
+        if (const auto found = code_index_.constFind(coding_code_);
+            found != code_index_.constEnd()) {
+            code = *found;
+            ++project_.codes[code].codings;
+        } else {
+            late_.push_back({int(project_.sources.size()) - 1, quint32(current_.list.size() - 1),
+                             quint32(current_.codings.size()), coding_code_, false});
+        }
+        current_.codings.push_back({code, coding_user_});
+        ++current_selection().codings_count;
+    }
+
+    // A selection's or coding's creating user as an index in Project::selection_users.
+    int user_index(const QUuid& user) {
+        if (user.isNull())
+            return -1;
+        const auto found = user_index_.constFind(user);
+        if (found != user_index_.constEnd())
+            return *found;
+        project_.selection_users.append(user);
+        return *user_index_.insert(user, int(project_.selection_users.size()) - 1);
+    }
+
+    // The first case whose SelectionRef names the selection; the refs are marked as found.
+    int subject_of(const QUuid& selection) {
+        if (!case_refs_built_)
+            build_case_refs();
+        const qint32 first = case_ref(selection);
+        for (qint32 at = first; at >= 0; at = case_refs_[size_t(at)].next)
+            case_refs_[size_t(at)].found = true;
+        return first >= 0 ? case_refs_[size_t(first)].case_index : -1;
+    }
+    // The refs in the cases' order; each GUID's first is found through an open table of
+    // slots, and links to the next that names the same selection.
+    void build_case_refs() {
+        case_refs_.clear();
+        for (int c = 0; c < project_.cases.size(); ++c)
+            for (const QUuid& ref : project_.cases[c].selection_refs)
+                case_refs_.push_back({ref, c, -1, false});
+        size_t size = 16;
+        while (size < 2 * case_refs_.size())
+            size *= 2;
+        slots_.assign(size, -1);
+        std::vector<qint32> last(case_refs_.size(), -1); // of each first, the last of its GUID
+        for (qint32 i = 0; i < qint32(case_refs_.size()); ++i) {
+            const size_t slot = slot_of(case_refs_[size_t(i)].selection);
+            const qint32 first = slots_[slot];
+            if (first < 0) {
+                slots_[slot] = last[size_t(i)] = i;
+                continue;
+            }
+            case_refs_[size_t(last[size_t(first)])].next = i;
+            last[size_t(first)] = i;
+        }
+        case_refs_built_ = true;
+    }
+    // The slot of a GUID: its own, or the free one where it would go.
+    size_t slot_of(const QUuid& guid) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = qHash(guid) & mask;; slot = (slot + 1) & mask)
+            if (slots_[slot] < 0 || case_refs_[size_t(slots_[slot])].selection == guid)
+                return slot;
+    }
+    qint32 case_ref(const QUuid& guid) const { return slots_[slot_of(guid)]; }
+    bool case_ref_found(const QUuid& selection) const {
+        const qint32 at = case_ref(selection);
+        return at >= 0 && case_refs_[size_t(at)].found;
+    }
+
+    // An attribute's text as UTF-8 at the end of bytes.
+    void append_text(QByteArray& bytes, std::string_view name) const {
+        const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
+        if (!value)
+            return;
+        if (value->find("&#38;") == std::string_view::npos) {
+            bytes.append(value->data(), qsizetype(value->size()));
+            return;
+        }
+        bytes.append(QByteArray(value->data(), qsizetype(value->size())).replace("&#38;", "&"));
+    }
     // An attribute's text. libxml2 hands an attribute's '&' on as "&#38;" unless it replaces
     // entities, which is not asked of it.
     QString text(std::string_view name) const {
@@ -500,47 +626,35 @@ private:
 
     // Every reference names something in the file; codings and values get their indexes.
     void resolve() {
-        std::sort(seen_.begin(), seen_.end(), [](const QUuid& a, const QUuid& b) {
-            return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3) ||
-                   (a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
-                    std::memcmp(a.data4, b.data4, 8) < 0);
-        });
+        std::sort(seen_.begin(), seen_.end(), GuidLess());
         const auto twice = std::adjacent_find(seen_.begin(), seen_.end());
         if (twice != seen_.end())
             throw AppError(
                 QStringLiteral("O GUID %1 aparece em mais de um elemento.").arg(text_of(*twice)));
+        std::vector<QUuid>().swap(seen_);
+        resolve_late_refs();
+        // Cases written after the sources: their subjects are found now.
+        if (!case_refs_built_ || cases_after_selections_) {
+            build_case_refs();
+            for (int i = 0; i < project_.sources.size(); ++i) {
+                if (project_.sources[i].selection_count == 0)
+                    continue;
+                Qde::Selections selections = project_.selections_of(i);
+                for (Qde::Selection& s : selections.list)
+                    s.subject = subject_of(s.guid);
+                project_.selections->replace(project_.sources[i].stored, selections);
+            }
+        }
         QHash<QString, int> variable_index;
         for (int i = 0; i < project_.variables.size(); ++i)
             variable_index.insert(project_.variables[i].guid, i);
         QSet<QString> sources;
-        for (const QUuid& other : others_)
+        for (const QUuid& other : others_) {
             sources.insert(text_of(other));
-        QSet<QUuid> selections = others_;
-        size_t coding = 0;
-        for (Qde::TextSource& source : project_.sources) {
-            sources.insert(source.guid);
-            for (Qde::Selection& s : source.selections) {
-                const auto owner = [&s] {
-                    return QStringLiteral("O trecho %1").arg(selection_label(s));
-                };
-                for (Qde::Coding& c : s.codings) {
-                    const QUuid& target = coding_refs_[coding++];
-                    const auto found = code_index_.constFind(target);
-                    if (found == code_index_.constEnd())
-                        missing(owner(), text_of(target));
-                    c.code = *found;
-                    ++project_.codes[*found].codings;
-                }
-                for (const QUuid& note : s.note_refs)
-                    if (!project_.notes.contains(note))
-                        missing(owner(), text_of(note));
-            }
+            subject_of(other); // a selection of another kind may be named too
         }
-        if (std::any_of(project_.cases.begin(), project_.cases.end(),
-                        [](const Qde::Case& c) { return !c.selection_refs.isEmpty(); }))
-            for (const Qde::TextSource& source : project_.sources)
-                for (const Qde::Selection& s : source.selections)
-                    selections.insert(s.guid);
+        for (const Qde::TextSource& source : project_.sources)
+            sources.insert(source.guid);
         size_t value = 0;
         for (Qde::Case& c : project_.cases) {
             const QString owner = QStringLiteral("O caso \"%1\"").arg(c.name);
@@ -555,13 +669,67 @@ private:
                 if (!sources.contains(s))
                     missing(owner, s);
             for (const QUuid& s : c.selection_refs)
-                if (!selections.contains(s))
+                if (!case_ref_found(s))
                     missing(owner, text_of(s));
         }
+        std::vector<CaseRef>().swap(case_refs_);
+        std::vector<qint32>().swap(slots_);
         for (const QUuid& note : project_.project_note_refs)
             if (!project_.notes.contains(note))
                 missing(QStringLiteral("O projeto"), text_of(note));
     }
+
+    // The NoteRefs of selections, whose notes come after the sources, and the CodeRefs of
+    // codes not read when their coding was, in the order of the file.
+    void resolve_late_refs() {
+        int loaded = -1;
+        Qde::Selections selections;
+        bool changed = false;
+        const auto load = [&](int source) {
+            if (source == loaded)
+                return;
+            if (changed)
+                project_.selections->replace(project_.sources[loaded].stored, selections);
+            selections = project_.selections_of(source);
+            loaded = source;
+            changed = false;
+        };
+        const auto owner = [&](const LateRef& late) {
+            load(late.source);
+            return QStringLiteral("O trecho %1")
+                .arg(selection_label(selections, selections.list[late.selection]));
+        };
+        for (const LateRef& late : late_) {
+            if (late.note) {
+                if (!project_.notes.contains(late.target))
+                    missing(owner(late), text_of(late.target));
+                continue;
+            }
+            const auto found = code_index_.constFind(late.target);
+            if (found == code_index_.constEnd())
+                missing(owner(late), text_of(late.target));
+            load(late.source);
+            selections.codings[late.item].code = *found;
+            ++project_.codes[*found].codings;
+            changed = true;
+        }
+        if (changed)
+            project_.selections->replace(project_.sources[loaded].stored, selections);
+        std::vector<LateRef>().swap(late_);
+    }
+
+    struct LateRef {
+        int source;
+        quint32 selection, item; // indexes in the source's selections and codings or NoteRefs
+        QUuid target;
+        bool note;
+    };
+    struct CaseRef {
+        QUuid selection;
+        int case_index;
+        qint32 next; // the next ref of the same selection, -1 for none
+        bool found;
+    };
 
     Qde::Project project_;
     bool project_seen_ = false;
@@ -572,9 +740,17 @@ private:
     std::vector<QUuid> seen_;
     QSet<QUuid> others_;
     QHash<QUuid, int> code_index_;
+    QHash<QUuid, int> user_index_;
+    Qde::Selections current_; // of the source being read
+    std::vector<LateRef> late_;
+    // The cases' SelectionRefs by GUID, each with its case, in the cases' order.
+    std::vector<CaseRef> case_refs_;
+    std::vector<qint32> slots_; // indexes in case_refs_, -1 for a free slot
+    bool case_refs_built_ = false, cases_after_selections_ = false;
     // References resolved at the end, in the order their owners appear.
-    std::vector<QUuid> coding_refs_, variable_refs_;
-    QUuid coding_code_, variable_ref_, coding_user_;
+    std::vector<QUuid> variable_refs_;
+    QUuid coding_code_, variable_ref_;
+    int coding_user_ = -1;
     QString variable_value_;
     ExchangeTime times_;
     Qde::Note note_;

@@ -375,44 +375,60 @@ private:
     bool tables_ = false;
 };
 
-// Each source is planned on a thread of its own while the evocations of the one before are
-// written here, in batches: the plan of a large file is never held whole. Returns the number
-// of evocations written.
+// The evocations of one source as planned, with their rows but for the keys of their category
+// and spatiality, which are written on the writing thread at their first use.
+struct PlannedSource {
+    QList<SelectionPlan::Evocation> planned;
+    QList<Evocacao> rows;
+};
+
+// Each source is planned, and its rows made, on a thread of its own while the evocations of the
+// one before are written here, in batches: the plan of a large file is never held whole.
+// Returns the number of evocations written.
 qint64 write_evocations(DbSession& s, const Qde::Project& project, const QList<QString>& texts,
                         SelectionPlan::Planner& planner, const QList<qint64>& entrevista_id,
                         const QList<qint64>& sujeito_id, CodeKeys& codes, CoderNames& coders,
                         const Progress& progress) {
     qint64 selections = 0, done = 0, written = 0;
     for (const Qde::TextSource& source : project.sources)
-        selections += source.selections.size();
+        selections += source.selection_count;
     constexpr qsizetype batch = 5000;
     int source = 0;
-    const auto write = [&](const QList<SelectionPlan::Evocation>& planned) {
+    const auto write = [&](PlannedSource of) {
+        const QList<SelectionPlan::Evocation>& planned = of.planned;
         for (qsizetype first = 0; first < planned.size(); first += batch) {
             const qsizetype end = std::min(planned.size(), first + batch);
             QList<Evocacao> rows;
             rows.reserve(end - first);
-            for (qsizetype i = first; i < end; ++i)
-                rows.append(row_of(planned[i], texts.at(source), entrevista_id[source], sujeito_id,
-                                   codes.categoria(planned[i].categoria),
-                                   codes.espacialidade(planned[i].espacialidade)));
+            for (qsizetype i = first; i < end; ++i) {
+                rows.append(std::move(of.rows[i]));
+                rows.back().categoria_id = codes.categoria(planned[i].categoria);
+                rows.back().espacialidade_id = codes.espacialidade(planned[i].espacialidade);
+            }
             EvocacaoRepository::insert_many_keeping_times(s, rows);
             for (qsizetype i = first; i < end; ++i)
                 coders.set_evocation_coder(rows[i - first].id, planned[i].coder);
-            const qint64 of_source = project.sources[source].selections.size();
+            const qint64 of_source = project.sources[source].selection_count;
             if (progress && !progress(done + of_source * end / planned.size(), selections))
                 throw AppError(QStringLiteral("Importação cancelada."));
         }
         written += planned.size();
-        done += project.sources[source].selections.size();
+        done += project.sources[source].selection_count;
         ++source;
     };
-    pipe_through_thread<QList<SelectionPlan::Evocation>>(
+    pipe_through_thread<PlannedSource>(
         2,
         [&](const auto& put) {
-            for (int i = 0; i < project.sources.size(); ++i)
-                if (!put(planner.source(i, texts.at(i)))) // both threads only read texts
+            // Both threads only read texts and the keys of interviews and subjects.
+            for (int i = 0; i < project.sources.size(); ++i) {
+                PlannedSource of{planner.source(i, texts.at(i)), {}};
+                of.rows.reserve(of.planned.size());
+                for (const SelectionPlan::Evocation& planned : of.planned)
+                    of.rows.append(
+                        row_of(planned, texts.at(i), entrevista_id[i], sujeito_id, 0, 0));
+                if (!put(std::move(of)))
                     return;
+            }
         },
         write);
     if (progress && !progress(done, selections))

@@ -77,18 +77,19 @@ Planner::Planner(const Qde::Project& project, const CodeMapping& mapping)
         else if (role_of_code_[i] == Role::Espacialidade)
             add_once(totals_.espacialidades, value_of_code_[i]);
     }
-    for (int c = 0; c < project.cases.size(); ++c)
-        for (const QUuid& selection : project.cases[c].selection_refs)
-            if (!case_of_selection_.contains(selection))
-                case_of_selection_.insert(selection, c);
+}
+
+QUuid Planner::user(int index) const {
+    return index < 0 ? QUuid() : project_.selection_users[index];
 }
 
 QList<Evocation> Planner::source(int s, const QString& text) {
     const Qde::TextSource& source = project_.sources[s];
+    const Qde::Selections selections = project_.selections_of(s);
     const CodePoints points(text);
     // The selections of each span, in the order the spans first appear: the first of a span
     // heads it, and each selection links to the next of its span.
-    const qsizetype count = source.selections.size();
+    const qsizetype count = qsizetype(selections.list.size());
     std::vector<qsizetype> next(size_t(count), -1), heads;
     if (project_.from_corvelo()) {
         heads.resize(size_t(count));
@@ -96,7 +97,7 @@ QList<Evocation> Planner::source(int s, const QString& text) {
     } else {
         QHash<std::pair<qint64, qint64>, std::pair<qsizetype, qsizetype>> span; // first, last
         for (qsizetype i = 0; i < count; ++i) {
-            const Qde::Selection& selection = source.selections[i];
+            const Qde::Selection& selection = selections.list[size_t(i)];
             auto found = span.find({selection.start, selection.end});
             if (found == span.end()) {
                 span.insert({selection.start, selection.end}, {i, i});
@@ -112,14 +113,14 @@ QList<Evocation> Planner::source(int s, const QString& text) {
     QList<Evocation> evocations;
     evocations.reserve(qsizetype(heads.size()));
     for (const qsizetype head : heads) {
-        const Qde::Selection& first = source.selections[head];
+        const Qde::Selection& first = selections.list[size_t(head)];
         if (first.end > points.count())
-            throw AppError(
-                QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
-                               "do texto (posição %4; o texto tem %5 caracteres).")
-                    .arg(first.name, first.guid.toString(QUuid::WithoutBraces), source.name)
-                    .arg(first.end)
-                    .arg(points.count()));
+            throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
+                                          "do texto (posição %4; o texto tem %5 caracteres).")
+                               .arg(selections.name(first),
+                                    first.guid.toString(QUuid::WithoutBraces), source.name)
+                               .arg(first.end)
+                               .arg(points.count()));
         const qint64 start = points.utf16(first.start), end = points.utf16(first.end);
         if (blank(text, start, end)) { // coding never makes an evocation of a blank selection
             ++totals_.empty;
@@ -128,10 +129,10 @@ QList<Evocation> Planner::source(int s, const QString& text) {
         SpanCodes codes;
         Evocation evocation;
         // The coder: the first selection's creating user, else the first named further on.
-        evocation.coder = first.creating_user;
+        evocation.coder = user(first.creating_user);
         for (qsizetype at = head; at >= 0; at = next[size_t(at)]) {
-            const Qde::Selection* selection = &source.selections[at];
-            for (const Qde::Coding& coding : selection->codings) {
+            const Qde::Selection* selection = &selections.list[size_t(at)];
+            for (const Qde::Coding& coding : selections.codings_of(*selection)) {
                 const QString& value = value_of_code_[coding.code];
                 switch (role_of_code_[coding.code]) {
                 case Role::Categoria:
@@ -154,19 +155,20 @@ QList<Evocation> Planner::source(int s, const QString& text) {
                     break;
                 }
                 if (evocation.coder.isNull())
-                    evocation.coder = coding.user;
+                    evocation.coder = user(coding.user);
             }
-            add_once(codes.notes, selection->description);
-            for (const QUuid& note : selection->note_refs)
+            if (selection->description_size > 0)
+                add_once(codes.notes, selections.description(*selection));
+            for (const QUuid& note : selections.note_refs_of(*selection))
                 add_once(codes.notes, project_.notes.constFind(note)->text); // checked on reading
             if (evocation.coder.isNull())
-                evocation.coder = selection->creating_user;
+                evocation.coder = user(selection->creating_user);
             if (!evocation.created)
                 evocation.created = selection->created;
             if (selection->modified)
                 evocation.edited = selection->modified;
             if (evocation.subject < 0)
-                evocation.subject = case_of_selection_.value(selection->guid, -1);
+                evocation.subject = selection->subject;
         }
 
         if (codes.categorias.isEmpty() && codes.espacialidades.isEmpty()) {

@@ -57,11 +57,12 @@ public:
     const Totals& totals() const { return totals_; }
 
 private:
+    QUuid user(int index) const; // a creating user's GUID, null for none
+
     const Qde::Project& project_;
     const CodeMapping& mapping_;
     QList<CodeMapping::Role> role_of_code_;
     QStringList value_of_code_;
-    QHash<QUuid, int> case_of_selection_;
     Totals totals_;
 };
 

@@ -18,9 +18,7 @@ QdpxImportDialog::QdpxImportDialog(const Qde::Project& project,
     : QDialog(parent), fixed_mapping_(fixed_mapping) {
     setWindowTitle(QStringLiteral("Importar Projeto (REFI-QDA)"));
     auto* layout = new QVBoxLayout(this);
-    qint64 selections = 0;
-    for (const Qde::TextSource& source : project.sources)
-        selections += source.selections.size();
+    const qint64 selections = project.selection_count();
     qint64 group_codes = 0; // codes that only group others, counted apart as the summary does
     for (const Qde::Code& code : project.codes)
         group_codes += code.codable ? 0 : 1;
