@@ -7,14 +7,33 @@
 #include "database/EntrevistaRepository.h"
 #include "database/EvocacaoRepository.h"
 #include "database/ProjetoRepository.h"
+#include "exchange/QdcCodebook.h"
+#include "exchange/QdpxExport.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
 DbSession& db() {
     return *DatabaseManager::get_instance().get_session();
+}
+
+// A part of a zip file, through the system's unzip.
+QByteArray part_of(const QString& zip, const QString& part) {
+    QProcess unzip;
+    unzip.start("unzip", {"-p", zip, part});
+    unzip.waitForFinished(60000);
+    return unzip.readAllStandardOutput();
+}
+
+// The GUID of the code of that name in a code book's XML.
+QString guid_of(const QByteArray& xml, const QString& name) {
+    const QRegularExpression code(QStringLiteral("<Code guid=\"([0-9a-f-]+)\" name=\"%1\"")
+                                      .arg(QRegularExpression::escape(name)));
+    return code.match(QString::fromUtf8(xml)).captured(1);
 }
 
 bool table_exists(const QString& name) {
@@ -246,6 +265,109 @@ private slots:
         CodebookService::remove(db(), CodeDomain::Categoria,
                                 study.category.value("Exclusão patrimonial"));
         QCOMPARE(study.entry("Exclusão patrimonial").id, 0);
+    }
+
+    // The codebook file: valid by the standard's schema, its codes under the GUIDs the project
+    // export gives them, read back into another project with every definition.
+    void codebook_file_round_trip() {
+        Study study;
+        CodebookEntry medo = study.entry("Medo");
+        medo.descricao = QStringLiteral("Receio de <violência> & de \"assalto\".");
+        CodebookService::save_guide(db(), CodeDomain::Categoria, medo);
+        QTemporaryDir out;
+        const QString qdc = out.filePath("livro.qdc");
+        QCOMPARE(QdcCodebook::write(db(), qdc), 7); // 6 categories and 1 spatiality
+        QProcess lint;
+        lint.start("xmllint", {"--noout", "--schema",
+                               QStringLiteral(CORVELO_TEST_DATA "/refi-qda/Codebook.xsd"), qdc});
+        QVERIFY(lint.waitForFinished(60000));
+        QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
+
+        QFile file(qdc);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray book = file.readAll();
+        QdpxExport::export_project(out.filePath("p.qdpx"));
+        const QByteArray project = part_of(out.filePath("p.qdpx"), "project.qde");
+        QVERIFY(!guid_of(book, "Medo").isEmpty());
+        QCOMPARE(guid_of(book, "Medo"), guid_of(project, "Medo"));
+        QCOMPARE(guid_of(book, "A rua"), guid_of(project, "A rua"));
+        // The definition written while coding created a code says nothing about it.
+        QCOMPARE(book.count("<Description>"), 1);
+
+        const QList<QdcCodebook::Code> codes = QdcCodebook::read(qdc);
+        QCOMPARE(codes.size(), 7);
+        QCOMPARE(codes.last().name, QString("A rua"));
+        QCOMPARE(codes.last().domain, std::optional<CodeDomain>(CodeDomain::Espacialidade));
+        DatabaseManager::get_instance().close();
+
+        Study other; // the same names, with the automatic definitions
+        CodebookEntry own = other.entry("Pertencimento");
+        own.descricao = QStringLiteral("Sentir-se do lugar.");
+        CodebookService::save_guide(db(), CodeDomain::Categoria, own);
+        QTemporaryDir third;
+        TestSupport::open_database_in(third);
+        const auto fresh = QdcCodebook::import(db(), qdc, CodeDomain::Categoria);
+        QCOMPARE(fresh.added, 7);
+        QCOMPARE(CodebookService::entries(db(), CodeDomain::Categoria).size(), 6);
+        for (const CodebookEntry& e : CodebookService::entries(db(), CodeDomain::Categoria))
+            if (e.nome == "Medo")
+                QCOMPARE(e.descricao, medo.descricao);
+    }
+
+    void codebook_file_completes_what_is_missing() {
+        QTemporaryDir out;
+        const QString qdc = out.filePath("livro.qdc");
+        {
+            Study study;
+            for (const char* name : {"Medo", "Pertencimento"}) {
+                CodebookEntry e = study.entry(name);
+                e.descricao = QStringLiteral("Definição do arquivo: %1.").arg(name);
+                CodebookService::save_guide(db(), CodeDomain::Categoria, e);
+            }
+            QdcCodebook::write(db(), qdc);
+            DatabaseManager::get_instance().close();
+        }
+        Study study;
+        CodebookEntry own = study.entry("Pertencimento");
+        own.descricao = QStringLiteral("A definição deste projeto.");
+        CodebookService::save_guide(db(), CodeDomain::Categoria, own);
+        const auto imported = QdcCodebook::import(db(), qdc, CodeDomain::Categoria);
+        QCOMPARE(imported.added, 0);
+        QCOMPARE(imported.completed, 1); // Medo had only the automatic definition
+        QCOMPARE(imported.differing, QStringList{"Pertencimento"});
+        QCOMPARE(study.entry("Medo").descricao,
+                 std::optional<QString>("Definição do arquivo: Medo."));
+        QCOMPARE(study.entry("Pertencimento").descricao, own.descricao);
+        QCOMPARE(QdcCodebook::summary(imported),
+                 QString("0 códigos novos, 1 definições completadas. Definições diferentes "
+                         "mantidas como estavam: Pertencimento."));
+    }
+
+    // Another program's code tree: QualCoder's project file, whose codes kept Corvelo's groups.
+    void codebook_read_from_a_peer() {
+        QTemporaryDir out;
+        const QString qde = out.filePath("project.qde");
+        TestSupport::write_file(
+            qde,
+            part_of(CORVELO_TEST_DATA "/refi-qda/qualcoder/bairros-qualcoder.qdpx", "project.qde"));
+        const QList<QdcCodebook::Code> codes = QdcCodebook::read(qde);
+        int categories = 0, spatialities = 0, others = 0;
+        for (const QdcCodebook::Code& code : codes) {
+            if (code.domain == CodeDomain::Categoria)
+                ++categories;
+            else if (code.domain == CodeDomain::Espacialidade)
+                ++spatialities;
+            else
+                ++others;
+        }
+        QVERIFY(categories > 0);
+        QVERIFY(spatialities > 0);
+        QVERIFY(others > 0); // elements, relation subjects and periods: the caller's to place
+        const QString broken = out.filePath("broken.qdc");
+        TestSupport::write_file(broken, "<CodeBook><Codes><Code name='a'");
+        QVERIFY_THROWS_EXCEPTION(AppError, QdcCodebook::read(broken));
+        TestSupport::write_file(broken, "<html/>");
+        QVERIFY_THROWS_EXCEPTION(AppError, QdcCodebook::read(broken));
     }
 
     void coding_hint_names_the_folded_code_data() {

@@ -286,6 +286,14 @@ private slots:
                 click(page->rename_btn);
                 FileDialog::queue_file_names({study.dir.filePath("livro.html")});
                 click(dialog->export_btn);
+                // The same codebook as a REFI-QDA file, and read back: nothing new, nothing lost.
+                FileDialog::queue_file_names({study.dir.filePath("livro.qdc")});
+                click(dialog->export_btn);
+                QVERIFY(QFileInfo(study.dir.filePath("livro.qdc")).size() > 0);
+                FileDialog::queue_file_names({study.dir.filePath("livro.qdc")});
+                click(dialog->import_btn);
+                QCOMPARE(TestSupport::last_box_text(),
+                         QString("0 códigos novos, 0 definições completadas."));
                 click(dialog->close_btn);
             }));
         QCOMPARE(category_count("Exclusão patrimonial"), 2);

@@ -196,7 +196,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
 <context>
     <name>CodebookDialog</name>
     <message>
-        <location filename="../src/ui/codebook_dialog/CodebookDialog.cpp" line="+22"/>
+        <location filename="../src/ui/codebook_dialog/CodebookDialog.cpp" line="+23"/>
         <source>Livro de Códigos</source>
         <translation>Codebook</translation>
     </message>
@@ -221,7 +221,17 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>The codebook as ODT, HTML or PDF, for the methods appendix</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Importar Livro (.qdc)...</source>
+        <translation>Import Codebook (.qdc)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Códigos e definições de um livro de códigos REFI-QDA; os códigos de outro programa entram como categorias</source>
+        <translation>Codes and definitions from a REFI-QDA codebook; another program&apos;s codes come in as categories</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
@@ -232,16 +242,33 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
     <message>
         <location line="+1"/>
-        <source>Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)</source>
-        <translation>ODT document (*.odt);;HTML page (*.html);;PDF document (*.pdf)</translation>
+        <source>Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf);;Livro de códigos REFI-QDA (*.qdc)</source>
+        <translation>ODT document (*.odt);;HTML page (*.html);;PDF document (*.pdf);;REFI-QDA codebook (*.qdc)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+25"/>
+        <location line="+19"/>
+        <source>Importar Livro de Códigos</source>
+        <translation>Import Codebook</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Livro de códigos REFI-QDA (*.qdc);;Projeto REFI-QDA descompactado (*.qde)</source>
+        <translation>REFI-QDA codebook (*.qdc);;Unpacked REFI-QDA project (*.qde)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Não foi possível importar o livro de códigos: %1</source>
+        <translation>The codebook could not be imported: %1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+24"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-23"/>
         <source>Não foi possível exportar o livro de códigos: %1</source>
         <translation>The codebook could not be exported: %1</translation>
     </message>
@@ -2326,6 +2353,55 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <location line="+3"/>
         <source>Codificação Concluída</source>
         <translation>Coding Complete</translation>
+    </message>
+</context>
+<context>
+    <name>QdcCodebook</name>
+    <message>
+        <location filename="../src/exchange/QdcCodebook.cpp" line="+65"/>
+        <source>o projeto não tem registro de projeto.</source>
+        <translation>the project has no project record.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>falha ao gravar o livro de códigos.</source>
+        <translation>the codebook could not be written.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>não foi possível abrir %1: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>o livro de códigos tem mais de %1 MB e não foi lido.</source>
+        <translation>the codebook is larger than %1 MB and was not read.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>o livro de códigos aninha códigos demais.</source>
+        <translation>the codebook nests its codes too deeply.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>o livro de códigos não é um XML válido (linha %1): %2</source>
+        <translation>the codebook is not valid XML (line %1): %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>o arquivo não é um livro de códigos REFI-QDA (.qdc).</source>
+        <translation>the file is not a REFI-QDA codebook (.qdc).</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 códigos novos, %2 definições completadas.</source>
+        <translation>%1 new codes, %2 definitions completed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Definições diferentes mantidas como estavam: %1.</source>
+        <extracomment>%1 lists the codes whose definition in the file differs from the project&apos;s.</extracomment>
+        <translation>Differing definitions kept as they were: %1.</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ QUuid name_space_of(const Projeto& projeto) {
             .arg(projeto.nome, projeto.data_criacao ? projeto.data_criacao->to_text() : QString()));
 }
 
-int write(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups) {
+int write(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups, const Root& root) {
     int codes = 0;
     QHash<QString, int> uses; // folded name -> how many codes bear it
     for (const CodeGroup& g : groups) {
@@ -38,6 +38,10 @@ int write(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups) {
     };
 
     xml.start("CodeBook");
+    if (!root.xmlns.empty()) {
+        xml.ascii_attribute("xmlns", root.xmlns);
+        xml.attribute("origin", root.origin);
+    }
     xml.start("Codes");
     for (const CodeGroup& g : groups) {
         const std::string color = g.color.toStdString();

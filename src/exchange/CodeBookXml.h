@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <string_view>
 
 class XmlOut;
 
@@ -27,7 +28,12 @@ struct CodeGroup {
 QUuid name_space_of(const Projeto& projeto);
 
 // Writes <CodeBook><Codes>...</Codes></CodeBook>: the groups (not codable) and their codes,
-// names unique across the whole book whatever the case. Returns how many codes it wrote.
-int write(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups);
+// names unique across the whole book whatever the case. Returns how many codes it wrote. A
+// codebook file's root (.qdc) names its namespace and origin; inside a project it has neither.
+struct Root {
+    std::string_view xmlns;
+    QString origin;
+};
+int write(XmlOut& xml, StableGuids& ids, const QList<CodeGroup>& groups, const Root& root = {});
 
 } // namespace CodeBookXml

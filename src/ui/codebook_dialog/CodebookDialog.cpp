@@ -3,6 +3,7 @@
 #include "codebook/CodebookDocument.h"
 #include "common/AppError.h"
 #include "database/DatabaseManager.h"
+#include "exchange/QdcCodebook.h"
 #include "ui/codebook_dialog/CodebookPage.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -42,6 +43,11 @@ CodebookDialog::CodebookDialog(std::function<void(StepCommand*)> record, QString
         tr("O livro de códigos em ODT, HTML ou PDF, para o apêndice metodológico"));
     connect(export_btn, &QPushButton::clicked, this, &CodebookDialog::export_document);
     buttons->addWidget(export_btn);
+    import_btn = new QPushButton(tr("Importar Livro (.qdc)..."));
+    import_btn->setToolTip(tr("Códigos e definições de um livro de códigos REFI-QDA; os "
+                              "códigos de outro programa entram como categorias"));
+    connect(import_btn, &QPushButton::clicked, this, &CodebookDialog::import_codebook);
+    buttons->addWidget(import_btn);
     buttons->addStretch();
     close_btn = new QPushButton(tr("Fechar"));
     connect(close_btn, &QPushButton::clicked, this, &QDialog::accept);
@@ -63,13 +69,17 @@ void CodebookDialog::export_document() {
         QDir(project_root_).filePath(QStringLiteral("exportacoes/livro_de_codigos.odt"));
     const QString path = FileDialog::get_save_file_name(
         this, tr("Exportar Livro de Códigos"), offered,
-        tr("Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)"));
+        tr("Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf);;"
+           "Livro de códigos REFI-QDA (*.qdc)"));
     if (path.isEmpty())
         return;
     try {
         const WaitCursor wait;
-        CodebookDocument::write(*DatabaseManager::get_instance().get_session(), project_name_,
-                                path);
+        DbSession& session = *DatabaseManager::get_instance().get_session();
+        if (path.endsWith(QLatin1String(".qdc"), Qt::CaseInsensitive))
+            QdcCodebook::write(session, path);
+        else
+            CodebookDocument::write(session, project_name_, path);
     } catch (const AppError& error) {
         MessageBox::critical(
             this, tr("Erro"),
@@ -78,4 +88,30 @@ void CodebookDialog::export_document() {
     }
     MessageBox::information(this, tr("Sucesso"),
                             tr("Livro de códigos exportado para:\n%1").arg(path));
+}
+
+void CodebookDialog::import_codebook() {
+    if (!categories->save_pending() || !spatialities->save_pending())
+        return;
+    const QString path = FileDialog::get_open_file_name(
+        this, tr("Importar Livro de Códigos"), project_root_,
+        tr("Livro de códigos REFI-QDA (*.qdc);;Projeto REFI-QDA descompactado (*.qde)"));
+    if (path.isEmpty())
+        return;
+    QdcCodebook::Imported imported;
+    try {
+        const WaitCursor wait;
+        // Codes outside Corvelo's two groups (another program's tree) become categories.
+        imported = QdcCodebook::import(*DatabaseManager::get_instance().get_session(), path,
+                                       CodeDomain::Categoria);
+    } catch (const AppError& error) {
+        MessageBox::critical(
+            this, tr("Erro"),
+            tr("Não foi possível importar o livro de códigos: %1").arg(error.message()));
+        return;
+    }
+    categories->load();
+    spatialities->load();
+    emit codes_changed();
+    MessageBox::information(this, tr("Importar Livro de Códigos"), QdcCodebook::summary(imported));
 }

@@ -23,13 +23,17 @@ public:
     CodebookPage* categories = nullptr;
     CodebookPage* spatialities = nullptr;
     QPushButton* export_btn = nullptr;
+    QPushButton* import_btn = nullptr;
     QPushButton* close_btn = nullptr;
 
     void done(int result) override;
 
 public slots:
-    // The codebook as a document (ODT, HTML or PDF), for a methods appendix.
+    // The codebook as a document (ODT, HTML or PDF), for a methods appendix, or as a REFI-QDA
+    // codebook (.qdc) for another program.
     void export_document();
+    // Codes and definitions from a REFI-QDA codebook (.qdc).
+    void import_codebook();
 
 signals:
     void open_evocation(qint64 entrevista_id, qint64 start, qint64 end);
