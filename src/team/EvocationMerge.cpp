@@ -288,31 +288,56 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
         };
         bool coder_tables = false; // made when a merged evocation first carries a coder's name
 
-        // The interview being merged: the coding of its evocations here by key, and each coding
-        // here by its key (of equal ones, the first), the merged ones added as they are written.
+        // The interview being merged: the codings of its evocations here, then the merged ones
+        // as they are written, and each coding by its place there (of equal ones, the first).
+        // The merged ones wait in `unwritten` (placed after `rows`) to be written many at a time.
         std::optional<qint64> current;
         std::optional<qint64> here_interview;
-        QHash<qint64, Evocacao> ours;
-        QHash<CodingKey, qint64> present;
+        QList<Evocacao> rows;
+        QList<Evocacao> unwritten;
+        QStringList unwritten_coders;
+        QHash<CodingKey, qsizetype> present;
         const auto read_interview_here = [&](qint64 interview) {
-            ours.clear();
-            present.clear();
             EvocacaoRepository::for_each_coding_of_interview(db, interview, [&](const Evocacao& e) {
                 const CodingKey key{e.entrevista_id, e.posicao_inicial, e.posicao_final,
                                     categorias_here.value(e.categoria_id, -1),
                                     espacialidades_here.value(e.espacialidade_id, -1)};
                 if (!present.contains(key))
-                    present.insert(key, e.id);
-                ours.insert(e.id, e);
+                    present.insert(key, rows.size());
+                rows.append(e);
             });
+        };
+        const auto write_unwritten = [&] {
+            if (unwritten.isEmpty())
+                return;
+            EvocacaoRepository::insert_many_keeping_times(db, unwritten);
+            QList<std::pair<qint64, QString>> named;
+            for (qsizetype i = 0; i < unwritten.size(); ++i)
+                if (!unwritten_coders[i].isEmpty())
+                    named.append({unwritten[i].id, unwritten_coders[i]});
+            if (!named.isEmpty()) {
+                if (!coder_tables) {
+                    // merged evocations carry their coder's name
+                    CoderRepository::ensure_tables(db);
+                    coder_tables = true;
+                }
+                CoderRepository::set_evocation_coders(db, named);
+                if (options.undo_step)
+                    change.batch_coders.append(named);
+            }
+            if (options.undo_step)
+                change.batch.append(unwritten);
+            rows.append(std::move(unwritten));
+            unwritten.clear();
+            unwritten_coders.clear();
         };
 
         // Completes the evocation here from theirs; a differing value stays and is listed.
-        const auto complete = [&](qint64 id, const Evocacao& theirs, const QString& coder) {
-            const auto found = ours.constFind(id);
-            if (found == ours.constEnd())
-                return;
-            const Evocacao before = *found;
+        const auto complete = [&](qsizetype place, const Evocacao& theirs, const QString& coder) {
+            if (place >= rows.size()) // merged from this project a moment ago
+                write_unwritten();
+            const Evocacao before = rows[place];
+            const qint64 id = before.id;
             Evocacao after = before;
             const auto differs = [&](const QString& field, const QString& here,
                                      const QString& there) {
@@ -366,7 +391,7 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
             if (!EvocacaoRepository::update_coding(db, after))
                 return;
             const Evocacao now = *EvocacaoRepository::find(db, id);
-            ours.insert(id, now);
+            rows[place] = now;
             if (was)
                 change.completed.append({*was, now});
             ++summary.completed;
@@ -375,10 +400,11 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
         EvocacaoRepository::for_each_by_interview(
             from, other.own_coders, [&](const Evocacao& theirs, const QString& own_coder) {
                 if (theirs.entrevista_id != current) {
+                    write_unwritten();
                     current = theirs.entrevista_id;
                     const auto pair = interview_here.constFind(theirs.entrevista_id);
                     here_interview.reset();
-                    ours.clear();
+                    rows.clear();
                     present.clear();
                     if (pair != interview_here.constEnd()) {
                         here_interview = *pair;
@@ -416,23 +442,13 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
                 e.sujeito_id.reset();
                 if (theirs.sujeito_id && other.sujeitos.contains(*theirs.sujeito_id))
                     e.sujeito_id = subject_here(std::as_const(other.sujeitos)[*theirs.sujeito_id]);
-                EvocacaoRepository::insert_keeping_times(db, e);
-                if (!coder.isEmpty()) {
-                    if (!coder_tables) {
-                        CoderRepository::ensure_tables(
-                            db); // merged evocations carry their coder's name
-                        coder_tables = true;
-                    }
-                    CoderRepository::set_evocation_coder(db, e.id, coder);
-                    if (options.undo_step)
-                        change.batch_coders.append({e.id, coder});
-                }
-                present.insert(key, e.id);
-                ours.insert(e.id, e);
-                if (options.undo_step)
-                    change.batch.append(std::move(e));
+                e.id = 0; // given when written
+                present.insert(key, rows.size() + unwritten.size());
+                unwritten.append(std::move(e));
+                unwritten_coders.append(coder);
                 ++summary.merged;
             });
+        write_unwritten();
     });
     if (options.undo_step && (summary.merged > 0 || summary.completed > 0))
         summary.change = std::move(change);
