@@ -124,30 +124,25 @@ void EvocacaoRepository::insert_keeping_times(DbSession& session, Evocacao& e) {
 
 void EvocacaoRepository::insert_many_keeping_times(DbSession& session, QList<Evocacao>& rows) {
     // Many rows a statement: a project brought in whole has tens of thousands. SQLite numbers
-    // the new keys one after the other, the last one known. A few statement sizes only, so that
-    // their prepared statements are kept and reused from one call to the next.
-    constexpr qsizetype sizes[] = {500, 50, 5, 1};
+    // the new keys one after the other, the last one known.
+    constexpr qsizetype rows_per_statement = 500;
     const QString columns = insert_all_sql.left(insert_all_sql.indexOf(QLatin1String("VALUES")));
     const QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)");
-    qsizetype first = 0;
-    for (const qsizetype count : sizes) {
-        if (rows.size() - first < count)
-            continue;
-        const QString sql =
-            columns + QStringLiteral("VALUES ") + QStringList(count, row).join(QLatin1String(", "));
-        for (; rows.size() - first >= count; first += count) {
-            QVariantList values;
-            values.reserve(count * 13);
-            for (qsizetype i = first; i < first + count; ++i) {
-                QVariantList one = all_values(rows[i]);
-                one.removeLast();
-                values.append(std::move(one));
-            }
-            session.run(sql, values);
-            const qint64 last = session.last_insert_id();
-            for (qsizetype i = 0; i < count; ++i)
-                rows[first + i].id = last - count + 1 + i;
+    for (qsizetype first = 0; first < rows.size(); first += rows_per_statement) {
+        const qsizetype count = std::min(rows_per_statement, rows.size() - first);
+        QVariantList values;
+        values.reserve(count * 13);
+        for (qsizetype i = first; i < first + count; ++i) {
+            QVariantList one = all_values(rows[i]);
+            one.removeLast();
+            values.append(std::move(one));
         }
+        QStringList rows_sql(count, row);
+        session.run(columns + QStringLiteral("VALUES ") + rows_sql.join(QLatin1String(", ")),
+                    values);
+        const qint64 last = session.last_insert_id();
+        for (qsizetype i = 0; i < count; ++i)
+            rows[first + i].id = last - count + 1 + i;
     }
 }
 
