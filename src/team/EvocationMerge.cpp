@@ -420,13 +420,14 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
                 rows.append(e);
             });
         };
+        EvocacaoRepository::Inserter inserter(db);
         const auto write_unwritten = [&] {
             if (unwritten.isEmpty())
                 return;
             // One row a statement: a statement of many rows keeps a journal of its own of the
             // index pages it changes, which costs more than the statements it saves.
             for (Evocacao& e : unwritten)
-                EvocacaoRepository::insert_keeping_times(db, e);
+                inserter.insert_keeping_times(e);
             QList<std::pair<qint64, QString>> named;
             for (qsizetype i = 0; i < unwritten.size(); ++i)
                 if (!unwritten_coders[i].isEmpty())
@@ -513,7 +514,7 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
             ++summary.completed;
         };
 
-        const auto merge_one = [&](const Evocacao& theirs, const QString& own_coder) {
+        const auto merge_one = [&](Evocacao& theirs, const QString& own_coder) {
             if (theirs.entrevista_id != current) {
                 write_unwritten();
                 current = theirs.entrevista_id;
@@ -545,26 +546,29 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
                 complete(*here, theirs, coder);
                 return;
             }
-            Evocacao e = theirs;
+            const std::optional<qint64> their_subject = theirs.sujeito_id;
+            const qint64 their_categoria = theirs.categoria_id;
+            const qint64 their_espacialidade = theirs.espacialidade_id;
+            Evocacao e = std::move(theirs); // not needed any more
             e.entrevista_id = here_interview;
-            e.categoria_id = key_here(db, std::as_const(other.categorias)[theirs.categoria_id],
+            e.categoria_id = key_here(db, std::as_const(other.categorias)[their_categoria],
                                       categoria_here, change.created_categorias,
                                       by_name<CategoriaRepository>(), CategoriaRepository::insert);
             e.espacialidade_id =
-                key_here(db, std::as_const(other.espacialidades)[theirs.espacialidade_id],
+                key_here(db, std::as_const(other.espacialidades)[their_espacialidade],
                          espacialidade_here, change.created_espacialidades,
                          by_name<EspacialidadeRepository>(), EspacialidadeRepository::insert);
             e.sujeito_id.reset();
-            if (theirs.sujeito_id && other.sujeitos.contains(*theirs.sujeito_id))
-                e.sujeito_id = subject_here(std::as_const(other.sujeitos)[*theirs.sujeito_id]);
+            if (their_subject && other.sujeitos.contains(*their_subject))
+                e.sujeito_id = subject_here(std::as_const(other.sujeitos)[*their_subject]);
             e.id = 0; // given when written
             present.insert(key, rows.size() + unwritten.size());
             unwritten.append(std::move(e));
             unwritten_coders.append(coder);
             ++summary.merged;
         };
-        while (const std::optional<Handover::Chunk> chunk = handover.take())
-            for (const Handover::Row& row : *chunk)
+        while (std::optional<Handover::Chunk> chunk = handover.take())
+            for (Handover::Row& row : *chunk)
                 merge_one(row.evocacao, row.coder);
         write_unwritten();
     });
