@@ -534,6 +534,34 @@ private slots:
         QCOMPARE(evocation_fields(*a), merged);
     }
 
+    // The other coder coded one span twice with the same codes: the second coding completes
+    // the first one merged, also when other codings were merged between them.
+    void merge_joins_the_other_coders_twin_codings() {
+        Study study;
+        code(Study::session(), {{0, 10, "Medo", "Rua"}});
+        DatabaseManager::get_instance().close();
+        const QString copy = study.dir.filePath("copia");
+        Run run =
+            corvelo({"copy-for-coder", study.root, copy, "--coder", "Bruno", "--own-coder", "Ana"});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        {
+            auto b = DbSession::open(copy + "/projeto.tavessa", DbAccess::ReadWrite);
+            code(*b, {{40, 50, "Lazer", "Praça", "rio"},
+                      {60, 70, "Medo", "Casa"},
+                      {40, 50, "lazer", "praça", "Ponte, rio", nullptr, "2001", "nota"},
+                      {0, 10, "Medo", "Rua", nullptr, "mãe"}});
+        }
+        run = corvelo({"merge", study.root, copy});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QCOMPARE(QString::fromUtf8(run.out).trimmed(),
+                 QString("2 evocações mescladas, 2 já existiam (2 completadas)."));
+        auto a = DbSession::open(study.database, DbAccess::ReadOnly);
+        QCOMPARE(evocation_fields(*a),
+                 QStringList({"0|-|mãe|-|-", "40|rio, Ponte|-|2001|nota", "60|-|-|-|-"}));
+        QCOMPARE(evocation_rows(*a), QStringList({"0-10 Medo/Rua -", "40-50 Lazer/Praça Bruno",
+                                                  "60-70 Medo/Casa Bruno"}));
+    }
+
     // Two merges of one source started together: the second finds everything there.
     void two_merges_at_once_merge_once() {
         Study study;

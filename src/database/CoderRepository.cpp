@@ -1,5 +1,7 @@
 #include "database/CoderRepository.h"
 
+#include <QStringList>
+
 namespace CoderRepository {
 
 bool has_tables(DbSession& session) {
@@ -84,6 +86,27 @@ void set_evocation_coder(DbSession& session, qint64 evocacao_id, const QString& 
     session.run(QStringLiteral("INSERT INTO codificador_evocacao (evocacao_id, nome) VALUES (?, ?) "
                                "ON CONFLICT (evocacao_id) DO UPDATE SET nome = excluded.nome"),
                 {evocacao_id, nome});
+}
+
+void set_evocation_coders(DbSession& session, const QList<std::pair<qint64, QString>>& coders) {
+    // A few statement sizes only, so that their prepared statements are kept and reused.
+    constexpr qsizetype sizes[] = {256, 32, 4, 1};
+    qsizetype first = 0;
+    for (const qsizetype size : sizes) {
+        if (coders.size() - first < size)
+            continue;
+        const QString sql =
+            QStringLiteral("INSERT INTO codificador_evocacao (evocacao_id, nome) VALUES ") +
+            QStringList(size, QStringLiteral("(?, ?)")).join(QLatin1String(", ")) +
+            QStringLiteral(" ON CONFLICT (evocacao_id) DO UPDATE SET nome = excluded.nome");
+        for (; coders.size() - first >= size; first += size) {
+            QVariantList values;
+            values.reserve(2 * size);
+            for (qsizetype i = first; i < first + size; ++i)
+                values << coders[i].first << coders[i].second;
+            session.run(sql, values);
+        }
+    }
 }
 
 void name_unnamed_evocations(DbSession& session, const QString& nome) {

@@ -3,8 +3,10 @@
 #include "database/DbSession.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // Who coded what, for projects coded by more than one researcher. The project keeps its own
 // coder's name; an evocation brought in from another coder's project keeps that coder's name.
@@ -31,6 +33,9 @@ std::optional<QString> own_coder_of(DbSession& session, qint64 evocacao_id);
 std::optional<QString> coder_of(DbSession& session, qint64 evocacao_id);
 // Does not commit. The tables must exist (ensure_tables): a merge names thousands of rows.
 void set_evocation_coder(DbSession& session, qint64 evocacao_id, const QString& nome);
+// The same for many evocations, a few statements for all of them. Does not commit; the tables
+// must exist.
+void set_evocation_coders(DbSession& session, const QList<std::pair<qint64, QString>>& coders);
 // Gives every evocation without a coder of its own the name. Does not commit; the tables must
 // exist.
 void name_unnamed_evocations(DbSession& session, const QString& nome);

@@ -1,5 +1,6 @@
 #include "database/EvocacaoRepository.h"
 
+#include "common/AppError.h"
 #include "database/NameRepository.h"
 #include "database/SqlValues.h"
 
@@ -126,6 +127,20 @@ void EvocacaoRepository::insert_keeping_times(DbSession& session, Evocacao& e) {
     e.id = session.last_insert_id();
 }
 
+EvocacaoRepository::Inserter::Inserter(DbSession& session) : session_(session) {}
+
+void EvocacaoRepository::Inserter::insert_keeping_times(Evocacao& e) {
+    if (!session_.in_transaction())
+        throw AppError(QStringLiteral("Nenhuma transação aberta para gravar as evocações."));
+    QVariantList values = all_values(e);
+    values.last() = QVariant(); // a new key
+    if (statement_)
+        statement_->execute_with(values);
+    else
+        statement_.emplace(session_.native_handle(), insert_all_sql, values).execute();
+    e.id = session_.last_insert_id();
+}
+
 void EvocacaoRepository::insert_many_keeping_times(DbSession& session, QList<Evocacao>& rows) {
     // A project brought in whole has a million rows: one statement, prepared once and bound
     // through SQLite's own calls, run for each row.
@@ -225,7 +240,8 @@ void EvocacaoRepository::for_each_coding_of_interview(
     Statement query = session.run(
         QStringLiteral("SELECT id, sujeito_id, categoria_id, espacialidade_id, posicao_inicial, "
                        "posicao_final, elementos, sujeito_relacao, periodo, "
-                       "observacoes_analiticas FROM evocacao WHERE entrevista_id = ? ORDER BY id"),
+                       "observacoes_analiticas FROM evocacao WHERE entrevista_id = ? "
+                       "ORDER BY posicao_inicial, id"),
         {entrevista_id});
     Evocacao e;
     e.entrevista_id = entrevista_id;

@@ -39,6 +39,17 @@ void update_exact(DbSession& session, const Evocacao& evocacao);
 void insert_keeping_times(DbSession& session, Evocacao& evocacao);
 // The same for many rows at once, each getting its new key. Does not commit.
 void insert_many_keeping_times(DbSession& session, QList<Evocacao>& rows);
+// Inserts rows as insert_keeping_times does, one statement prepared once for all of them.
+// Within a transaction only (it begins none); does not commit.
+class Inserter {
+public:
+    explicit Inserter(DbSession& session);
+    void insert_keeping_times(Evocacao& evocacao);
+
+private:
+    DbSession& session_;
+    std::optional<Statement> statement_;
+};
 // Evocations of one interview by start position, equal starts by key.
 QList<Listed> of_interview(DbSession& session, qint64 entrevista_id);
 // What the evocation list shows of one evocation: its key, start, the excerpt's first
@@ -74,8 +85,9 @@ void for_each_coded_span(DbSession& session, const std::function<void(const Code
 
 // Every evocation of the project, whole, in id order, one at a time.
 void for_each(DbSession& session, const std::function<void(const Evocacao&)>& visit);
-// The evocations of one interview in id order, one at a time, with their coding fields only:
-// no excerpt, no dates.
+// The evocations of one interview by start position, equal starts by key (the order of the
+// interview's index, so nothing is sorted), one at a time, with their coding fields only: no
+// excerpt, no dates.
 void for_each_coding_of_interview(DbSession& session, qint64 entrevista_id,
                                   const std::function<void(const Evocacao&)>& visit);
 // Every evocation of the project, whole, by interview and within one by key, one at a time,

@@ -129,6 +129,17 @@ void Statement::execute() {
         rows_affected_ = sqlite3_changes64(db_);
 }
 
+void Statement::execute_with(const QVariantList& values) {
+    if (!stmt_)
+        return;
+    // Reset before the bound bytes go: SQLite reads them in place until then.
+    sqlite3_reset(stmt_);
+    bound_.clear();
+    for (int i = 0; i < values.size(); ++i)
+        bind_value(db_, stmt_, i + 1, values[i], bound_);
+    execute();
+}
+
 bool Statement::read_only() const {
     return !stmt_ || sqlite3_stmt_readonly(stmt_);
 }

@@ -48,6 +48,9 @@ public:
               std::shared_ptr<StatementCache> cache = nullptr);
     // Takes the first step: a writing statement is done after it, a query is on its first row.
     void execute();
+    // Binds other values and executes again: one writing statement prepared once and run for
+    // many rows.
+    void execute_with(const QVariantList& values);
     // Whether the statement leaves the database as it is (SQLite's own judgement).
     bool read_only() const;
     ~Statement();

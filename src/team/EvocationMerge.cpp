@@ -11,11 +11,14 @@
 #include "text/TextRules.h"
 
 #include <QFileInfo>
-#include <QFuture>
 #include <QHash>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSet>
-#include <QtConcurrent>
+#include <QWaitCondition>
+#include <deque>
+#include <exception>
+#include <thread>
 #include <tuple>
 
 namespace EvocationMerge {
@@ -139,6 +142,98 @@ Theirs read_theirs(DbSession& source) {
     return t;
 }
 
+// The other project as the reading thread reads it: first its names, then its evocations in
+// chunks, a few chunks ahead of the merge at most, so that what is held stays small while the
+// reading and the writing go on side by side.
+class Handover {
+public:
+    struct Row {
+        Evocacao evocacao;
+        QString coder; // its own, when it has one
+    };
+    using Chunk = QList<Row>;
+    static constexpr qsizetype chunk_rows = 1024;
+
+    // Reading thread.
+    void put_theirs(Theirs theirs) {
+        QMutexLocker lock(&mutex_);
+        theirs_ = std::move(theirs);
+        changed_.wakeAll();
+    }
+    // Waits for room; false once the merge has stopped taking (stop reading then).
+    bool put(Chunk chunk) {
+        QMutexLocker lock(&mutex_);
+        while (chunks_.size() >= chunks_ahead && !stopped_)
+            changed_.wait(&mutex_);
+        if (stopped_)
+            return false;
+        chunks_.push_back(std::move(chunk));
+        changed_.wakeAll();
+        return true;
+    }
+    // Everything read, or the reading failed.
+    void finish(std::exception_ptr failure = nullptr) {
+        QMutexLocker lock(&mutex_);
+        finished_ = true;
+        failure_ = std::move(failure);
+        changed_.wakeAll();
+    }
+
+    // Merging thread; the reading's failure is thrown here.
+    Theirs take_theirs() {
+        QMutexLocker lock(&mutex_);
+        while (!theirs_ && !finished_)
+            changed_.wait(&mutex_);
+        if (!theirs_) {
+            rethrow();
+            throw AppError(QStringLiteral("O outro projeto não pôde ser lido."));
+        }
+        Theirs theirs = std::move(*theirs_);
+        theirs_.reset();
+        return theirs;
+    }
+    // The next chunk; nothing once all are taken.
+    std::optional<Chunk> take() {
+        QMutexLocker lock(&mutex_);
+        while (chunks_.empty() && !finished_)
+            changed_.wait(&mutex_);
+        if (chunks_.empty()) {
+            rethrow();
+            return std::nullopt;
+        }
+        Chunk chunk = std::move(chunks_.front());
+        chunks_.pop_front();
+        changed_.wakeAll();
+        return chunk;
+    }
+    // The merge ends (done or failed): what is waiting is dropped and the reading stops.
+    void stop() {
+        QMutexLocker lock(&mutex_);
+        stopped_ = true;
+        chunks_.clear();
+        changed_.wakeAll();
+    }
+
+private:
+    static constexpr std::size_t chunks_ahead = 8;
+
+    void rethrow() {
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+    QMutex mutex_;
+    QWaitCondition changed_;
+    std::optional<Theirs> theirs_;
+    std::deque<Chunk> chunks_;
+    bool finished_ = false;
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+// Thrown on the reading thread to leave the rows it is reading once the merge has stopped.
+struct ReadingStopped {};
+
 } // namespace
 
 Seams& seams() {
@@ -196,27 +291,46 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
         QFileInfo(source.path()).canonicalFilePath())
         throw AppError(QStringLiteral("Escolha outro projeto: este é o projeto aberto."));
 
-    // The other project's names are read on a thread of its own while this one is locked,
-    // copied when needed and read; its evocations then stream in on this thread.
+    // The other project is read on a thread of its own: its names while this one is locked,
+    // copied when needed and read; then its evocations, while they are merged here.
     // Through a handle of the merge's own where there can be one: the other project's rows
     // stream past once, so a small page cache (and sorter) is enough for them.
     const std::shared_ptr<DbSession> own_reader = source.open_reader();
     if (own_reader)
         own_reader->run_standalone(QStringLiteral("PRAGMA cache_size=-8192"));
     DbSession& from = own_reader ? *own_reader : source;
-    std::optional<QString> failure;
-    QFuture<Theirs> reading = QtConcurrent::run([&from, &failure] {
+    Handover handover;
+    bool reading_begun = false; // the read transaction on from is the merge's, to end
+    std::thread reading([&from, &handover, &reading_begun] {
         try {
-            return read_theirs(from);
-        } catch (const AppError& error) {
-            failure = error.message();
-            return Theirs();
+            Theirs theirs = read_theirs(from);
+            reading_begun = true;
+            const bool own_coders = theirs.own_coders;
+            handover.put_theirs(std::move(theirs));
+            Handover::Chunk chunk;
+            chunk.reserve(Handover::chunk_rows);
+            EvocacaoRepository::for_each_by_interview(
+                from, own_coders, [&](const Evocacao& e, const QString& coder) {
+                    chunk.append({e, coder});
+                    if (chunk.size() < Handover::chunk_rows)
+                        return;
+                    if (!handover.put(std::exchange(chunk, {})))
+                        throw ReadingStopped();
+                    chunk.reserve(Handover::chunk_rows);
+                });
+            if (!chunk.isEmpty())
+                handover.put(std::move(chunk));
+            handover.finish();
+        } catch (const ReadingStopped&) {
+            handover.finish();
+        } catch (...) {
+            handover.finish(std::current_exception());
         }
     });
-    const auto end_reading = qScopeGuard([&reading, &failure, &from] {
-        if (reading.isValid()) // not yet taken
-            reading.waitForFinished();
-        if (!failure)
+    const auto end_reading = qScopeGuard([&reading, &handover, &reading_begun, &from] {
+        handover.stop();
+        reading.join();
+        if (reading_begun)
             from.rollback();
     });
     Summary summary;
@@ -242,9 +356,7 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
               std::pair{&espacialidades_here, EspacialidadeRepository::names_by_id(db)}})
             for (auto it = names_by_id.constBegin(); it != names_by_id.constEnd(); ++it)
                 codes->insert(it.key(), names.number(*it));
-        Theirs other = reading.takeResult();
-        if (failure)
-            throw AppError(*failure);
+        Theirs other = handover.take_theirs();
         if (seams().after_reading)
             seams().after_reading();
 
@@ -288,31 +400,61 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
         };
         bool coder_tables = false; // made when a merged evocation first carries a coder's name
 
-        // The interview being merged: the coding of its evocations here by key, and each coding
-        // here by its key (of equal ones, the first), the merged ones added as they are written.
+        // The interview being merged: the codings of its evocations here, then the merged ones
+        // as they are written, and each coding by its place there (of equal ones, the first).
+        // The merged ones wait in `unwritten` (placed after `rows`) to be written many at a time.
         std::optional<qint64> current;
-        std::optional<qint64> here_interview;
-        QHash<qint64, Evocacao> ours;
-        QHash<CodingKey, qint64> present;
+        bool paired = false;
+        qint64 here_interview = 0; // its pair here, when paired
+        QList<Evocacao> rows;
+        QList<Evocacao> unwritten;
+        QStringList unwritten_coders;
+        QHash<CodingKey, qsizetype> present;
         const auto read_interview_here = [&](qint64 interview) {
-            ours.clear();
-            present.clear();
             EvocacaoRepository::for_each_coding_of_interview(db, interview, [&](const Evocacao& e) {
                 const CodingKey key{e.entrevista_id, e.posicao_inicial, e.posicao_final,
                                     categorias_here.value(e.categoria_id, -1),
                                     espacialidades_here.value(e.espacialidade_id, -1)};
                 if (!present.contains(key))
-                    present.insert(key, e.id);
-                ours.insert(e.id, e);
+                    present.insert(key, rows.size());
+                rows.append(e);
             });
+        };
+        EvocacaoRepository::Inserter inserter(db);
+        const auto write_unwritten = [&] {
+            if (unwritten.isEmpty())
+                return;
+            // One row a statement: a statement of many rows keeps a journal of its own of the
+            // index pages it changes, which costs more than the statements it saves.
+            for (Evocacao& e : unwritten)
+                inserter.insert_keeping_times(e);
+            QList<std::pair<qint64, QString>> named;
+            for (qsizetype i = 0; i < unwritten.size(); ++i)
+                if (!unwritten_coders[i].isEmpty())
+                    named.append({unwritten[i].id, unwritten_coders[i]});
+            if (!named.isEmpty()) {
+                if (!coder_tables) {
+                    // merged evocations carry their coder's name
+                    CoderRepository::ensure_tables(db);
+                    coder_tables = true;
+                }
+                CoderRepository::set_evocation_coders(db, named);
+                if (options.undo_step)
+                    change.batch_coders.append(named);
+            }
+            if (options.undo_step)
+                change.batch.append(unwritten);
+            rows.append(std::move(unwritten));
+            unwritten.clear();
+            unwritten_coders.clear();
         };
 
         // Completes the evocation here from theirs; a differing value stays and is listed.
-        const auto complete = [&](qint64 id, const Evocacao& theirs, const QString& coder) {
-            const auto found = ours.constFind(id);
-            if (found == ours.constEnd())
-                return;
-            const Evocacao before = *found;
+        const auto complete = [&](qsizetype place, const Evocacao& theirs, const QString& coder) {
+            if (place >= rows.size()) // merged from this project a moment ago
+                write_unwritten();
+            const Evocacao before = rows[place];
+            const qint64 id = before.id;
             Evocacao after = before;
             const auto differs = [&](const QString& field, const QString& here,
                                      const QString& there) {
@@ -366,73 +508,69 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
             if (!EvocacaoRepository::update_coding(db, after))
                 return;
             const Evocacao now = *EvocacaoRepository::find(db, id);
-            ours.insert(id, now);
+            rows[place] = now;
             if (was)
                 change.completed.append({*was, now});
             ++summary.completed;
         };
 
-        EvocacaoRepository::for_each_by_interview(
-            from, other.own_coders, [&](const Evocacao& theirs, const QString& own_coder) {
-                if (theirs.entrevista_id != current) {
-                    current = theirs.entrevista_id;
-                    const auto pair = interview_here.constFind(theirs.entrevista_id);
-                    here_interview.reset();
-                    ours.clear();
-                    present.clear();
-                    if (pair != interview_here.constEnd()) {
-                        here_interview = *pair;
-                        read_interview_here(*pair);
-                    }
+        const auto merge_one = [&](Evocacao& theirs, const QString& own_coder) {
+            if (theirs.entrevista_id != current) {
+                write_unwritten();
+                current = theirs.entrevista_id;
+                const auto pair = interview_here.constFind(theirs.entrevista_id);
+                paired = false;
+                rows.clear();
+                present.clear();
+                if (pair != interview_here.constEnd()) {
+                    paired = true;
+                    here_interview = *pair;
+                    read_interview_here(*pair);
                 }
-                if (!here_interview)
-                    return;
-                // A code the other project does not hold (a file edited by hand, say) would come
-                // in nameless.
-                if (!other.categorias.contains(theirs.categoria_id) ||
-                    !other.espacialidades.contains(theirs.espacialidade_id)) {
-                    ++summary.without_codes;
-                    return;
-                }
-                const QString coder = own_coder.isEmpty() ? other.coder : own_coder;
-                const CodingKey key{*here_interview, theirs.posicao_inicial, theirs.posicao_final,
-                                    categorias_there.value(theirs.categoria_id),
-                                    espacialidades_there.value(theirs.espacialidade_id)};
-                if (const auto here = present.constFind(key); here != present.constEnd()) {
-                    ++summary.existing;
-                    complete(*here, theirs, coder);
-                    return;
-                }
-                Evocacao e = theirs;
-                e.entrevista_id = *here_interview;
-                e.categoria_id =
-                    key_here(db, std::as_const(other.categorias)[theirs.categoria_id],
-                             categoria_here, change.created_categorias,
-                             by_name<CategoriaRepository>(), CategoriaRepository::insert);
-                e.espacialidade_id =
-                    key_here(db, std::as_const(other.espacialidades)[theirs.espacialidade_id],
-                             espacialidade_here, change.created_espacialidades,
-                             by_name<EspacialidadeRepository>(), EspacialidadeRepository::insert);
-                e.sujeito_id.reset();
-                if (theirs.sujeito_id && other.sujeitos.contains(*theirs.sujeito_id))
-                    e.sujeito_id = subject_here(std::as_const(other.sujeitos)[*theirs.sujeito_id]);
-                EvocacaoRepository::insert_keeping_times(db, e);
-                if (!coder.isEmpty()) {
-                    if (!coder_tables) {
-                        CoderRepository::ensure_tables(
-                            db); // merged evocations carry their coder's name
-                        coder_tables = true;
-                    }
-                    CoderRepository::set_evocation_coder(db, e.id, coder);
-                    if (options.undo_step)
-                        change.batch_coders.append({e.id, coder});
-                }
-                present.insert(key, e.id);
-                ours.insert(e.id, e);
-                if (options.undo_step)
-                    change.batch.append(std::move(e));
-                ++summary.merged;
-            });
+            }
+            if (!paired)
+                return;
+            // A code the other project does not hold (a file edited by hand, say) would come
+            // in nameless.
+            if (!other.categorias.contains(theirs.categoria_id) ||
+                !other.espacialidades.contains(theirs.espacialidade_id)) {
+                ++summary.without_codes;
+                return;
+            }
+            const QString coder = own_coder.isEmpty() ? other.coder : own_coder;
+            const CodingKey key{here_interview, theirs.posicao_inicial, theirs.posicao_final,
+                                categorias_there.value(theirs.categoria_id),
+                                espacialidades_there.value(theirs.espacialidade_id)};
+            if (const auto here = present.constFind(key); here != present.constEnd()) {
+                ++summary.existing;
+                complete(*here, theirs, coder);
+                return;
+            }
+            const std::optional<qint64> their_subject = theirs.sujeito_id;
+            const qint64 their_categoria = theirs.categoria_id;
+            const qint64 their_espacialidade = theirs.espacialidade_id;
+            Evocacao e = std::move(theirs); // not needed any more
+            e.entrevista_id = here_interview;
+            e.categoria_id = key_here(db, std::as_const(other.categorias)[their_categoria],
+                                      categoria_here, change.created_categorias,
+                                      by_name<CategoriaRepository>(), CategoriaRepository::insert);
+            e.espacialidade_id =
+                key_here(db, std::as_const(other.espacialidades)[their_espacialidade],
+                         espacialidade_here, change.created_espacialidades,
+                         by_name<EspacialidadeRepository>(), EspacialidadeRepository::insert);
+            e.sujeito_id.reset();
+            if (their_subject && other.sujeitos.contains(*their_subject))
+                e.sujeito_id = subject_here(std::as_const(other.sujeitos)[*their_subject]);
+            e.id = 0; // given when written
+            present.insert(key, rows.size() + unwritten.size());
+            unwritten.append(std::move(e));
+            unwritten_coders.append(coder);
+            ++summary.merged;
+        };
+        while (std::optional<Handover::Chunk> chunk = handover.take())
+            for (Handover::Row& row : *chunk)
+                merge_one(row.evocacao, row.coder);
+        write_unwritten();
     });
     if (options.undo_step && (summary.merged > 0 || summary.completed > 0))
         summary.change = std::move(change);

@@ -55,7 +55,8 @@ struct Options {
 // source: the other project, read only. A safety copy of target is taken first unless the
 // newest one stands for its state (skipped when target has no file of its own). The
 // interviews are merged one pair at a time: what is held at once is one interview's
-// evocations of each project (and, with the undo step, the merged ones).
+// evocations here, a few thousand of the other project's read ahead on a thread of their own
+// (and, with the undo step, the merged ones).
 Summary merge(DbSession& target, DbSession& source, const Options& options = {});
 
 // Test seams, called when set: on the thread reading the other project between its reads of
