@@ -8,6 +8,7 @@
 #include "ui/common/MessageBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -17,9 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -64,6 +67,18 @@ void fit_disagreement_columns(QTableWidget* table) {
     }
     for (const int c : {ExcerptA, ExcerptB})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
+}
+
+// Qt names the tab bar's scroll buttons once, when it makes them; they are named again in the
+// language chosen since (Qt's own words, from Qt's translation).
+void rename_scroll_buttons(QTabBar* bar) {
+    static const char* const context = "QTabBar";
+    static const char* const names[][2] = {{"ScrollLeftButton", "Scroll Left"},
+                                           {"ScrollRightButton", "Scroll Right"}};
+    for (const auto& [object, name] : names)
+        if (auto* button =
+                bar->findChild<QToolButton*>(QLatin1String(object), Qt::FindDirectChildrenOnly))
+            button->setAccessibleName(QCoreApplication::translate(context, name));
 }
 
 QString with_reading(const std::optional<double>& alpha) {
@@ -200,6 +215,7 @@ void ComparisonDialog::retranslate_ui() {
     tabs->setTabText(1, tr("Por código"));
     tabs->setTabText(2, tr("Matriz de confusão"));
     tabs->setTabText(3, tr("Divergências"));
+    rename_scroll_buttons(tabs->tabBar());
     export_csv_btn->setText(tr("Exportar Divergências (CSV)..."));
     export_report_btn->setText(tr("Exportar Relatório..."));
     close_btn->setText(tr("Fechar"));
