@@ -12,11 +12,15 @@
 #include "database/ProjetoRepository.h"
 #include "database/Statement.h"
 #include "database/SujeitoRepository.h"
+#include "support/DocxFactory.h"
 #include "support/LanguageCheck.h"
 #include "support/ModalDialog.h"
 #include "support/TestSupport.h"
+#include "team/CoderCopy.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
+#include "ui/exchange/CodeMappingEditor.h"
+#include "ui/exchange/QdpxImportDialog.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/FindBar.h"
 #include "ui/main_window/GephiExportDialog.h"
@@ -28,11 +32,16 @@
 #include "ui/search_dialog/ProjectSearchDialog.h"
 #include "ui/subject_dialog/SubjectEditDialog.h"
 #include "ui/subject_dialog/SubjectManagerDialog.h"
+#include "ui/team/CoderCopyDialog.h"
+#include "ui/team/ComparisonDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +54,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <algorithm>
 
 using TestSupport::click;
 using TestSupport::run_with_dialog;
@@ -142,6 +153,36 @@ struct Study {
         window.interview_list->setCurrentItem(items[0]);
     }
 };
+
+QByteArray read_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every text of the comparison window in English, its cells included: the study's data are
+// plain ASCII.
+void expect_comparison_in_english(ComparisonDialog* window) {
+    expect_english(window);
+    QCOMPARE(window->windowTitle(), QString("Compare Codings"));
+    QCOMPARE(window->header_label->text(),
+             QString("Comparing A (Ann) with B (Bea): 2 interview(s) paired by their text."));
+    QCOMPARE(window->tabs->tabText(3), QString("Disagreements"));
+    QCOMPARE(window->summary_table->item(0, 0)->text(), QString("uα (boundaries and codes)"));
+    QCOMPARE(window->interview_combo->itemText(0), QString("All paired interviews"));
+    QCOMPARE(window->confusion_domain->itemText(1), QString("Discursive spatiality"));
+    // The study's three evocations are A's alone: B's copy came without them.
+    QCOMPARE(window->disagreements_table->rowCount(), 3);
+    QCOMPARE(window->disagreements_table->item(0, 2)->text(), QString("only A"));
+    for (QTableWidget* table :
+         {window->summary_table, window->per_code_table, window->disagreements_table})
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem* item = table->item(row, column))
+                    QVERIFY2(!TestSupport::looks_portuguese(item->text()),
+                             qPrintable(item->text()));
+    QVERIFY2(!TestSupport::looks_portuguese(window->method_text->toPlainText()),
+             qPrintable(window->method_text->toPlainText()));
+}
 
 } // namespace
 
@@ -277,6 +318,131 @@ private slots:
                 expect_english(dialog,
                                [dialog](const QWidget* w) { return w == dialog->test_label; });
             }));
+    }
+
+    // A file of another program asks what its codes are: the summary of the file, the roles
+    // offered and the refusal without a category and a spatiality, in English (the file's names
+    // are its own, in Portuguese); a file with Corvelo's code groups asks nothing.
+    void import_dialog_in_english() {
+        Study study;
+        InEnglish english;
+        const QString foreign = QStringLiteral(CORVELO_TEST_DATA "/refi-qda/outro_programa");
+        DocxFactory::Parts parts{{"project.qde", read_bytes(foreign + "/project.qde")}};
+        for (const QString& name : QDir(foreign + "/Sources").entryList(QDir::Files))
+            parts.append({"Sources/" + name, read_bytes(foreign + "/Sources/" + name)});
+        const QString qdpx = study.dir.filePath("other.qdpx");
+        QVERIFY(DocxFactory::write_zip(qdpx, parts));
+        FileDialog::queue_file_names({qdpx});
+        QVERIFY(run_with_dialog<QdpxImportDialog>(
+            [&] { study.window.import_qdpx_action->trigger(); },
+            [](QdpxImportDialog* dialog) {
+                QVERIFY(dialog->editor);
+                const CodeMappingEditor* editor = dialog->editor;
+                // The summary and the role boxes name the file's project and codes.
+                expect_english(dialog, [dialog, editor](const QWidget* w) {
+                    return w == dialog->file_summary ||
+                           std::any_of(editor->role_boxes.begin(), editor->role_boxes.end(),
+                                       [w](const QComboBox* box) { return box == w; });
+                });
+                QCOMPARE(dialog->windowTitle(), QString("Import Project (REFI-QDA)"));
+                const QString summary = dialog->file_summary->text();
+                QVERIFY2(summary.startsWith("<b>Mobilidade no Bairro</b> (QualiTool 3.1): "),
+                         qPrintable(summary));
+                QVERIFY2(summary.contains(" text source(s), ") &&
+                             !TestSupport::looks_portuguese(summary.mid(summary.indexOf("):"))),
+                         qPrintable(summary));
+                QComboBox* first = editor->role_boxes[0];
+                QVERIFY(first->accessibleName().startsWith("Role of "));
+                QCOMPARE(first->itemText(0), QString("No role"));
+                first->setCurrentIndex(first->findData(int(CodeMapping::Role::Categoria)));
+                QCOMPARE(first->currentText(), QString("Category"));
+                for (const QComboBox* box : editor->role_boxes)
+                    for (int i = 0; i < box->count(); ++i)
+                        QVERIFY2(!TestSupport::looks_portuguese(box->itemText(i)),
+                                 qPrintable(box->itemText(i)));
+                QVERIFY2(editor->counts_label->text().startsWith("Categories: "),
+                         qPrintable(editor->counts_label->text()));
+                click(dialog->import_btn); // no spatiality yet
+                QCOMPARE(TestSupport::last_box_title(), QString("Required Fields"));
+                QCOMPARE(TestSupport::last_box_text(),
+                         QString("Mark at least one code as Category and one as Spatiality."));
+            }));
+
+        FileDialog::queue_file_names(
+            {QStringLiteral(CORVELO_TEST_DATA "/refi-qda/qualcoder/bairros-qualcoder.qdpx")});
+        QVERIFY(run_with_dialog<QdpxImportDialog>(
+            [&] { study.window.import_qdpx_action->trigger(); },
+            [](QdpxImportDialog* dialog) {
+                QVERIFY(!dialog->editor);
+                expect_english(dialog);
+                QVERIFY2(dialog->file_summary->text().startsWith(
+                             "<b>refi_import.qda</b> (QualCoder 4.0 Beta): "),
+                         qPrintable(dialog->file_summary->text()));
+            }));
+    }
+
+    // The copy for a second coder, then the comparison with it, both in English.
+    void team_windows_in_english() {
+        Study study;
+        const QString copy = study.dir.filePath("Copy");
+        InEnglish english;
+        QVERIFY(run_with_dialog<CoderCopyDialog>(
+            [&] { study.window.copy_for_coder_action->trigger(); },
+            [&](CoderCopyDialog* dialog) {
+                expect_english(dialog);
+                QCOMPARE(dialog->windowTitle(), QString("Create Copy for Another Coder"));
+                click(dialog->create_btn);
+                QCOMPARE(TestSupport::last_box_title(), QString("Required Fields"));
+                QCOMPARE(TestSupport::last_box_text(),
+                         QString("Enter the name of the copy's coder."));
+                dialog->coder_input->setText("Bea");
+                dialog->own_coder_input->setText("Ann");
+                dialog->folder_input->setText(copy);
+                click(dialog->create_btn);
+            }));
+        QVERIFY(QFileInfo::exists(copy + "/projeto.tavessa"));
+
+        FileDialog::queue_file_names({copy + "/projeto.tavessa"});
+        study.window.compare_action->trigger();
+        QVERIFY(study.window.comparison_dialog);
+        expect_comparison_in_english(study.window.comparison_dialog);
+    }
+
+    // The comparison window stays open: it changes language with the window, its figures and
+    // disagreements too, and comes back to the same Portuguese.
+    void comparison_window_follows_the_language() {
+        Study study;
+        const QString copy = study.dir.filePath("Copy");
+        CoderCopy::Options options;
+        options.coder = "Bea";
+        options.own_coder = "Ann";
+        CoderCopy::create(*session(), copy, options);
+        FileDialog::queue_file_names({copy + "/projeto.tavessa"});
+        study.window.compare_action->trigger();
+        ComparisonDialog* window = study.window.comparison_dialog;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->tabs->tabText(0), QString("Resumo"));
+        QCOMPARE(window->disagreements_table->item(0, 2)->text(), QString("só A"));
+        const QString header = window->header_label->text();
+        const QString method = window->method_text->toPlainText();
+        {
+            InEnglish english;
+            QTRY_COMPARE(window->windowTitle(), QString("Compare Codings"));
+            expect_comparison_in_english(window);
+            // Figures computed again while in English are English too.
+            window->threshold_spin->setValue(0.3);
+            click(window->recompute_btn);
+            QCOMPARE(window->result().threshold, 0.3);
+            expect_comparison_in_english(window);
+        }
+        QTRY_COMPARE(window->windowTitle(), QString("Comparar Codificações"));
+        QCOMPARE(window->tabs->tabText(0), QString("Resumo"));
+        QCOMPARE(window->disagreements_table->item(0, 2)->text(), QString("só A"));
+        QCOMPARE(window->summary_table->item(0, 0)->text(), QString("uα (limites e códigos)"));
+        QCOMPARE(window->header_label->text(), header);
+        QVERIFY(window->method_text->toPlainText().startsWith(method.left(40)));
+        QVERIFY(window->method_text->toPlainText().contains("de pelo menos 0,30;"));
     }
 
     // The find bar and the project search stay open: they change language with the window, and

@@ -15,10 +15,15 @@
 #include "importers/ImportService.h"
 #include "models/EvocationFilter.h"
 #include "network/NetworkService.h"
+#include "support/LanguageCheck.h"
 #include "support/TestSupport.h"
+#include "team/CoderCopy.h"
+#include "team/ComparisonReport.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +237,98 @@ private slots:
         change.kind = CodingChange::Kind::Batch;
         change.batch = QList<Evocacao>(3);
         QCOMPARE(change.description(), QString("coding of 3 excerpts"));
+    }
+
+    // The agreement report and the terminal's table follow the language: the measures, the
+    // readings, the kinds of disagreement, the figures with a decimal point; the CSV file and
+    // the JSON stay as scripts read them.
+    void agreement_report_in_english() {
+        CodingComparison::Result result;
+        result.threshold = 0.5;
+        result.coders = QStringList{"Ann", "Bea"};
+        result.unpaired_b = QStringList{"Extra"};
+        CodingComparison::InterviewFigures interview;
+        interview.title = "One";
+        interview.length = 40;
+        result.interviews << interview;
+        result.categoria.u_alpha = 0.85;
+        result.categoria.krippendorff_alpha = 0.7;
+        result.categoria.cohen_kappa = 0.5;
+        result.espacialidade.u_alpha = 0.2;
+        result.categoria.per_code["Fear"] = {0.9, 0.75};
+        result.categoria.confusion["Fear"]["Home"] = 1;
+        result.categoria.pairs = 1;
+        result.categoria.only_a = 1;
+        result.disagreements << CodingComparison::Disagreement{
+            "One",
+            1,
+            3,
+            CodingComparison::Excerpt{3, 8, "walk", "Fear", "Street"},
+            CodingComparison::Excerpt{3, 10, "walk to", "Home", "Street"},
+            "categoria diferente, limites diferentes"};
+        result.disagreements << CodingComparison::Disagreement{
+            "One",        1,     20, CodingComparison::Excerpt{20, 26, "square", "Fear", "Square"},
+            std::nullopt, "só A"};
+
+        QTemporaryDir dir;
+        const auto portuguese = in_english();
+        const QString html = ComparisonReport::report_html(result);
+        for (const QString& expected :
+             {QString("<h1>Comparison of codings</h1><p>Coders: A (Ann) and B (Bea). Paired "
+                      "interviews: 1. Overlap threshold: 0.50.</p>"),
+              QString("<p>Interviews without a pair — only in A: ; only in B: Extra.</p>"),
+              QString("<tr><td>uα (boundaries and codes)</td><td>0.850 (reliable)</td>"
+                      "<td>0.200 (not reliable)</td></tr>"),
+              QString("<td>Krippendorff's α (paired excerpts)</td><td>0.700 (tentative)</td>"
+                      "<td>— (undefined)</td>"),
+              QString("<td>Pairs / only A / only B</td>"),
+              QString("<h2>Discursive category: by code</h2>"),
+              QString("<tr><td>Fear</td><td>0.900</td><td>0.750</td></tr>"),
+              QString("<h2>Discursive spatiality: confusion matrix (rows: A; columns: B)</h2>"),
+              QString("<td>different category, different boundaries</td>"),
+              QString("<td>only A</td>"), QString("<h2>Method</h2>"), QString("is at least 0.50;")})
+            QVERIFY2(html.contains(expected), qPrintable(expected + "\n" + html));
+        // Every text of the report in English: only the tags and the data are left to read.
+        QString words = html;
+        words.remove(QRegularExpression("<[^>]*>"));
+        QVERIFY2(!TestSupport::looks_portuguese(words), qPrintable(words));
+
+        const QString text = ComparisonReport::to_text(result);
+        QVERIFY2(text.startsWith("Coders: A (Ann) and B (Bea)\nPaired interviews: 1\n"
+                                 "Only in B: Extra\nOverlap threshold (Jaccard): 0.50\n"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Pairs: 1; only A: 1; only B: 0\nDisagreements: 2"),
+                 qPrintable(text));
+        QVERIFY2(!TestSupport::looks_portuguese(text), qPrintable(text));
+
+        // What other programs read does not change with the language.
+        const QString csv = dir.filePath("divergencias.csv");
+        ComparisonReport::write_disagreements_csv(result, csv);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        QVERIFY2(written.contains("entrevista;posicao;tipo;inicio_a;"), qPrintable(written));
+        QVERIFY2(written.contains(";categoria diferente, limites diferentes;"),
+                 qPrintable(written));
+        QVERIFY2(written.contains(";só A;"), qPrintable(written));
+        QVERIFY(ComparisonReport::to_json(result).contains("\"u_alpha\": 0.85"));
+    }
+
+    // The copy for a second coder refuses in English.
+    void coder_copy_refusal_in_english() {
+        SmallProject project;
+        QTemporaryDir target;
+        const auto portuguese = in_english();
+        CoderCopy::Options options;
+        options.coder = "Ann";
+        options.own_coder = " Ann ";
+        QCOMPARE(
+            message_of([&] { CoderCopy::create(*session(), target.filePath("copy"), options); }),
+            QString("The two coders must have different names."));
+        options.coder = " ";
+        QCOMPARE(
+            message_of([&] { CoderCopy::create(*session(), target.filePath("copy"), options); }),
+            QString("Enter the name of the copy's coder."));
     }
 };
 

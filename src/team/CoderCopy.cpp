@@ -9,6 +9,7 @@
 #include "database/MaintenanceQueries.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +17,19 @@
 QString CoderCopy::create(DbSession& source, const QString& folder, const Options& options) {
     const QString coder = TextRules::trimmed(options.coder);
     if (coder.isEmpty())
-        throw AppError(QStringLiteral("Informe o nome do codificador da cópia."));
+        throw AppError(
+            QCoreApplication::translate("CoderCopy", "Informe o nome do codificador da cópia."));
     const QString own =
         CoderRepository::project_coder(source).value_or(TextRules::trimmed(options.own_coder));
     if (own.isEmpty())
-        throw AppError(QStringLiteral("Informe o nome do codificador deste projeto."));
+        throw AppError(QCoreApplication::translate("CoderCopy",
+                                                   "Informe o nome do codificador deste projeto."));
     if (own == coder)
-        throw AppError(QStringLiteral("Os dois codificadores precisam ter nomes diferentes."));
+        throw AppError(QCoreApplication::translate(
+            "CoderCopy", "Os dois codificadores precisam ter nomes diferentes."));
     if (source.in_transaction())
-        throw AppError(QStringLiteral("O projeto tem alterações que ainda não foram gravadas."));
+        throw AppError(QCoreApplication::translate(
+            "CoderCopy", "O projeto tem alterações que ainda não foram gravadas."));
     const QString destination = QFileInfo(folder).absoluteFilePath();
     BuildFolder::require_free(destination);
     FileOps::make_path(QFileInfo(destination).absolutePath());

@@ -10,6 +10,7 @@
 
 #include "common/AppError.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QHash>
 #include <QtConcurrent>
@@ -334,11 +335,37 @@ CodingComparison::Result CodingComparison::compare(DbSession& a, DbSession& b, d
 }
 
 QString CodingComparison::reading(const std::optional<double>& alpha) {
+    //: Krippendorff's reading of an agreement coefficient (alpha).
     if (!alpha)
-        return QStringLiteral("indefinido");
+        return QCoreApplication::translate("CodingComparison", "indefinido");
     if (*alpha >= 0.800)
-        return QStringLiteral("confiável");
+        return QCoreApplication::translate("CodingComparison", "confiável");
     if (*alpha >= 0.667)
-        return QStringLiteral("provisório");
-    return QStringLiteral("não confiável");
+        //: Krippendorff's reading of an alpha between .667 and .800: tentative conclusions.
+        return QCoreApplication::translate("CodingComparison", "provisório");
+    return QCoreApplication::translate("CodingComparison", "não confiável");
+}
+
+QString CodingComparison::shown_kind(const QString& kind) {
+    // The kinds as the result keeps them (and the CSV file writes them), each with its text.
+    static const char* const kinds[] = {
+        //: A disagreement between two coders: they gave the excerpt different categories.
+        QT_TRANSLATE_NOOP("CodingComparison", "categoria diferente"),
+        //: A disagreement between two coders: they gave the excerpt different spatialities.
+        QT_TRANSLATE_NOOP("CodingComparison", "espacialidade diferente"),
+        //: A disagreement between two coders: their excerpts start or end apart.
+        QT_TRANSLATE_NOOP("CodingComparison", "limites diferentes"),
+        //: A disagreement between two coders: an excerpt only coder A marked.
+        QT_TRANSLATE_NOOP("CodingComparison", "só A"),
+        //: A disagreement between two coders: an excerpt only coder B marked.
+        QT_TRANSLATE_NOOP("CodingComparison", "só B"),
+    };
+    QStringList parts = kind.split(QStringLiteral(", "));
+    for (QString& part : parts)
+        for (const char* known : kinds)
+            if (part == QString::fromUtf8(known)) {
+                part = QCoreApplication::translate("CodingComparison", known);
+                break;
+            }
+    return parts.join(QStringLiteral(", "));
 }

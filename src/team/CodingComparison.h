@@ -56,7 +56,7 @@ public:
         std::optional<Excerpt> a;
         std::optional<Excerpt> b;
         QString kind; // "categoria diferente", "espacialidade diferente", "limites diferentes",
-                      // "só A", "só B" (several joined by ", ")
+                      // "só A", "só B" (several joined by ", "), as the CSV file writes it
     };
     struct Result {
         double threshold = 0.5;
@@ -78,4 +78,6 @@ public:
     // Krippendorff's reading of an alpha: "confiável" (≥ .800), "provisório" (.667 to .800),
     // "não confiável" (below), or "indefinido".
     static QString reading(const std::optional<double>& alpha);
+    // A disagreement's kind as a reader sees it, in the chosen language.
+    static QString shown_kind(const QString& kind);
 };

@@ -2,10 +2,12 @@
 
 #include "common/AppError.h"
 #include "common/SafeFile.h"
+#include "common/ShownLocale.h"
 #include "formats/CsvWriter.h"
 #include "formats/DocumentWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,8 +50,8 @@ QJsonObject domain_json(const Figures& f) {
 }
 
 QString domain_name(int d) {
-    return d == 0 ? QStringLiteral("Categoria discursiva")
-                  : QStringLiteral("Espacialidade discursiva");
+    return d == 0 ? QCoreApplication::translate("ComparisonReport", "Categoria discursiva")
+                  : QCoreApplication::translate("ComparisonReport", "Espacialidade discursiva");
 }
 
 const Figures& figures_of(const CodingComparison::Result& r, int d) {
@@ -66,25 +68,58 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+QString heading(const QString& text) {
+    return QStringLiteral("<h2>%1</h2>").arg(text);
+}
+
+QString table_start() {
+    return QStringLiteral("<table border=\"1\" cellpadding=\"4\">");
+}
+
+QString header_row(const QStringList& headers) {
+    QString row = QStringLiteral("<tr>");
+    for (const QString& header : headers)
+        row += QStringLiteral("<th>%1</th>").arg(header);
+    return row + QStringLiteral("</tr>");
+}
+
+// The paired excerpts, and those only coder A or only coder B marked.
+QString pairs_header() {
+    return QCoreApplication::translate("ComparisonReport", "Pares / só A / só B");
+}
+
 } // namespace
 
 QList<Measure> measures(const Figures& c, const Figures& e) {
+    auto translated = [](const char* text) {
+        return QCoreApplication::translate("ComparisonReport", text);
+    };
     return {
-        {QStringLiteral("uα (limites e códigos)"), c.u_alpha, e.u_alpha},
-        {QStringLiteral("|uα (trechos marcados)"), c.u_alpha_binary, e.u_alpha_binary},
-        {QStringLiteral("cuα (códigos onde ambos marcaram)"), c.cu_alpha, e.cu_alpha},
-        {QStringLiteral("α de Krippendorff (trechos pareados)"), c.krippendorff_alpha,
-         e.krippendorff_alpha},
-        {QStringLiteral("κ de Cohen (trechos pareados)"), c.cohen_kappa, e.cohen_kappa, false},
-        {QStringLiteral("Concordância percentual (trechos pareados)"), c.percent_agreement,
-         e.percent_agreement, false},
+        //: Krippendorff's unitizing alpha: agreement on where excerpts begin and end, and their
+        //: codes.
+        {translated(QT_TRANSLATE_NOOP("ComparisonReport", "uα (limites e códigos)")), c.u_alpha,
+         e.u_alpha},
+        //: Krippendorff's |uα: agreement on what was marked as relevant at all.
+        {translated(QT_TRANSLATE_NOOP("ComparisonReport", "|uα (trechos marcados)")),
+         c.u_alpha_binary, e.u_alpha_binary},
+        //: Krippendorff's cuα: agreement on the codes where both coders marked the text.
+        {translated(QT_TRANSLATE_NOOP("ComparisonReport", "cuα (códigos onde ambos marcaram)")),
+         c.cu_alpha, e.cu_alpha},
+        //: Paired excerpts: one of each coder, matched by their overlap.
+        {translated(QT_TRANSLATE_NOOP("ComparisonReport", "α de Krippendorff (trechos pareados)")),
+         c.krippendorff_alpha, e.krippendorff_alpha},
+        {translated(QT_TRANSLATE_NOOP("ComparisonReport", "κ de Cohen (trechos pareados)")),
+         c.cohen_kappa, e.cohen_kappa, false},
+        {translated(
+             QT_TRANSLATE_NOOP("ComparisonReport", "Concordância percentual (trechos pareados)")),
+         c.percent_agreement, e.percent_agreement, false},
     };
 }
 
 QString shown(const std::optional<double>& value) {
     if (!value)
         return QStringLiteral("—");
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*value, 'f', 3);
+    return shown_locale().toString(*value, 'f', 3);
 }
 
 QByteArray to_json(const CodingComparison::Result& r) {
@@ -110,19 +145,27 @@ QByteArray to_json(const CodingComparison::Result& r) {
 
 QString to_text(const CodingComparison::Result& r) {
     QStringList lines;
-    lines << QStringLiteral("Codificadores: %1 e %2").arg(coder_label(r, 0), coder_label(r, 1));
-    lines << QStringLiteral("Entrevistas pareadas: %1").arg(r.interviews.size());
+    //: %1 and %2 are the two coders ("A (name)" and "B (name)").
+    lines << QCoreApplication::translate("ComparisonReport", "Codificadores: %1 e %2")
+                 .arg(coder_label(r, 0), coder_label(r, 1));
+    lines << QCoreApplication::translate("ComparisonReport", "Entrevistas pareadas: %1")
+                 .arg(r.interviews.size());
+    //: The interviews without a pair that only project A has; %1 is their titles.
     if (!r.unpaired_a.isEmpty())
-        lines << QStringLiteral("Só em A: %1").arg(r.unpaired_a.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("ComparisonReport", "Só em A: %1")
+                     .arg(r.unpaired_a.join(QStringLiteral(", ")));
     if (!r.unpaired_b.isEmpty())
-        lines << QStringLiteral("Só em B: %1").arg(r.unpaired_b.join(QStringLiteral(", ")));
-    lines << QStringLiteral("Limiar de sobreposição (Jaccard): %1")
-                 .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(r.threshold, 'f', 2));
+        lines << QCoreApplication::translate("ComparisonReport", "Só em B: %1")
+                     .arg(r.unpaired_b.join(QStringLiteral(", ")));
+    lines << QCoreApplication::translate("ComparisonReport", "Limiar de sobreposição (Jaccard): %1")
+                 .arg(shown_locale().toString(r.threshold, 'f', 2));
     lines << QString();
+    //: The header of the measures' table: the measure, then its value for the categories and
+    //: the spatialities.
     lines << QStringLiteral("%1  %2  %3")
-                 .arg(QStringLiteral("Medida"), -42)
-                 .arg(QStringLiteral("Categoria"), -10)
-                 .arg(QStringLiteral("Espacialidade"));
+                 .arg(QCoreApplication::translate("ComparisonReport", "Medida"), -42)
+                 .arg(QCoreApplication::translate("ComparisonReport", "Categoria"), -10)
+                 .arg(QCoreApplication::translate("ComparisonReport", "Espacialidade"));
     for (const Measure& m : measures(r.categoria, r.espacialidade)) {
         QString line = QStringLiteral("%1  %2  %3")
                            .arg(m.label, -42)
@@ -134,11 +177,13 @@ QString to_text(const CodingComparison::Result& r) {
                              CodingComparison::reading(m.espacialidade));
         lines << line.trimmed();
     }
-    lines << QStringLiteral("Pares: %1; só A: %2; só B: %3")
+    //: Paired excerpts, and those only coder A or only coder B marked.
+    lines << QCoreApplication::translate("ComparisonReport", "Pares: %1; só A: %2; só B: %3")
                  .arg(r.categoria.pairs)
                  .arg(r.categoria.only_a)
                  .arg(r.categoria.only_b);
-    lines << QStringLiteral("Divergências: %1").arg(r.disagreements.size());
+    lines << QCoreApplication::translate("ComparisonReport", "Divergências: %1")
+                 .arg(r.disagreements.size());
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -164,8 +209,12 @@ void write_disagreements_csv(const CodingComparison::Result& r, const QString& p
 }
 
 QString method_text(double threshold) {
-    const QString t = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(threshold, 'f', 2);
-    return QStringLiteral(
+    const QString t = shown_locale().toString(threshold, 'f', 2);
+    //: How the comparison's figures were computed, in the report and the comparison window.
+    //: Keep the references as they are; %1 is the overlap threshold; the numbers use the
+    //: language's decimal mark.
+    return QCoreApplication::translate(
+               "ComparisonReport",
                "As entrevistas dos dois projetos foram pareadas pelo texto extraído idêntico; as "
                "que "
                "só existem num dos lados foram deixadas de fora. Em cada projeto contam só as "
@@ -195,20 +244,32 @@ QString method_text(double threshold) {
 }
 
 QString report_html(const CodingComparison::Result& r) {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Comparação de "
-                                  "codificações</title></head><body>");
-    html += QStringLiteral("<h1>Comparação de codificações</h1><p>Codificadores: %1 e %2. "
-                           "Entrevistas pareadas: %3. Limiar de sobreposição: %4.</p>")
-                .arg(escaped(coder_label(r, 0)), escaped(coder_label(r, 1)))
-                .arg(r.interviews.size())
-                .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(r.threshold, 'f', 2));
+    const QString title = QCoreApplication::translate("ComparisonReport", "Comparação de "
+                                                                          "codificações");
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                                  "<body>")
+                       .arg(title);
+    //: %1 and %2 are the two coders, %3 the number of paired interviews, %4 the overlap
+    //: threshold.
+    html += QStringLiteral("<h1>%1</h1><p>%2</p>")
+                .arg(title, QCoreApplication::translate(
+                                "ComparisonReport", "Codificadores: %1 e %2. Entrevistas pareadas: "
+                                                    "%3. Limiar de sobreposição: %4.")
+                                .arg(escaped(coder_label(r, 0)), escaped(coder_label(r, 1)))
+                                .arg(r.interviews.size())
+                                .arg(shown_locale().toString(r.threshold, 'f', 2)));
     if (!r.unpaired_a.isEmpty() || !r.unpaired_b.isEmpty())
-        html += QStringLiteral("<p>Entrevistas sem par — só em A: %1; só em B: %2.</p>")
-                    .arg(escaped(r.unpaired_a.join(QStringLiteral(", "))),
-                         escaped(r.unpaired_b.join(QStringLiteral(", "))));
-    html +=
-        QStringLiteral("<h2>Resumo</h2><table border=\"1\" cellpadding=\"4\"><tr><th>Medida</th>"
-                       "<th>Categoria discursiva</th><th>Espacialidade discursiva</th></tr>");
+        //: %1 is the titles of the interviews only project A has, %2 those only B has.
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(QCoreApplication::translate("ComparisonReport",
+                                                     "Entrevistas sem par — só em A: %1; só em B: "
+                                                     "%2.")
+                             .arg(escaped(r.unpaired_a.join(QStringLiteral(", "))),
+                                  escaped(r.unpaired_b.join(QStringLiteral(", ")))));
+    //: A heading of the comparison report: the figures over all paired interviews.
+    html += heading(QCoreApplication::translate("ComparisonReport", "Resumo")) + table_start() +
+            header_row({QCoreApplication::translate("ComparisonReport", "Medida"), domain_name(0),
+                        domain_name(1)});
     for (const Measure& m : measures(r.categoria, r.espacialidade)) {
         auto cell = [&](const std::optional<double>& v) {
             return m.alpha ? QStringLiteral("%1 (%2)").arg(shown(v), CodingComparison::reading(v))
@@ -217,17 +278,23 @@ QString report_html(const CodingComparison::Result& r) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(escaped(m.label), cell(m.categoria), cell(m.espacialidade));
     }
-    html +=
-        QStringLiteral("<tr><td>Pares / só A / só B</td><td colspan=\"2\">%1 / %2 / %3</td></tr>"
-                       "</table>")
-            .arg(r.categoria.pairs)
-            .arg(r.categoria.only_a)
-            .arg(r.categoria.only_b);
-    html += QStringLiteral("<h2>Por entrevista</h2><table border=\"1\" cellpadding=\"4\"><tr>"
-                           "<th>Entrevista</th><th>Posições</th><th>uα categoria</th>"
-                           "<th>uα espacialidade</th><th>cuα categoria</th>"
-                           "<th>cuα espacialidade</th><th>κ categoria</th>"
-                           "<th>κ espacialidade</th><th>Pares / só A / só B</th></tr>");
+    html += QStringLiteral("<tr><td>%1</td><td colspan=\"2\">%2 / %3 / %4</td></tr></table>")
+                .arg(pairs_header())
+                .arg(r.categoria.pairs)
+                .arg(r.categoria.only_a)
+                .arg(r.categoria.only_b);
+    html += heading(QCoreApplication::translate("ComparisonReport", "Por entrevista")) +
+            table_start() +
+            header_row({QCoreApplication::translate("ComparisonReport", "Entrevista"),
+                        //: The length of an interview's text, in positions.
+                        QCoreApplication::translate("ComparisonReport", "Posições"),
+                        QCoreApplication::translate("ComparisonReport", "uα categoria"),
+                        QCoreApplication::translate("ComparisonReport", "uα espacialidade"),
+                        QCoreApplication::translate("ComparisonReport", "cuα categoria"),
+                        QCoreApplication::translate("ComparisonReport", "cuα espacialidade"),
+                        QCoreApplication::translate("ComparisonReport", "κ categoria"),
+                        QCoreApplication::translate("ComparisonReport", "κ espacialidade"),
+                        pairs_header()});
     for (const auto& i : r.interviews)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>"
                                "<td>%6</td><td>%7</td><td>%8</td><td>%9</td></tr>")
@@ -243,21 +310,32 @@ QString report_html(const CodingComparison::Result& r) {
     html += QStringLiteral("</table>");
     for (int d = 0; d < 2; ++d) {
         const Figures& f = figures_of(r, d);
-        html += QStringLiteral("<h2>%1: por código</h2><table border=\"1\" cellpadding=\"4\">"
-                               "<tr><th>Código</th><th>(k)uα</th><th>Cobertura</th></tr>")
-                    .arg(domain_name(d));
+        //: A heading of the comparison report; %1 is "Discursive category" or "Discursive
+        //: spatiality".
+        html += heading(QCoreApplication::translate("ComparisonReport", "%1: por código")
+                            .arg(domain_name(d))) +
+                table_start() +
+                header_row({QCoreApplication::translate("ComparisonReport", "Código"),
+                            QStringLiteral("(k)uα"),
+                            //: The share of a code's coincidences that meet the other coder's.
+                            QCoreApplication::translate("ComparisonReport", "Cobertura")});
         for (const auto& [name, code] : f.per_code)
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                         .arg(escaped(name), shown(code.k_u_alpha), shown(code.coverage));
-        html += QStringLiteral("</table><h2>%1: matriz de confusão (linhas: A; colunas: B)</h2>")
-                    .arg(domain_name(d));
+        //: %1 is "Discursive category" or "Discursive spatiality"; the rows are coder A's
+        //: codes, the columns coder B's.
+        html += QStringLiteral("</table>") +
+                heading(QCoreApplication::translate("ComparisonReport",
+                                                    "%1: matriz de confusão (linhas: A; colunas: "
+                                                    "B)")
+                            .arg(domain_name(d)));
         QStringList columns;
         for (const auto& [a, cells] : f.confusion)
             for (const auto& [b, count] : cells)
                 if (!columns.contains(b))
                     columns << b;
         columns.sort();
-        html += QStringLiteral("<table border=\"1\" cellpadding=\"4\"><tr><th></th>");
+        html += table_start() + QStringLiteral("<tr><th></th>");
         for (const QString& b : columns)
             html += QStringLiteral("<th>%1</th>").arg(escaped(b));
         html += QStringLiteral("</tr>");
@@ -271,9 +349,14 @@ QString report_html(const CodingComparison::Result& r) {
         }
         html += QStringLiteral("</table>");
     }
-    html +=
-        QStringLiteral("<h2>Divergências</h2><table border=\"1\" cellpadding=\"4\"><tr>"
-                       "<th>Entrevista</th><th>Posição</th><th>Tipo</th><th>A</th><th>B</th></tr>");
+    html += heading(QCoreApplication::translate("ComparisonReport", "Divergências")) +
+            table_start() +
+            header_row({QCoreApplication::translate("ComparisonReport", "Entrevista"),
+                        //: Where a disagreement starts in the interview's text.
+                        QCoreApplication::translate("ComparisonReport", "Posição"),
+                        //: The kind of a disagreement.
+                        QCoreApplication::translate("ComparisonReport", "Tipo"),
+                        QStringLiteral("A"), QStringLiteral("B")});
     auto side = [](const std::optional<CodingComparison::Excerpt>& e) {
         if (!e)
             return QString();
@@ -284,8 +367,10 @@ QString report_html(const CodingComparison::Result& r) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                     .arg(escaped(d.interview))
                     .arg(d.position)
-                    .arg(escaped(d.kind), side(d.a), side(d.b));
-    html += QStringLiteral("</table><h2>Método</h2>");
+                    .arg(escaped(CodingComparison::shown_kind(d.kind)), side(d.a), side(d.b));
+    //: A heading of the comparison report: how the figures were computed.
+    html += QStringLiteral("</table>") +
+            heading(QCoreApplication::translate("ComparisonReport", "Método"));
     for (const QString& paragraph : method_text(r.threshold).split(QStringLiteral("\n\n")))
         html += QStringLiteral("<p>%1</p>").arg(escaped(paragraph));
     html += QStringLiteral("</body></html>");

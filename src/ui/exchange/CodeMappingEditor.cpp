@@ -19,28 +19,55 @@ namespace {
 
 using Role = CodeMapping::Role;
 
-const QString mapping_filter = QStringLiteral("Mapeamento de códigos (*.json)");
-
 enum Column { NameColumn, CodingsColumn, RoleColumn };
 
 } // namespace
+
+QString CodeMappingEditor::mapping_filter() {
+    return tr("Mapeamento de códigos (*.json)");
+}
+
+// A role's name as the window offers it (the mapping file keeps its own key for it).
+QString CodeMappingEditor::role_name(Role role) {
+    switch (role) {
+    case Role::Categoria:
+        //: A role a code of the imported file can have: it gives discursive categories.
+        return tr("Categoria");
+    case Role::Espacialidade:
+        //: A role a code of the imported file can have: it gives discursive spatialities.
+        return tr("Espacialidade");
+    case Role::Elemento:
+        return tr("Elemento");
+    case Role::SujeitoRelacao:
+        return tr("Sujeito da relação");
+    case Role::Periodo:
+        return tr("Período");
+    case Role::Ignorar:
+        //: A role a code of the imported file can have: its codings are left out.
+        return tr("Ignorar");
+    case Role::None:
+        break;
+    }
+    return {};
+}
 
 CodeMappingEditor::CodeMappingEditor(const Qde::Project& project, QWidget* parent)
     : QWidget(parent), project_(project) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* intro = new QLabel(QStringLiteral(
-        "Diga o que são os códigos deste arquivo. Um código marcado passa o seu papel aos "
-        "filhos que não têm papel próprio; os códigos sem papel ficam de fora. Cada par de uma "
-        "categoria e uma espacialidade numa seleção vira uma evocação."));
+    auto* intro = new QLabel(
+        tr("Diga o que são os códigos deste arquivo. Um código marcado passa o seu papel aos "
+           "filhos que não têm papel próprio; os códigos sem papel ficam de fora. Cada par de uma "
+           "categoria e uma espacialidade numa seleção vira uma evocação."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     tree = new QTreeWidget;
     tree->setColumnCount(3);
-    tree->setHeaderLabels(
-        {QStringLiteral("Código"), QStringLiteral("Codificações"), QStringLiteral("Papel")});
-    tree->setAccessibleName(QStringLiteral("Códigos do arquivo"));
+    //: Column headers of the imported file's code tree: the code, how many codings it has,
+    //: and the role chosen for it.
+    tree->setHeaderLabels({tr("Código"), tr("Codificações"), tr("Papel")});
+    tree->setAccessibleName(tr("Códigos do arquivo"));
     tree->setUniformRowHeights(true);
     for (int i = 0; i < project.codes.size(); ++i) {
         const Qde::Code& code = project.codes[i];
@@ -55,8 +82,9 @@ CodeMappingEditor::CodeMappingEditor(const Qde::Project& project, QWidget* paren
         auto* box = new QComboBox;
         box->addItem(QString(), int(Role::None));
         for (const Role role : CodeMapping::roles())
-            box->addItem(CodeMapping::label(role), int(role));
-        box->setAccessibleName(QStringLiteral("Papel de %1").arg(code.name));
+            box->addItem(role_name(role), int(role));
+        //: %1 is the name of a code of the imported file.
+        box->setAccessibleName(tr("Papel de %1").arg(code.name));
         tree->setItemWidget(item, RoleColumn, box);
         role_boxes.append(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
@@ -74,15 +102,16 @@ CodeMappingEditor::CodeMappingEditor(const Qde::Project& project, QWidget* paren
     counts_label = new QLabel;
     layout->addWidget(counts_label);
 
-    auto* missing = new QLabel(
-        QStringLiteral("Uma seleção com categoria mas sem espacialidade (ou o contrário):"));
+    auto* missing =
+        new QLabel(tr("Uma seleção com categoria mas sem espacialidade (ou o contrário):"));
     layout->addWidget(missing);
     auto* fill_row = new QHBoxLayout;
-    fill_radio = new QRadioButton(QStringLiteral("recebe o valor"));
+    //: Followed by a field with the value the missing half gets.
+    fill_radio = new QRadioButton(tr("recebe o valor"));
     fill_radio->setChecked(true);
     missing_input = new QLineEdit(CodeMapping::default_missing_value);
-    missing_input->setAccessibleName(QStringLiteral("Valor para a metade que falta"));
-    skip_radio = new QRadioButton(QStringLiteral("ignorar a seleção"));
+    missing_input->setAccessibleName(tr("Valor para a metade que falta"));
+    skip_radio = new QRadioButton(tr("ignorar a seleção"));
     fill_row->addWidget(fill_radio);
     fill_row->addWidget(missing_input, 1);
     fill_row->addSpacing(16);
@@ -91,8 +120,8 @@ CodeMappingEditor::CodeMappingEditor(const Qde::Project& project, QWidget* paren
     connect(fill_radio, &QRadioButton::toggled, missing_input, &QLineEdit::setEnabled);
 
     auto* file_row = new QHBoxLayout;
-    load_btn = new QPushButton(QStringLiteral("Carregar Mapeamento..."));
-    save_btn = new QPushButton(QStringLiteral("Salvar Mapeamento..."));
+    load_btn = new QPushButton(tr("Carregar Mapeamento..."));
+    save_btn = new QPushButton(tr("Salvar Mapeamento..."));
     file_row->addWidget(load_btn);
     file_row->addWidget(save_btn);
     file_row->addStretch();
@@ -151,8 +180,9 @@ void CodeMappingEditor::refresh() {
         const Qde::Code& code = project_.codes[i];
         role_boxes[i]->setItemText(
             0, role == Role::None
-                   ? QStringLiteral("Sem papel")
-                   : QStringLiteral("Como o pai (%1)").arg(CodeMapping::label(role)));
+                   ? tr("Sem papel")
+                   //: A code without a role of its own takes its parent's; %1 is that role.
+                   : tr("Como o pai (%1)").arg(role_name(role)));
         if (!code.codable)
             continue;
         if (role == Role::Categoria) {
@@ -163,8 +193,8 @@ void CodeMappingEditor::refresh() {
             spatiality_codings += code.codings;
         }
     }
-    counts_label->setText(QStringLiteral("Categorias: %1 código(s), %2 codificação(ões) · "
-                                         "Espacialidades: %3 código(s), %4 codificação(ões)")
+    counts_label->setText(tr("Categorias: %1 código(s), %2 codificação(ões) · "
+                             "Espacialidades: %3 código(s), %4 codificação(ões)")
                               .arg(category_codes)
                               .arg(category_codings)
                               .arg(spatiality_codes)
@@ -172,23 +202,22 @@ void CodeMappingEditor::refresh() {
 }
 
 void CodeMappingEditor::load_mapping() {
-    const QString path = FileDialog::get_open_file_name(
-        this, QStringLiteral("Carregar Mapeamento de Códigos"), QString(), mapping_filter);
+    const QString path = FileDialog::get_open_file_name(this, tr("Carregar Mapeamento de Códigos"),
+                                                        QString(), mapping_filter());
     if (path.isEmpty())
         return;
     try {
         set_mapping(CodeMapping::read_file(path, project_));
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro no Mapeamento"),
-            QStringLiteral("O mapeamento não foi carregado: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro no Mapeamento"),
+                             tr("O mapeamento não foi carregado: %1").arg(error.message()));
     }
 }
 
 void CodeMappingEditor::save_mapping() {
     const QString path =
-        FileDialog::get_save_file_name(this, QStringLiteral("Salvar Mapeamento de Códigos"),
-                                       QStringLiteral("mapeamento.json"), mapping_filter);
+        FileDialog::get_save_file_name(this, tr("Salvar Mapeamento de Códigos"),
+                                       QStringLiteral("mapeamento.json"), mapping_filter());
     if (path.isEmpty())
         return;
     try {
@@ -196,10 +225,10 @@ void CodeMappingEditor::save_mapping() {
         file.open_for_writing();
         const QByteArray json = mapping().to_json(project_);
         if (file.write(json) != json.size())
-            file.abandon(QStringLiteral("falha ao gravar"));
+            file.abandon(tr("falha ao gravar"));
         file.commit();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro no Mapeamento"),
-                             QStringLiteral("O mapeamento não foi salvo: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro no Mapeamento"),
+                             tr("O mapeamento não foi salvo: %1").arg(error.message()));
     }
 }

@@ -45,6 +45,8 @@ public slots:
     void save_mapping();
 
 private:
+    static QString mapping_filter();
+    static QString role_name(CodeMapping::Role role);
     void refresh();
 
     const Qde::Project& project_;

@@ -15,37 +15,40 @@
 CoderCopyDialog::CoderCopyDialog(const QString& own_coder, const QString& suggested_folder,
                                  QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Criar Cópia para Outro Codificador"));
+    setWindowTitle(tr("Criar Cópia para Outro Codificador"));
     resize(560, 260);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral(
-        "A cópia leva as entrevistas, os sujeitos, as categorias e as espacialidades deste "
-        "projeto. O outro codificador trabalha nela sem ver as suas evocações; depois, use "
-        "\"Comparar Codificações...\" e \"Mesclar Evocações de Outro Projeto...\"."));
+    //: The two quoted names are the menu commands "Compare Codings..." and "Merge Evocations
+    //: from Another Project...".
+    auto* intro =
+        new QLabel(tr("A cópia leva as entrevistas, os sujeitos, as categorias e as espacialidades "
+                      "deste projeto. O outro codificador trabalha nela sem ver as suas "
+                      "evocações; depois, use \"Comparar Codificações...\" e \"Mesclar "
+                      "Evocações de Outro Projeto...\"."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     auto* form = new QFormLayout;
     coder_input = new QLineEdit;
-    coder_input->setPlaceholderText(QStringLiteral("Nome de quem vai codificar a cópia"));
-    form->addRow(QStringLiteral("Codificador da cópia:"), coder_input);
+    coder_input->setPlaceholderText(tr("Nome de quem vai codificar a cópia"));
+    form->addRow(tr("Codificador da cópia:"), coder_input);
     own_coder_input = new QLineEdit(own_coder);
-    own_coder_input->setPlaceholderText(QStringLiteral("Seu nome, como codificador deste projeto"));
-    own_coder_label = new QLabel(QStringLiteral("Codificador deste projeto:"));
+    own_coder_input->setPlaceholderText(tr("Seu nome, como codificador deste projeto"));
+    own_coder_label = new QLabel(tr("Codificador deste projeto:"));
     form->addRow(own_coder_label, own_coder_input);
     // A name already kept is shown, not asked for again.
     own_coder_input->setReadOnly(!own_coder.isEmpty());
-    auto* folder = new NewFolderField(suggested_folder, QStringLiteral("Pasta onde criar a cópia"));
+    auto* folder = new NewFolderField(suggested_folder, tr("Pasta onde criar a cópia"));
     folder_input = folder->input;
     browse_btn = folder->browse_btn;
-    form->addRow(QStringLiteral("Pasta do novo projeto:"), folder);
-    with_evocations_check = new QCheckBox(QStringLiteral("Incluir as evocações já feitas"));
+    form->addRow(tr("Pasta do novo projeto:"), folder);
+    with_evocations_check = new QCheckBox(tr("Incluir as evocações já feitas"));
     form->addRow(QString(), with_evocations_check);
     layout->addLayout(form);
     layout->addStretch();
 
-    const DialogButtons buttons = add_dialog_buttons(this, layout, QStringLiteral("Criar Cópia"),
-                                                     QStringLiteral("primaryBtn"));
+    const DialogButtons buttons =
+        add_dialog_buttons(this, layout, tr("Criar Cópia"), QStringLiteral("primaryBtn"));
     cancel_btn = buttons.cancel;
     create_btn = buttons.main;
     connect(create_btn, &QPushButton::clicked, this, &CoderCopyDialog::save);
@@ -54,15 +57,15 @@ CoderCopyDialog::CoderCopyDialog(const QString& own_coder, const QString& sugges
 void CoderCopyDialog::save() {
     QString missing;
     if (TextRules::trimmed(coder_input->text()).isEmpty())
-        missing = QStringLiteral("Informe o nome do codificador da cópia.");
+        missing = tr("Informe o nome do codificador da cópia.");
     else if (TextRules::trimmed(own_coder_input->text()).isEmpty())
-        missing = QStringLiteral("Informe o nome do codificador deste projeto.");
+        missing = tr("Informe o nome do codificador deste projeto.");
     else if (TextRules::trimmed(own_coder_input->text()) == TextRules::trimmed(coder_input->text()))
-        missing = QStringLiteral("Os dois codificadores precisam ter nomes diferentes.");
+        missing = tr("Os dois codificadores precisam ter nomes diferentes.");
     else if (TextRules::trimmed(folder_input->text()).isEmpty())
-        missing = QStringLiteral("Escolha a pasta do novo projeto.");
+        missing = tr("Escolha a pasta do novo projeto.");
     if (!missing.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Campos obrigatórios"), missing);
+        MessageBox::warning(this, tr("Campos obrigatórios"), missing);
         return;
     }
     accept();

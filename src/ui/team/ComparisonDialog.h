@@ -25,9 +25,11 @@ public:
     const CodingComparison::Result& result() const { return result_; }
 
     QLabel* header_label = nullptr;
+    QLabel* threshold_caption = nullptr;
     QDoubleSpinBox* threshold_spin = nullptr;
     QPushButton* recompute_btn = nullptr;
     // All paired interviews together, or one of them.
+    QLabel* interview_caption = nullptr;
     QComboBox* interview_combo = nullptr;
     QTabWidget* tabs = nullptr;
     QTableWidget* summary_table = nullptr;
@@ -38,6 +40,7 @@ public:
     QTableWidget* disagreements_table = nullptr;
     QPushButton* export_csv_btn = nullptr;
     QPushButton* export_report_btn = nullptr;
+    QPushButton* close_btn = nullptr;
 
 signals:
     void recompute_requested(double threshold);
@@ -47,7 +50,12 @@ public slots:
     void export_disagreements();
     void export_report();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate_ui();
+    void show_result(); // the result's texts and figures
     void export_with(const QString& caption, const QString& suggested, const QString& filter,
                      const QString& done,
                      void (*write)(const CodingComparison::Result&, const QString&));
@@ -55,5 +63,6 @@ private:
     void show_figures();
     void fill_confusion();
     CodingComparison::Result result_;
+    bool has_result_ = false;
     QString exports_folder_;
 };
