@@ -1,4 +1,5 @@
 // The command line as a user runs it: the built program in a process of its own.
+#include "analysis/Crosstab.h"
 #include "charts/ReportService.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -7,6 +8,8 @@
 #include "database/ProjetoRepository.h"
 #include "exchange/QdpxExport.h"
 #include "exporters/ExportService.h"
+#include "models/EvocationFilter.h"
+#include "support/LanguageCheck.h"
 #include "support/ProjectBuilder.h"
 #include "support/TestSupport.h"
 #include "theme/ChartPalette.h"
@@ -17,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -33,11 +37,14 @@ struct Run {
     QString err;
 };
 
-Run corvelo(const QStringList& arguments) {
+// settings_home, when given, is where the program finds its stored settings.
+Run corvelo(const QStringList& arguments, const QString& settings_home = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("QT_QPA_PLATFORM"); // the program chooses its own headless platform
+    if (!settings_home.isEmpty())
+        env.insert("XDG_CONFIG_HOME", settings_home);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(CORVELO_BINARY), arguments);
     if (!process.waitForFinished(120000))
@@ -51,7 +58,7 @@ Run corvelo(const QStringList& arguments) {
 Run corvelo_with_bytes(const QStringList& arguments) {
     QString script = QStringLiteral("exec \"$0\"");
     for (qsizetype i = 0; i < arguments.size(); ++i)
-        script += QStringLiteral(" \"$(printf \"$%1\")\"").arg(i + 1);
+        script += QStringLiteral(" \"$(printf -- \"$%1\")\"").arg(i + 1);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
@@ -62,6 +69,26 @@ Run corvelo_with_bytes(const QStringList& arguments) {
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The text less what a user types as it is in any language: the names of fields and
+// attributes, the database's file name, and "Não definida", a name stored in projects.
+QString without_keys(QString text) {
+    QStringList keys = EvocationFilter::fields() + Crosstab::attributes();
+    for (const auto& [label, key] : ExportService::gephi_fields())
+        keys << key;
+    for (const QString& key : keys)
+        text.replace(QRegularExpression("\\b" + QRegularExpression::escape(key) + "\\b"), "");
+    return text.replace(QString::fromUtf8("Não definida"), "").replace("projeto.tavessa", "");
+}
+
+// The lines of text that still look Portuguese.
+QStringList portuguese_lines(const QString& text) {
+    QStringList found;
+    for (const QString& line : without_keys(text).split('\n'))
+        if (TestSupport::looks_portuguese(line))
+            found << line;
+    return found;
 }
 
 QByteArray bytes_of(const QString& path) {
@@ -396,6 +423,198 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.err.trimmed().count('\n'), 0); // one line
         QVERIFY2(run.err.startsWith("corvelo: "), qPrintable(run.err));
+    }
+
+    // With English chosen, the program's help and every command's help are English; what a
+    // user types (field names, default file names) stays as it is.
+    void help_in_english() {
+        const Run program = corvelo({"--lang", "en", "--help"});
+        QCOMPARE(program.code, 0);
+        QVERIFY2(program.out.startsWith("Usage: corvelo [COMMAND PROJECT [options]]"),
+                 qPrintable(program.out));
+        QVERIFY2(portuguese_lines(program.out).isEmpty(),
+                 qPrintable(portuguese_lines(program.out).join('\n')));
+        const Run portuguese = corvelo({"--help", "--lang", "pt"});
+        QVERIFY(portuguese.out.startsWith("Uso: corvelo [COMANDO PROJETO [opções]]"));
+        QVERIFY(!portuguese_lines(portuguese.out).isEmpty());
+
+        QStringList names;
+        const QString listed = program.out.section("Commands:\n", 1).section("\n\n", 0, 0);
+        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+            names << line.trimmed().section(' ', 0, 0);
+        QCOMPARE(names.size(), 12);
+        for (const QString& name : names) {
+            const Run help = corvelo({name, "--help", "--lang=en"});
+            QCOMPARE(help.code, 0);
+            QVERIFY2(help.out.startsWith("Usage: ") && help.out.contains(" [options] " + name),
+                     qPrintable(help.out));
+            QVERIFY2(help.out.contains("Shows this help."), qPrintable(help.out));
+            QVERIFY2(portuguese_lines(help.out).isEmpty(),
+                     qPrintable(name + ":\n" + portuguese_lines(help.out).join('\n')));
+            const Run ajuda = corvelo({"--lang", "pt", name, "--help"});
+            QVERIFY2(ajuda.out.startsWith("Uso: ") && ajuda.out.contains(" [opções] " + name),
+                     qPrintable(ajuda.out));
+        }
+    }
+
+    // The summaries and the errors in English, with the exit codes they have in Portuguese;
+    // "stored" chooses English in the settings instead of with --lang.
+    void messages_in_english_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("info") << QStringList{"info", "@"} << false << 0
+                              << QStringList{"Project: Vila Nova\nInterviews: 1\nInterviewees: 0\n"
+                                             "Evocations: 5\nDiscursive categories: ",
+                                             "Schema: current"};
+        QTest::newRow("info, English stored")
+            << QStringList{"info", "@"} << true << 0 << QStringList{"Evocations: 5"};
+        QTest::newRow("export-csv") << QStringList{"export-csv", "@", "-o", "@/x.csv"} << false << 0
+                                    << QStringList{"Evocations exported to: "};
+        QTest::newRow("crosstab with ranges")
+            << QStringList{"crosstab", "@",     "--rows", "categoria",
+                           "--by",     "idade", "--bins", "18-29,30-"}
+            << false << 0 << QStringList{"30 or more", "(no information)"};
+        QTest::newRow("import failure") << QStringList{"import", "@", "@/nada.txt"} << false << 3
+                                        << QStringList{"0 interviews imported, 1 failed."};
+        QTest::newRow("unknown command") << QStringList{"desenhar"} << false << 1
+                                         << QStringList{"unknown command: desenhar (see corvelo "
+                                                        "--help)"};
+        QTest::newRow("missing project argument")
+            << QStringList{"info"} << false << 1
+            << QStringList{"incorrect arguments for info (see corvelo info --help)"};
+        QTest::newRow("missing project") << QStringList{"info", "/nao/existe"} << false << 2
+                                         << QStringList{"Project not found: /nao/existe"};
+        QTest::newRow("missing project, English stored")
+            << QStringList{"info", "/nao/existe"} << true << 2
+            << QStringList{"Project not found: /nao/existe"};
+        QTest::newRow("foreign file") << QStringList{"info", "@foreign"} << false << 2
+                                      << QStringList{"Could not open the project: "};
+        QTest::newRow("bad gephi field")
+            << QStringList{"export-gephi", "@", "categoria", "cor"} << false << 1
+            << QStringList{"Choose two different fields among: categoria, "};
+        QTest::newRow("threshold")
+            << QStringList{"agreement", "@", "@", "--threshold", "2"} << false << 1
+            << QStringList{"The threshold must be a number greater than "
+                           "0 and at most 1."};
+        QTest::newRow("crosstab attribute")
+            << QStringList{"crosstab", "@", "--rows", "categoria", "--by", "cor"} << false << 1
+            << QStringList{"Unknown attribute for the crosstab: 'cor'. Interviewee attributes: "};
+        QTest::newRow("merge with itself") << QStringList{"merge", "@", "@/"} << false << 1
+                                           << QStringList{"A project cannot be merged with itself"};
+        QTest::newRow("copy without a coder")
+            << QStringList{"copy-for-coder", "@", "@/copia"} << false << 1
+            << QStringList{"Give the coder's name with --coder NAME."};
+        QTest::newRow("unknown language, English stored")
+            << QStringList{"--lang", "fr", "info", "@"} << true << 1
+            << QStringList{"unknown language: fr (use --lang pt or --lang en)"};
+    }
+    void messages_in_english() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, stored);
+        QFETCH(int, code);
+        QFETCH(QStringList, expected);
+        Project p;
+        QTemporaryDir foreign;
+        TestSupport::write_file(foreign.filePath("projeto.tavessa"), "apenas texto comum.");
+        QTemporaryDir settings;
+        for (QString& a : arguments) {
+            a.replace("@foreign", foreign.path());
+            if (a == "@" || a.startsWith("@/"))
+                a = p.root + a.mid(1);
+        }
+        if (stored) {
+            QVERIFY(QDir(settings.path()).mkpath("Corvelo"));
+            TestSupport::write_file(settings.filePath("Corvelo/LayoutTheme.conf"),
+                                    "[General]\nlanguage=en\n");
+        } else {
+            arguments << "--lang"
+                      << "en";
+        }
+        const Run run = corvelo(arguments, settings.path());
+        QCOMPARE(run.code, code);
+        const QString all = run.out + run.err;
+        for (const QString& text : expected)
+            QVERIFY2(all.contains(text), qPrintable(all));
+        QVERIFY2(portuguese_lines(all).isEmpty(), qPrintable(all));
+    }
+
+    // A name that is not UTF-8 is refused in the language asked for, though nothing runs.
+    void refusal_of_a_name_in_english() {
+        Project p;
+        const Run run = corvelo_with_bytes({"info", p.root + "/proj\\343o", "--lang", "en"});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("the argument is not in UTF-8 and cannot be used: ") &&
+                     run.err.contains("proj\\xe3o (rename the file or folder)"),
+                 qPrintable(run.err));
+    }
+
+    // What other programs read is the same byte for byte whatever the language: the CSV and
+    // Gephi files, the crossover matrix and the metrics, the REFI-QDA file, the JSON results,
+    // the names of the files, and a project created from a REFI-QDA file.
+    void outputs_do_not_follow_the_language() {
+        Project p;
+        QTemporaryDir out;
+        QMap<QString, QByteArray> printed;
+        for (const QString language : {"pt", "en"}) {
+            const QString folder = out.filePath(language);
+            const QStringList lang{"--lang", language};
+            QCOMPARE(
+                corvelo(QStringList{"export-csv", p.root, "-o", folder + "/todas.csv"} + lang).code,
+                0);
+            QCOMPARE(corvelo(QStringList{"export-gephi", p.root, "categoria", "elementos", "-o",
+                                         folder, "--where", "categoria=Medo"} +
+                             lang)
+                         .code,
+                     0);
+            QCOMPARE(corvelo(QStringList{"report", p.root, "-o", folder + "/fig", "--theme",
+                                         "light", "--where", "categoria=Medo"} +
+                             lang)
+                         .code,
+                     0);
+            QCOMPARE(
+                corvelo(QStringList{"export-qdpx", p.root, "-o", folder + "/p.qdpx"} + lang).code,
+                0);
+            const Run crosstab =
+                corvelo(QStringList{"crosstab", p.root, "--rows", "categoria", "--by", "idade",
+                                    "--bins", "18-29,30-", "--json"} +
+                        lang);
+            QCOMPARE(crosstab.code, 0);
+            printed["crosstab " + language] = crosstab.out.toUtf8();
+            const Run agreement =
+                corvelo(QStringList{"agreement", p.root, p.root, "--json"} + lang);
+            QCOMPARE(agreement.code, 0);
+            printed["agreement " + language] = agreement.out.toUtf8();
+            const QString created = out.filePath("criado_" + language);
+            const Run imported =
+                corvelo(QStringList{"import-qdpx", out.filePath("pt/p.qdpx"), created} + lang);
+            QVERIFY2(imported.code == 0, qPrintable(imported.err));
+            QCOMPARE(corvelo({"export-csv", created, "-o", folder + "/criado.csv"}).code, 0);
+        }
+        QVERIFY(printed["crosstab en"].contains("\"30 ou mais\""));
+        QCOMPARE(printed["crosstab en"], printed["crosstab pt"]);
+        QVERIFY(!printed["agreement en"].isEmpty());
+        QCOMPARE(printed["agreement en"], printed["agreement pt"]);
+        // The charts are pictures for a reader, in the reader's language; the rest is data.
+        const QStringList data = {"*.csv", "*.json", "*.qdpx"};
+        QDir pt(out.filePath("pt")), en(out.filePath("en"));
+        QStringList names;
+        for (const char* sub : {".", "fig"})
+            for (const QString& name : QDir(pt.filePath(sub)).entryList(data, QDir::Files))
+                names << QString(sub) + "/" + name;
+        QCOMPARE(names,
+                 QStringList({"./criado.csv",
+                              "./gephi_edges_categoria_vs_elementos_recorte_categoria-medo.csv",
+                              "./gephi_nodes_categoria_vs_elementos_recorte_categoria-medo.csv",
+                              "./p.qdpx", "./todas.csv",
+                              "fig/matriz_cruzamento_recorte_categoria-medo.csv",
+                              "fig/metricas_rede_recorte_categoria-medo.json"}));
+        for (const char* sub : {".", "fig"})
+            QCOMPARE(QDir(en.filePath(sub)).entryList(data, QDir::Files),
+                     QDir(pt.filePath(sub)).entryList(data, QDir::Files));
+        for (const QString& name : names)
+            QVERIFY2(bytes_of(en.filePath(name)) == bytes_of(pt.filePath(name)), qPrintable(name));
     }
 };
 

@@ -69,13 +69,16 @@ struct Command {
 };
 
 QCommandLineOption output_option(const QString& help) {
-    return {{QStringLiteral("o"), QStringLiteral("output")}, help, QStringLiteral("SAÍDA")};
+    return {{QStringLiteral("o"), QStringLiteral("output")},
+            help,
+            //: The value of --output in a command's help: a file or a folder
+            QCoreApplication::translate("CommandLine", "SAÍDA")};
 }
 QCommandLineOption output_file() {
-    return output_option(QStringLiteral("Arquivo de saída."));
+    return output_option(QCoreApplication::translate("CommandLine", "Arquivo de saída."));
 }
 QCommandLineOption output_folder() {
-    return output_option(QStringLiteral("Pasta de saída."));
+    return output_option(QCoreApplication::translate("CommandLine", "Pasta de saída."));
 }
 
 // The project folder and its database from "folder" or "folder/projeto.tavessa".
@@ -86,7 +89,8 @@ QString project_root_of(const QString& argument) {
     if (info.isFile())
         return info.absolutePath();
     throw Failure{ProjectUnavailable,
-                  QStringLiteral("O projeto não foi encontrado: %1").arg(argument)};
+                  QCoreApplication::translate("CommandLine", "O projeto não foi encontrado: %1")
+                      .arg(argument)};
 }
 
 void open_project(const QString& argument, bool writes) {
@@ -94,7 +98,8 @@ void open_project(const QString& argument, bool writes) {
     const QString path = QDir(root).filePath(database_file);
     if (!QFileInfo(path).isFile())
         throw Failure{ProjectUnavailable,
-                      QStringLiteral("A pasta não contém um projeto do Corvelo (%1): %2")
+                      QCoreApplication::translate(
+                          "CommandLine", "A pasta não contém um projeto do Corvelo (%1): %2")
                           .arg(database_file, root)};
     try {
         DatabaseManager& manager = DatabaseManager::get_instance();
@@ -109,8 +114,8 @@ void open_project(const QString& argument, bool writes) {
             manager.open_existing(path, DbAccess::ReadOnly);
         }
         if (!ProjetoRepository::first(*manager.get_session()))
-            throw AppError(
-                QStringLiteral("O arquivo do projeto parece estar vazio ou corrompido."));
+            throw AppError(QCoreApplication::translate(
+                "CommandLine", "O arquivo do projeto parece estar vazio ou corrompido."));
         if (writes) {
             try {
                 ImportService::finish_interrupted_copies(root);
@@ -119,8 +124,9 @@ void open_project(const QString& argument, bool writes) {
         }
         ProjectFolder::remove_stale_temporaries(root);
     } catch (const AppError& error) {
-        throw Failure{ProjectUnavailable,
-                      QStringLiteral("Não foi possível abrir o projeto: %1").arg(error.message())};
+        throw Failure{ProjectUnavailable, QCoreApplication::translate(
+                                              "CommandLine", "Não foi possível abrir o projeto: %1")
+                                              .arg(error.message())};
     }
 }
 
@@ -138,16 +144,19 @@ void info(QCommandLineParser&, const QString&) {
     const auto projeto = ProjetoRepository::first(*session);
     using MaintenanceQueries::Table;
     auto count = [&](Table table) { return MaintenanceQueries::row_count(*session, table); };
-    out(QStringLiteral("Projeto: %1").arg(projeto->nome));
-    out(QStringLiteral("Entrevistas: %1").arg(count(Table::Entrevista)));
-    out(QStringLiteral("Sujeitos: %1").arg(count(Table::Sujeito)));
-    out(QStringLiteral("Evocações: %1").arg(count(Table::Evocacao)));
-    out(QStringLiteral("Categorias discursivas: %1").arg(count(Table::CategoriaDiscursiva)));
-    out(QStringLiteral("Espacialidades discursivas: %1")
+    out(QCoreApplication::translate("CommandLine", "Projeto: %1").arg(projeto->nome));
+    out(QCoreApplication::translate("CommandLine", "Entrevistas: %1")
+            .arg(count(Table::Entrevista)));
+    out(QCoreApplication::translate("CommandLine", "Sujeitos: %1").arg(count(Table::Sujeito)));
+    out(QCoreApplication::translate("CommandLine", "Evocações: %1").arg(count(Table::Evocacao)));
+    out(QCoreApplication::translate("CommandLine", "Categorias discursivas: %1")
+            .arg(count(Table::CategoriaDiscursiva)));
+    out(QCoreApplication::translate("CommandLine", "Espacialidades discursivas: %1")
             .arg(count(Table::EspacialidadeDiscursiva)));
     out(DatabaseManager::get_instance().reads_upgraded_copy()
-            ? QStringLiteral("Esquema: anterior (será atualizado ao abrir no Corvelo)")
-            : QStringLiteral("Esquema: atual"));
+            ? QCoreApplication::translate("CommandLine",
+                                          "Esquema: anterior (será atualizado ao abrir no Corvelo)")
+            : QCoreApplication::translate("CommandLine", "Esquema: atual"));
 }
 
 // The recorte of --where conditions (repeatable).
@@ -163,11 +172,13 @@ EvocationFilter filter_of(QCommandLineParser& parser) {
 }
 
 QCommandLineOption where_option() {
-    return {
-        QStringLiteral("where"),
-        QStringLiteral("Recorte: CAMPO=VALOR[,VALOR] ou CAMPO=MIN..MAX (repetível; campos: %1).")
-            .arg(EvocationFilter::fields().join(QStringLiteral(", "))),
-        QStringLiteral("CONDIÇÃO")};
+    return {QStringLiteral("where"),
+            QCoreApplication::translate(
+                "CommandLine",
+                "Recorte: CAMPO=VALOR[,VALOR] ou CAMPO=MIN..MAX (repetível; campos: %1).")
+                .arg(EvocationFilter::fields().join(QStringLiteral(", "))),
+            //: Placeholder of --where in the help: one condition of a subset
+            QCoreApplication::translate("CommandLine", "CONDIÇÃO")};
 }
 
 void export_csv(QCommandLineParser& parser, const QString& root) {
@@ -179,7 +190,7 @@ void export_csv(QCommandLineParser& parser, const QString& root) {
     const QString target = output_or(parser, QDir(folder).filePath(name));
     FileOps::make_path(QFileInfo(target).absolutePath());
     ExportService::export_evocations_to_csv(target, filter);
-    out(QStringLiteral("Evocações exportadas para: %1").arg(target));
+    out(QCoreApplication::translate("CommandLine", "Evocações exportadas para: %1").arg(target));
 }
 
 void export_gephi(QCommandLineParser& parser, const QString& root) {
@@ -189,9 +200,9 @@ void export_gephi(QCommandLineParser& parser, const QString& root) {
     for (const auto& [label, key] : ExportService::gephi_fields())
         keys << key;
     if (!keys.contains(field_a) || !keys.contains(field_b) || field_a == field_b)
-        throw Failure{
-            UsageError,
-            QStringLiteral("Escolha dois campos diferentes entre: %1").arg(keys.join(", "))};
+        throw Failure{UsageError, QCoreApplication::translate(
+                                      "CommandLine", "Escolha dois campos diferentes entre: %1")
+                                      .arg(keys.join(", "))};
     const EvocationFilter filter = filter_of(parser);
     const QString folder = output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes")));
     FileOps::make_path(folder);
@@ -201,7 +212,8 @@ void export_gephi(QCommandLineParser& parser, const QString& root) {
     const QString edges = QDir(folder).filePath(
         QStringLiteral("gephi_edges_%1_vs_%2%3.csv").arg(field_a, field_b, suffix));
     ExportService::export_gephi_network(nodes, edges, field_a, field_b, filter);
-    out(QStringLiteral("Rede (%1 vs %2) exportada para: %3").arg(field_a, field_b, folder));
+    out(QCoreApplication::translate("CommandLine", "Rede (%1 vs %2) exportada para: %3")
+            .arg(field_a, field_b, folder));
 }
 
 void report(QCommandLineParser& parser, const QString& root) {
@@ -212,7 +224,7 @@ void report(QCommandLineParser& parser, const QString& root) {
     const QString suffix = filter.file_suffix();
     const QString folder = output_or(parser, QDir(root).filePath(QStringLiteral("graficos")));
     if (progress_wanted())
-        err(QStringLiteral("desenhando gráficos..."));
+        err(QCoreApplication::translate("CommandLine", "desenhando gráficos..."));
     auto session = DatabaseManager::get_instance().get_session();
     const ReportService::Report result =
         ReportService::build(*session, ChartPalette::for_theme(theme), filter);
@@ -235,7 +247,8 @@ void export_qdpx(QCommandLineParser& parser, const QString& root) {
         output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes/") + name));
     FileOps::make_path(QFileInfo(target).absolutePath());
     const QdpxExport::Counts counts = QdpxExport::export_project(target);
-    out(QStringLiteral("Projeto exportado para: %1 (%2 entrevistas, %3 trechos codificados)")
+    out(QCoreApplication::translate(
+            "CommandLine", "Projeto exportado para: %1 (%2 entrevistas, %3 trechos codificados)")
             .arg(target)
             .arg(counts.sources)
             .arg(counts.selections));
@@ -245,18 +258,22 @@ void import_files(QCommandLineParser& parser, const QString& root) {
     const QStringList files = parser.positionalArguments().mid(2);
     if (files.isEmpty())
         throw Failure{UsageError,
-                      QStringLiteral(
+                      QCoreApplication::translate(
+                          "CommandLine",
                           "Indique ao menos um arquivo (.txt, .docx, .odt, .fodt, .rtf ou .pdf).")};
     QStringList failures;
     int imported = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(files[i]).fileName();
         if (progress_wanted() && files.size() > 1)
-            err(QStringLiteral("Lendo %1 (%2 de %3)...").arg(name).arg(i + 1).arg(files.size()));
+            err(QCoreApplication::translate("CommandLine", "Lendo %1 (%2 de %3)...")
+                    .arg(name)
+                    .arg(i + 1)
+                    .arg(files.size()));
         try {
             ImportService::import_interview(QFileInfo(files[i]).absoluteFilePath(), root);
             ++imported;
-            out(QStringLiteral("Importada: %1").arg(name));
+            out(QCoreApplication::translate("CommandLine", "Importada: %1").arg(name));
         } catch (const AppError& error) {
             failures << QStringLiteral("%1: %2").arg(name, error.message());
         }
@@ -264,10 +281,14 @@ void import_files(QCommandLineParser& parser, const QString& root) {
     for (const QString& failure : failures)
         err(failure);
     if (!failures.isEmpty())
-        throw Failure{CommandFailed, QStringLiteral("%1 entrevista(s) importada(s), %2 com erro.")
-                                         .arg(imported)
-                                         .arg(failures.size())};
-    out(QStringLiteral("Sucesso! %1 entrevista(s) importada(s).").arg(imported));
+        throw Failure{CommandFailed,
+                      //: %n interviews imported, %1 files that could not be imported
+                      QCoreApplication::translate("CommandLine",
+                                                  "%n entrevista(s) importada(s), %1 com erro.",
+                                                  nullptr, imported)
+                          .arg(failures.size())};
+    out(QCoreApplication::translate("CommandLine", "Sucesso! %n entrevista(s) importada(s).",
+                                    nullptr, imported));
 }
 
 // A REFI-QDA project brought in as a new project folder.
@@ -277,8 +298,9 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
     try {
         opened = QdpxImport::open(file);
     } catch (const AppError& error) {
-        throw Failure{CommandFailed, QStringLiteral("Não foi possível ler %1: %2")
-                                         .arg(QFileInfo(file).fileName(), error.message())};
+        throw Failure{CommandFailed,
+                      QCoreApplication::translate("CommandLine", "Não foi possível ler %1: %2")
+                          .arg(QFileInfo(file).fileName(), error.message())};
     }
     std::optional<CodeMapping> mapping = opened.mapping_without_asking();
     const QString mapping_file = parser.value(QStringLiteral("mapping"));
@@ -294,12 +316,14 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
         for (const Qde::Code& code : opened.project.codes)
             if (code.parent < 0)
                 top << QStringLiteral("\"%1\"").arg(code.name);
-        throw Failure{
-            UsageError,
-            QStringLiteral("O arquivo não foi exportado pelo Corvelo: diga o que são os "
-                           "seus códigos com --mapping MAPA.json (veja corvelo "
-                           "import-qdpx --help). Códigos do primeiro nível: %1.")
-                .arg(top.isEmpty() ? QStringLiteral("nenhum") : top.join(QStringLiteral(", ")))};
+        throw Failure{UsageError,
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "O arquivo não foi exportado pelo Corvelo: diga o que são os "
+                          "seus códigos com --mapping MAPA.json (veja corvelo "
+                          "import-qdpx --help). Códigos do primeiro nível: %1.")
+                          .arg(top.isEmpty() ? QCoreApplication::translate("CommandLine", "nenhum")
+                                             : top.join(QStringLiteral(", ")))};
     }
     // Without a folder, the one the window would offer, in the current folder.
     const QString folder = parser.positionalArguments().size() > 2
@@ -312,13 +336,14 @@ void import_qdpx(QCommandLineParser& parser, const QString&) {
     const auto summary = QdpxImport::create_project(
         opened, *mapping, folder, [show_progress](qint64 done, qint64 total) {
             if (show_progress)
-                err(QStringLiteral("Gravando evocações: %1 de %2 trechos do arquivo")
+                err(QCoreApplication::translate("CommandLine",
+                                                "Gravando evocações: %1 de %2 trechos do arquivo")
                         .arg(done)
                         .arg(total));
             return true;
         });
     out(QdpxImport::summary_text(summary));
-    out(QStringLiteral("Projeto criado em: %1").arg(folder));
+    out(QCoreApplication::translate("CommandLine", "Projeto criado em: %1").arg(folder));
 }
 
 // Another project named on the command line, opened for reading only.
@@ -326,13 +351,16 @@ std::shared_ptr<DbSession> open_other(const QString& argument) {
     const QString path = QDir(project_root_of(argument)).filePath(database_file);
     if (!QFileInfo(path).isFile())
         throw Failure{ProjectUnavailable,
-                      QStringLiteral("A pasta não contém um projeto do Corvelo (%1): %2")
+                      QCoreApplication::translate(
+                          "CommandLine", "A pasta não contém um projeto do Corvelo (%1): %2")
                           .arg(database_file, argument)};
     try {
         return DatabaseManager::open_for_reading(path);
     } catch (const AppError& error) {
-        throw Failure{ProjectUnavailable, QStringLiteral("Não foi possível abrir o projeto %1: %2")
-                                              .arg(argument, error.message())};
+        throw Failure{
+            ProjectUnavailable,
+            QCoreApplication::translate("CommandLine", "Não foi possível abrir o projeto %1: %2")
+                .arg(argument, error.message())};
     }
 }
 
@@ -345,7 +373,8 @@ void agreement(QCommandLineParser& parser, const QString&) {
                         .toDouble(&ok);
         if (!ok || !std::isfinite(threshold) || threshold <= 0 || threshold > 1)
             throw Failure{UsageError,
-                          QStringLiteral("O limiar deve ser um número maior que 0 e até 1.")};
+                          QCoreApplication::translate(
+                              "CommandLine", "O limiar deve ser um número maior que 0 e até 1.")};
     }
     auto other = open_other(parser.positionalArguments().value(2));
     const auto result = CodingComparison::compare(*DatabaseManager::get_instance().get_session(),
@@ -358,7 +387,10 @@ void agreement(QCommandLineParser& parser, const QString&) {
 
 QString crosstab_text(const Crosstab::Table& table, const EvocationFilter& filter) {
     QStringList header{QString()};
-    header << table.columns << Crosstab::missing_label;
+    // Ranges and the missing column as a reader sees them; --json keeps the file's names.
+    header << (table.columns_shown.size() == table.columns.size() ? table.columns_shown
+                                                                  : table.columns)
+           << Crosstab::missing_label_shown();
     QList<QStringList> lines{header};
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         QStringList line{table.rows[i]};
@@ -373,7 +405,8 @@ QString crosstab_text(const Crosstab::Table& table, const EvocationFilter& filte
             widths[j] = std::max(widths[j], line[j].size());
     QString text;
     if (!filter.is_empty())
-        text += QStringLiteral("Recorte: %1\n").arg(filter.description());
+        text +=
+            QCoreApplication::translate("CommandLine", "Recorte: %1\n").arg(filter.description());
     for (const QStringList& line : lines) {
         for (qsizetype j = 0; j < line.size(); ++j)
             text += j == 0 ? line[j].leftJustified(widths[j] + 2)
@@ -388,18 +421,24 @@ QString crosstab_text(const Crosstab::Table& table, const EvocationFilter& filte
 void crosstab(QCommandLineParser& parser, const QString&) {
     const QString rows = parser.value(QStringLiteral("rows"));
     if (rows != QLatin1String("categoria") && rows != QLatin1String("espacialidade"))
-        throw Failure{UsageError, QStringLiteral("Use --rows categoria ou --rows espacialidade.")};
+        throw Failure{UsageError,
+                      QCoreApplication::translate("CommandLine",
+                                                  "Use --rows categoria ou --rows espacialidade.")};
     const QString by = parser.value(QStringLiteral("by"));
     if (by.isEmpty())
-        throw Failure{UsageError, QStringLiteral("Indique o atributo com --by ATRIBUTO.")};
+        throw Failure{UsageError, QCoreApplication::translate(
+                                      "CommandLine", "Indique o atributo com --by ATRIBUTO.")};
     if (!Crosstab::attributes().contains(by))
-        throw Failure{UsageError, QStringLiteral("Atributo desconhecido para o cruzamento: '%1'. "
-                                                 "Atributos dos sujeitos: %2.")
-                                      .arg(by, Crosstab::attributes().join(QStringLiteral(", ")))};
+        throw Failure{UsageError,
+                      QCoreApplication::translate("CommandLine",
+                                                  "Atributo desconhecido para o cruzamento: '%1'. "
+                                                  "Atributos dos sujeitos: %2.")
+                          .arg(by, Crosstab::attributes().join(QStringLiteral(", ")))};
     if (parser.isSet(QStringLiteral("bins")) && !EvocationFilter::is_numeric(by))
-        throw Failure{
-            UsageError,
-            QStringLiteral("Faixas só se aplicam a campos numéricos; '%1' não é.").arg(by)};
+        throw Failure{UsageError,
+                      QCoreApplication::translate(
+                          "CommandLine", "Faixas só se aplicam a campos numéricos; '%1' não é.")
+                          .arg(by)};
     const EvocationFilter filter = filter_of(parser);
     QList<Crosstab::Bin> bins;
     try {
@@ -425,8 +464,9 @@ void excerpts(QCommandLineParser& parser, const QString& root) {
                                    : QStringLiteral("categoria");
     const auto group_by = ExcerptReport::group_by_named(group_name);
     if (!group_by)
-        throw Failure{UsageError, QStringLiteral("Use --group-by categoria, espacialidade, "
-                                                 "entrevista ou sujeito.")};
+        throw Failure{UsageError, QCoreApplication::translate(
+                                      "CommandLine", "Use --group-by categoria, espacialidade, "
+                                                     "entrevista ou sujeito.")};
     ExcerptReport::Options options;
     options.group_by = *group_by;
     options.filter = filter_of(parser);
@@ -438,10 +478,10 @@ void excerpts(QCommandLineParser& parser, const QString& root) {
             ? QFileInfo(parser.value(QStringLiteral("output"))).absoluteFilePath()
             : QDir(root).filePath(QStringLiteral("exportacoes/relatorio_de_trechos.odt"));
     FileOps::make_path(QFileInfo(target).absolutePath());
-    const qsizetype count = ExcerptReport::write(*session, options, target);
-    out(QStringLiteral("Relatório de trechos gravado em: %1 (%2 evocações)")
-            .arg(target)
-            .arg(count));
+    const auto count = static_cast<int>(ExcerptReport::write(*session, options, target));
+    out(QCoreApplication::translate(
+            "CommandLine", "Relatório de trechos gravado em: %1 (%n evocações)", nullptr, count)
+            .arg(target));
 }
 
 // The database file a project argument names, through symbolic links, "..", a trailing slash
@@ -457,8 +497,9 @@ void refuse_merging_itself(const QCommandLineParser& parser) {
     const QString here = database_of(args.value(1));
     if (!here.isEmpty() && here == database_of(args.value(2)))
         throw Failure{UsageError,
-                      QStringLiteral("Um projeto não pode ser mesclado com ele mesmo: %1 e %2 "
-                                     "são o mesmo projeto.")
+                      QCoreApplication::translate(
+                          "CommandLine", "Um projeto não pode ser mesclado com ele mesmo: %1 e %2 "
+                                         "são o mesmo projeto.")
                           .arg(args.value(1), args.value(2))};
 }
 
@@ -476,27 +517,33 @@ void copy_for_coder(QCommandLineParser& parser, const QString&) {
     options.with_evocations = parser.isSet(QStringLiteral("with-evocations"));
     if (options.coder.trimmed().isEmpty())
         throw Failure{UsageError,
-                      QStringLiteral("Indique o nome do codificador com --coder NOME.")};
+                      QCoreApplication::translate(
+                          "CommandLine", "Indique o nome do codificador com --coder NOME.")};
     auto session = DatabaseManager::get_instance().get_session();
     if (!CoderRepository::project_coder(*session) && options.own_coder.trimmed().isEmpty())
         throw Failure{UsageError,
-                      QStringLiteral("O projeto ainda não tem o nome do seu codificador: indique-o "
-                                     "com --own-coder NOME.")};
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "O projeto ainda não tem o nome do seu codificador: indique-o "
+                          "com --own-coder NOME.")};
     const QString folder = QFileInfo(parser.positionalArguments().value(2)).absoluteFilePath();
     CoderCopy::create(*session, folder, options);
-    out(QStringLiteral("Cópia para %1 criada em: %2").arg(options.coder.trimmed(), folder));
+    out(QCoreApplication::translate("CommandLine", "Cópia para %1 criada em: %2")
+            .arg(options.coder.trimmed(), folder));
 }
 
-const QList<Command>& commands() {
-    static const QList<Command> all = {
+// Built again on each call, so that its texts are in the language chosen for the run.
+QList<Command> commands() {
+    return {
         {QStringLiteral("info"),
-         QStringLiteral("Mostra o nome e os totais do projeto."),
+         QCoreApplication::translate("CommandLine", "Mostra o nome e os totais do projeto."),
          {},
          {},
          false,
          info},
         {QStringLiteral("export-csv"),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Exporta as evocações em CSV (padrão: exportacoes/todas_as_evocacoes.csv)."),
          {},
          {},
@@ -504,16 +551,22 @@ const QList<Command>& commands() {
          export_csv,
          {output_file(), where_option()}},
         {QStringLiteral("export-gephi"),
-         QStringLiteral("Exporta a rede de dois campos para o Gephi (padrão: exportacoes/)."),
-         {QStringLiteral("CAMPO_A"), QStringLiteral("CAMPO_B")},
-         QStringLiteral("categoria, espacialidade, sujeito, entrevista, elementos, "
-                        "sujeito_relacao, periodo ou evocacao"),
+         QCoreApplication::translate(
+             "CommandLine", "Exporta a rede de dois campos para o Gephi (padrão: exportacoes/)."),
+         //: Placeholders of the usage line are in capitals, as the values a user types
+         {QCoreApplication::translate("CommandLine", "CAMPO_A"),
+          QCoreApplication::translate("CommandLine", "CAMPO_B")},
+         //: The field names stay as they are: they are what the user types
+         QCoreApplication::translate("CommandLine",
+                                     "categoria, espacialidade, sujeito, entrevista, elementos, "
+                                     "sujeito_relacao, periodo ou evocacao"),
          false,
          export_gephi,
          {output_folder(), where_option()}},
         {QStringLiteral("report"),
-         QStringLiteral("Gera os gráficos, a matriz de cruzamento (CSV) e as métricas da rede "
-                        "(JSON) (padrão: graficos/)."),
+         QCoreApplication::translate(
+             "CommandLine", "Gera os gráficos, a matriz de cruzamento (CSV) e as métricas da rede "
+                            "(JSON) (padrão: graficos/)."),
          {},
          {},
          false,
@@ -521,28 +574,39 @@ const QList<Command>& commands() {
          {output_folder(),
           where_option(),
           {QStringLiteral("theme"),
-           QStringLiteral("Tema das cores dos gráficos (padrão: o tema guardado)."),
-           QStringLiteral("TEMA")}}},
+           QCoreApplication::translate("CommandLine",
+                                       "Tema das cores dos gráficos (padrão: o tema guardado)."),
+           QCoreApplication::translate("CommandLine", "TEMA")}}},
         {QStringLiteral("export-qdpx"),
-         QStringLiteral("Exporta o projeto no formato REFI-QDA (padrão: exportacoes/{nome}.qdpx)."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Exporta o projeto no formato REFI-QDA (padrão: exportacoes/{nome}.qdpx)."),
          {},
          {},
          false,
          export_qdpx,
          {output_file()}},
         {QStringLiteral("import-qdpx"),
-         QStringLiteral("Cria um projeto a partir de um projeto REFI-QDA (.qdpx) de outro "
-                        "programa ou do Corvelo."),
-         {QStringLiteral("ARQUIVO.qdpx"), QStringLiteral("PASTA")},
-         QStringLiteral("O arquivo a importar e a pasta do novo projeto (nova ou vazia; sem "
-                        "ela, \"Corvelo {nome do projeto}\" na pasta atual)."),
+         QCoreApplication::translate(
+             "CommandLine", "Cria um projeto a partir de um projeto REFI-QDA (.qdpx) de outro "
+                            "programa ou do Corvelo."),
+         //: Placeholders of the usage line: the file and the new project's folder
+         {QCoreApplication::translate("CommandLine", "ARQUIVO.qdpx"),
+          QCoreApplication::translate("CommandLine", "PASTA")},
+         QCoreApplication::translate(
+             "CommandLine", "O arquivo a importar e a pasta do novo projeto (nova ou vazia; sem "
+                            "ela, \"Corvelo {nome do projeto}\" na pasta atual)."),
          false,
          import_qdpx,
          {{QStringLiteral("mapping"),
-           QStringLiteral("Mapeamento dos códigos (JSON), para arquivos de outros programas."),
-           QStringLiteral("MAPA.json")}},
+           QCoreApplication::translate(
+               "CommandLine", "Mapeamento dos códigos (JSON), para arquivos de outros programas."),
+           QCoreApplication::translate("CommandLine", "MAPA.json")}},
          false,
-         QStringLiteral(
+         //: JSON keys ("codigos", "sem_par"), role names (categoria, ignorar...) and "Não definida"
+         //: (a stored name) stay as they are; the code names of the example may be translated
+         QCoreApplication::translate(
+             "CommandLine",
              "Um arquivo exportado pelo Corvelo é importado sem mapeamento. Nos de outros\n"
              "programas, o mapeamento diz o que são os códigos, pelo seu caminho na árvore\n"
              "(\"Pai > Filho\") ou pelo GUID; um código passa o seu papel aos filhos que não\n"
@@ -564,56 +628,73 @@ const QList<Command>& commands() {
          {},
          true},
         {QStringLiteral("import"),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Importa entrevistas (.txt, .docx, .odt, .fodt, .rtf, .pdf) para o projeto."),
-         {QStringLiteral("ARQUIVO...")},
-         QStringLiteral("Arquivos a importar."),
+         {QCoreApplication::translate("CommandLine", "ARQUIVO...")},
+         QCoreApplication::translate("CommandLine", "Arquivos a importar."),
          true,
          import_files},
         {QStringLiteral("agreement"),
-         QStringLiteral("Compara as codificações de dois projetos (concordância entre "
-                        "codificadores)."),
-         {QStringLiteral("OUTRO")},
-         QStringLiteral("O projeto do outro codificador."),
+         QCoreApplication::translate("CommandLine",
+                                     "Compara as codificações de dois projetos (concordância entre "
+                                     "codificadores)."),
+         {QCoreApplication::translate("CommandLine", "OUTRO")},
+         QCoreApplication::translate("CommandLine", "O projeto do outro codificador."),
          false,
          agreement,
          {{QStringLiteral("threshold"),
-           QStringLiteral("Sobreposição mínima (Jaccard) para parear dois trechos (padrão: 0.5)."),
-           QStringLiteral("LIMIAR")},
-          {QStringLiteral("json"), QStringLiteral("Resultado em JSON.")}}},
+           QCoreApplication::translate(
+               "CommandLine",
+               "Sobreposição mínima (Jaccard) para parear dois trechos (padrão: 0.5)."),
+           QCoreApplication::translate("CommandLine", "LIMIAR")},
+          {QStringLiteral("json"),
+           QCoreApplication::translate("CommandLine", "Resultado em JSON.")}}},
         {QStringLiteral("crosstab"),
-         QStringLiteral("Cruza categorias ou espacialidades com um atributo dos sujeitos (teste "
-                        "qui-quadrado)."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Cruza categorias ou espacialidades com um atributo dos sujeitos (teste "
+             "qui-quadrado)."),
          {},
          {},
          false,
          crosstab,
-         {{QStringLiteral("rows"), QStringLiteral("Linhas: categoria ou espacialidade."),
-           QStringLiteral("LINHAS")},
+         {{QStringLiteral("rows"),
+           //: The values (categoria, espacialidade) stay as they are: they are what the user types
+           QCoreApplication::translate("CommandLine", "Linhas: categoria ou espacialidade."),
+           QCoreApplication::translate("CommandLine", "LINHAS")},
           {QStringLiteral("by"),
-           QStringLiteral("Atributo dos sujeitos (genero, idade, bairro...)."),
-           QStringLiteral("ATRIBUTO")},
+           QCoreApplication::translate("CommandLine",
+                                       "Atributo dos sujeitos (genero, idade, bairro...)."),
+           QCoreApplication::translate("CommandLine", "ATRIBUTO")},
           {QStringLiteral("bins"),
-           QStringLiteral("Faixas de um atributo numérico, por exemplo 18-29,30-59,60-."),
-           QStringLiteral("FAIXAS")},
-          {QStringLiteral("json"), QStringLiteral("Resultado em JSON.")},
+           QCoreApplication::translate(
+               "CommandLine", "Faixas de um atributo numérico, por exemplo 18-29,30-59,60-."),
+           QCoreApplication::translate("CommandLine", "FAIXAS")},
+          {QStringLiteral("json"),
+           QCoreApplication::translate("CommandLine", "Resultado em JSON.")},
           where_option()}},
         {QStringLiteral("excerpts"),
-         QStringLiteral("Gera o relatório de trechos (ODT, HTML ou PDF, pela extensão; padrão: "
-                        "exportacoes/relatorio_de_trechos.odt)."),
+         QCoreApplication::translate(
+             "CommandLine", "Gera o relatório de trechos (ODT, HTML ou PDF, pela extensão; padrão: "
+                            "exportacoes/relatorio_de_trechos.odt)."),
          {},
          {},
          false,
          excerpts,
          {output_file(),
           {QStringLiteral("group-by"),
-           QStringLiteral("Agrupamento: categoria (padrão), espacialidade, entrevista ou sujeito."),
-           QStringLiteral("GRUPO")},
+           //: The values (categoria, espacialidade, entrevista, sujeito) stay as they are
+           QCoreApplication::translate(
+               "CommandLine",
+               "Agrupamento: categoria (padrão), espacialidade, entrevista ou sujeito."),
+           QCoreApplication::translate("CommandLine", "GRUPO")},
           where_option()}},
         {QStringLiteral("merge"),
-         QStringLiteral("Traz para o projeto as evocações de outro projeto."),
-         {QStringLiteral("ORIGEM")},
-         QStringLiteral("O projeto de onde vêm as evocações."),
+         QCoreApplication::translate("CommandLine",
+                                     "Traz para o projeto as evocações de outro projeto."),
+         {QCoreApplication::translate("CommandLine", "ORIGEM")},
+         QCoreApplication::translate("CommandLine", "O projeto de onde vêm as evocações."),
          true,
          merge,
          {},
@@ -621,33 +702,38 @@ const QList<Command>& commands() {
          {},
          refuse_merging_itself},
         {QStringLiteral("copy-for-coder"),
-         QStringLiteral("Cria uma cópia do projeto para outro codificador."),
-         {QStringLiteral("PASTA")},
-         QStringLiteral("A pasta do novo projeto (nova, ou vazia)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Cria uma cópia do projeto para outro codificador."),
+         {QCoreApplication::translate("CommandLine", "PASTA")},
+         QCoreApplication::translate("CommandLine", "A pasta do novo projeto (nova, ou vazia)."),
          true,
          copy_for_coder,
-         {{QStringLiteral("coder"), QStringLiteral("Nome do codificador da cópia."),
-           QStringLiteral("NOME")},
+         {{QStringLiteral("coder"),
+           QCoreApplication::translate("CommandLine", "Nome do codificador da cópia."),
+           QCoreApplication::translate("CommandLine", "NOME")},
           {QStringLiteral("own-coder"),
-           QStringLiteral("Nome do codificador deste projeto, se ainda não tiver."),
-           QStringLiteral("NOME")},
-          {QStringLiteral("with-evocations"), QStringLiteral("Inclui as evocações já feitas.")}}},
+           QCoreApplication::translate("CommandLine",
+                                       "Nome do codificador deste projeto, se ainda não tiver."),
+           QCoreApplication::translate("CommandLine", "NOME")},
+          {QStringLiteral("with-evocations"),
+           QCoreApplication::translate("CommandLine", "Inclui as evocações já feitas.")}}},
     };
-    return all;
 }
 
 QString program_help() {
-    QString text = QStringLiteral("Uso: corvelo [COMANDO PROJETO [opções]]\n\n"
-                                  "Sem argumentos, abre a janela do Corvelo. Com um comando, "
-                                  "trabalha sem janela e termina.\nPROJETO é a pasta do projeto "
-                                  "ou o seu arquivo projeto.tavessa.\n\nComandos:\n");
+    QString text = QCoreApplication::translate(
+        "CommandLine", "Uso: corvelo [COMANDO PROJETO [opções]]\n\n"
+                       "Sem argumentos, abre a janela do Corvelo. Com um comando, "
+                       "trabalha sem janela e termina.\nPROJETO é a pasta do projeto "
+                       "ou o seu arquivo projeto.tavessa.\n\nComandos:\n");
     for (const Command& c : commands())
         text += QStringLiteral("  %1  %2\n").arg(c.name, -13).arg(c.summary);
-    text += QStringLiteral("\n  corvelo COMANDO --help mostra as opções de cada comando.\n"
-                           "\nCódigos de saída: 0 sucesso, 1 uso incorreto, 2 projeto não pode "
-                           "ser aberto, 3 o comando falhou.\n"
-                           "\n  --lang pt|en  o idioma das mensagens (sem ele, o escolhido "
-                           "na janela).");
+    text += QCoreApplication::translate(
+        "CommandLine", "\n  corvelo COMANDO --help mostra as opções de cada comando.\n"
+                       "\nCódigos de saída: 0 sucesso, 1 uso incorreto, 2 projeto não pode "
+                       "ser aberto, 3 o comando falhou.\n"
+                       "\n  --lang pt|en  o idioma das mensagens (sem ele, o escolhido "
+                       "na janela).");
     return text;
 }
 
@@ -662,23 +748,53 @@ QString shown_bytes(const QByteArray& bytes) {
     return shown;
 }
 
+// --lang is the program's, not a command's: taken out wherever it stands. Returns the language
+// asked for, if any, and leaves the other arguments in arguments.
+std::optional<QString> take_language(const QStringList& given, QStringList& arguments) {
+    std::optional<QString> language;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (given[i] == QLatin1String("--lang")) {
+            language = given.value(++i);
+        } else if (given[i].startsWith(QLatin1String("--lang="))) {
+            language = given[i].mid(7);
+        } else {
+            arguments << given[i];
+        }
+    }
+    return language;
+}
+
+// The language asked for, or the stored one; nullopt when the one asked for is unknown (the
+// stored one is then applied, for the message that says so).
+std::optional<Language::Code> apply_language(const std::optional<QString>& language) {
+    const auto code = language ? Language::from_id(*language) : Language::stored();
+    Language::apply(code.value_or(Language::stored()));
+    return code;
+}
+
 } // namespace
 
 int run(int argc, char* argv[]) {
     // Paths come as bytes. One that is not UTF-8 cannot be told to Qt without changing it, and
     // a command must never read or write under another name than the one it was given.
     QStringList arguments;
+    std::optional<QByteArray> refused;
     for (int i = 0; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8(bytes);
-        if (utf8.hasError()) {
-            err(QStringLiteral("o argumento não está em UTF-8 e não pode ser usado: %1 "
-                               "(renomeie o arquivo ou a pasta)")
-                    .arg(shown_bytes(bytes)));
-            return UsageError;
-        }
-        arguments << text;
+        arguments << utf8(bytes);
+        if (utf8.hasError() && !refused)
+            refused = bytes;
+    }
+    if (refused) {
+        // Said in the language asked for, though nothing runs.
+        QStringList rest;
+        apply_language(take_language(arguments, rest));
+        err(QCoreApplication::translate("CommandLine",
+                                        "o argumento não está em UTF-8 e não pode ser usado: %1 "
+                                        "(renomeie o arquivo ou a pasta)")
+                .arg(shown_bytes(*refused)));
+        return UsageError;
     }
     return run(arguments);
 }
@@ -711,22 +827,12 @@ void prepare_platform() {
 }
 
 int run(const QStringList& given) {
-    // --lang is the program's, not a command's: taken out wherever it stands.
     QStringList arguments;
-    std::optional<QString> language;
-    for (qsizetype i = 0; i < given.size(); ++i) {
-        if (given[i] == QLatin1String("--lang")) {
-            language = given.value(++i);
-        } else if (given[i].startsWith(QLatin1String("--lang="))) {
-            language = given[i].mid(7);
-        } else {
-            arguments << given[i];
-        }
-    }
-    const auto code = language ? Language::from_id(*language) : Language::stored();
-    Language::apply(code.value_or(Language::stored()));
-    if (!code) {
-        err(QStringLiteral("idioma desconhecido: %1 (use --lang pt ou --lang en)").arg(*language));
+    const std::optional<QString> language = take_language(given, arguments);
+    if (!apply_language(language)) {
+        err(QCoreApplication::translate("CommandLine",
+                                        "idioma desconhecido: %1 (use --lang pt ou --lang en)")
+                .arg(*language));
         return UsageError;
     }
     const QString name = arguments.value(1);
@@ -738,22 +844,28 @@ int run(const QStringList& given) {
         out(QStringLiteral("corvelo %1").arg(QCoreApplication::applicationVersion()));
         return Success;
     }
+    const QList<Command> all = commands();
     const Command* command = nullptr;
-    for (const Command& c : commands())
+    for (const Command& c : all)
         if (c.name == name)
             command = &c;
     if (!command) {
-        err(QStringLiteral("comando desconhecido: %1 (veja corvelo --help)").arg(name));
+        err(QCoreApplication::translate("CommandLine",
+                                        "comando desconhecido: %1 (veja corvelo --help)")
+                .arg(name));
         return UsageError;
     }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(command->summary);
-    parser.addPositionalArgument(command->name, QStringLiteral("O comando."));
+    parser.addPositionalArgument(command->name,
+                                 //: The command's name, first argument of the usage line
+                                 QCoreApplication::translate("CommandLine", "O comando."));
     if (command->needs_project)
         parser.addPositionalArgument(
-            QStringLiteral("PROJETO"),
-            QStringLiteral("A pasta do projeto ou o seu projeto.tavessa."));
+            QCoreApplication::translate("CommandLine", "PROJETO"),
+            QCoreApplication::translate("CommandLine",
+                                        "A pasta do projeto ou o seu projeto.tavessa."));
     for (qsizetype i = 0; i < command->positional.size(); ++i) {
         const QString& positional = command->positional[i];
         const bool optional =
@@ -762,9 +874,10 @@ int run(const QStringList& given) {
                                      optional ? QStringLiteral("[%1]").arg(positional) : QString());
     }
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Mostra esta ajuda."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Mostra a versão."));
+                                  QCoreApplication::translate("CommandLine", "Mostra esta ajuda."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Mostra a versão."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QCommandLineOption& option : command->options)
@@ -774,8 +887,9 @@ int run(const QStringList& given) {
         return UsageError;
     }
     if (parser.isSet(help)) {
-        QString text =
-            parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("[opções]"));
+        QString text = parser.helpText().replace(
+            //: Replaces "[options]" in the usage line of a command's help
+            QStringLiteral("[options]"), QCoreApplication::translate("CommandLine", "[opções]"));
         if (!command->details.isEmpty())
             text += QLatin1Char('\n') + command->details;
         out(text);
@@ -792,7 +906,8 @@ int run(const QStringList& given) {
     const bool variadic = command->name == QLatin1String("import");
     const qsizetype least = needed - (command->last_positional_optional ? 1 : 0);
     if (positional.size() < least || (!variadic && positional.size() > needed)) {
-        err(QStringLiteral("argumentos incorretos para %1 (veja corvelo %1 --help)")
+        err(QCoreApplication::translate("CommandLine",
+                                        "argumentos incorretos para %1 (veja corvelo %1 --help)")
                 .arg(command->name));
         return UsageError;
     }
