@@ -91,10 +91,10 @@ void MainWindow::step_coding(bool back) {
     try {
         command->write(*DatabaseManager::get_instance().get_session(), back);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             (back ? QStringLiteral("Não foi possível desfazer: %1")
-                                   : QStringLiteral("Não foi possível refazer: %1"))
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, tr("Erro"),
+            (back ? tr("Não foi possível desfazer: %1") : tr("Não foi possível refazer: %1"))
+                .arg(error.message()));
         return;
     }
     if (back)
@@ -106,7 +106,7 @@ void MainWindow::step_coding(bool back) {
     try {
         refresh_evocations_list();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
     const std::optional<Evocacao> shown = command->shown(back);
     if (shown && shown->entrevista_id == selected_interview->id)
