@@ -38,7 +38,7 @@ public:
 
 void MainWindow::init_edit_menu() {
     undo_stack = new QUndoStack(this);
-    edit_menu = menuBar()->addMenu(QStringLiteral("Editar"));
+    edit_menu = menuBar()->addMenu(QString());
     undo_action = edit_menu->addAction(QString());
     undo_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     undo_action->setEnabled(false);
