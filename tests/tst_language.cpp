@@ -17,6 +17,7 @@
 #include "support/ModalDialog.h"
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
+#include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/exchange/CodeMappingEditor.h"
@@ -46,6 +47,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -182,6 +185,31 @@ void expect_comparison_in_english(ComparisonDialog* window) {
                              qPrintable(item->text()));
     QVERIFY2(!TestSupport::looks_portuguese(window->method_text->toPlainText()),
              qPrintable(window->method_text->toPlainText()));
+}
+
+// Qt's own scroll buttons of a tab bar keep the names Qt gave them when they were made (Qt does
+// not name them again on a change of language); none of them is the program's text.
+bool qt_scroll_button(const QWidget* widget) {
+    return widget->objectName() == "ScrollLeftButton" ||
+           widget->objectName() == "ScrollRightButton";
+}
+
+// The menus' titles and entries, but the languages, each named in itself.
+QStringList menu_texts(MainWindow& window) {
+    QStringList texts;
+    for (const QAction* entry : window.menuBar()->actions()) {
+        texts << entry->text();
+        if (entry->menu() && entry->menu() != window.language_menu)
+            for (const QAction* action : entry->menu()->actions())
+                if (action->menu() != window.language_menu)
+                    texts << action->text();
+    }
+    return texts;
+}
+
+// Every text of the window a person reads: its widgets' and its menus'.
+QStringList window_texts(MainWindow& window) {
+    return TestSupport::shown_texts(&window) + menu_texts(window);
 }
 
 } // namespace
@@ -443,6 +471,86 @@ private slots:
         QCOMPARE(window->header_label->text(), header);
         QVERIFY(window->method_text->toPlainText().startsWith(method.left(40)));
         QVERIFY(window->method_text->toPlainText().contains("de pelo menos 0,30;"));
+    }
+
+    // The main window lives on: with a project open, an interview on show and the reports drawn,
+    // choosing English in its menu turns both tabs (panes, reports, figures, recorte bar, menus
+    // with the themes) to English at once, and Portuguese again brings back every text as it was.
+    void main_window_follows_the_language() {
+        Study study;
+        MainWindow& window = study.window;
+        study.show_interview("One");
+        window.central_tab_widget->setCurrentIndex(1);
+        click(window.btn_gen_all);
+        QCOMPARE(TestSupport::last_box_title(), QString("Sucesso"));
+        window.central_tab_widget->setCurrentIndex(0);
+        const QStringList portuguese = window_texts(window);
+        QCOMPARE(window.analyze_btn->text(), QString("Analisar trecho"));
+        QCOMPARE(window.recorte_label->text(), QString("Recorte: todas as evocações (3)"));
+        const QString most_connected = window.lbl_net_most_conn->text();
+        QVERIFY2(most_connected.contains("peso total"), qPrintable(most_connected));
+
+        auto back = qScopeGuard(
+            [&] { window.language_actions.value(Language::Code::Portuguese)->trigger(); });
+        window.language_actions.value(Language::Code::English)->trigger();
+        QTRY_COMPARE(window.analyze_btn->text(), QString("Analyse excerpt"));
+        expect_english(&window, qt_scroll_button);
+        for (const QString& text : menu_texts(window))
+            QVERIFY2(!TestSupport::looks_portuguese(text), qPrintable(text));
+        QVERIFY(menu_texts(window).contains("Dark (Catppuccin)"));
+        QCOMPARE(window.interview_title_label->text(), QString("One")); // the data stays
+        QCOMPARE(window.recorte_label->text(), QString("Subset: all evocations (3)"));
+        QCOMPARE(window.lbl_net_most_conn->text(),
+                 QString(most_connected).replace("peso total", "total weight"));
+        QVERIFY(!window.cat_chart_lbl->pixmap().isNull()); // drawn again, not a placeholder
+        QCOMPARE(window.results_tabs->tabText(0), QString("Crossover Matrix"));
+        // A message of the reading tab, in English too.
+        window.text_reader->setTextCursor(QTextCursor(window.text_reader->document()));
+        click(window.analyze_btn);
+        QCOMPARE(TestSupport::last_box_text(),
+                 QString("Select an excerpt of the interview's text to analyse."));
+
+        back.dismiss();
+        window.language_actions.value(Language::Code::Portuguese)->trigger();
+        QTRY_COMPARE(window.analyze_btn->text(), QString("Analisar trecho"));
+        QCOMPARE(window_texts(window), portuguese);
+        QCOMPARE(window.lbl_net_most_conn->text(), most_connected);
+    }
+
+    // With no project, the placeholders of the reading tab and of the reports follow too.
+    void empty_window_follows_the_language() {
+        MainWindow window;
+        const QStringList portuguese = window_texts(window);
+        QCOMPARE(window.interview_title_label->text(),
+                 QString("Abra ou crie um projeto para começar"));
+        {
+            InEnglish english;
+            QTRY_COMPARE(window.interview_title_label->text(),
+                         QString("Open or create a project to begin"));
+            expect_english(&window, qt_scroll_button);
+            QCOMPARE(window.recorte_label->text(), QString("Subset: no project open"));
+        }
+        QTRY_COMPARE(window_texts(window), portuguese);
+    }
+
+    void coding_dialog_in_english() {
+        Study study;
+        study.show_interview("One");
+        InEnglish english;
+        QTextCursor cursor(study.window.text_reader->document());
+        cursor.setPosition(3);
+        cursor.setPosition(7, QTextCursor::KeepAnchor); // "walk"
+        study.window.text_reader->setTextCursor(cursor);
+        QVERIFY(run_with_dialog<CodingDialog>(
+            [&] { click(study.window.analyze_btn); },
+            [](CodingDialog* dialog) {
+                expect_english(dialog);
+                QCOMPARE(dialog->windowTitle(), QString("New Evocation - Code Excerpt"));
+                QCOMPARE(dialog->sujeito_combo->itemText(0), QString("No Linked Interviewee"));
+                click(dialog->save_btn); // no category: the warning, in English
+                QCOMPARE(TestSupport::last_box_text(),
+                         QString("The Discursive Category field is required."));
+            }));
     }
 
     // The find bar and the project search stay open: they change language with the window, and

@@ -1,6 +1,7 @@
 #include "theme/Themes.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 QString Theme::colour(const QString& key) const {
     for (const auto& [name, value] : window)
@@ -9,12 +10,17 @@ QString Theme::colour(const QString& key) const {
     return {};
 }
 
+QString Theme::label_shown() const {
+    return QCoreApplication::translate("Themes", label.toUtf8().constData());
+}
+
 namespace {
 
 // A theme from its window colours: the charts and the code book take theirs from these, so a
 // colour is written once.
-Theme make(const QString& id, const QString& label, QList<QPair<QString, QString>> window) {
-    Theme theme{id, label, std::move(window), {}, {}};
+// The label is the Portuguese text, translated where it is shown.
+Theme make(const QString& id, const char* label, QList<QPair<QString, QString>> window) {
+    Theme theme{id, QString::fromUtf8(label), std::move(window), {}, {}};
     const auto c = [&theme](const char* key) { return theme.colour(QLatin1String(key)); };
     theme.chart = {c("BG_MAIN"),
                    c("BG_PANEL"),
@@ -33,7 +39,7 @@ Theme make(const QString& id, const QString& label, QList<QPair<QString, QString
 // clang-format off
 const QList<Theme>& Themes::all() {
     static const QList<Theme> table = {
-        make(QStringLiteral("dark"), QStringLiteral("Escuro (Catppuccin)"),
+        make(QStringLiteral("dark"), QT_TRANSLATE_NOOP("Themes", "Escuro (Catppuccin)"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#1e1e2e")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#181825")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#11111b")},
@@ -55,7 +61,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(137, 180, 250, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#f9e2af")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#11111b")}}),
-        make(QStringLiteral("light"), QStringLiteral("Claro (Latte)"),
+        make(QStringLiteral("light"), QT_TRANSLATE_NOOP("Themes", "Claro (Latte)"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#eff1f5")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#e6e9ef")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#dce0e8")},
@@ -77,7 +83,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(30, 102, 245, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#df8e1d")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#eff1f5")}}),
-        make(QStringLiteral("nord"), QStringLiteral("Nord (Glacial)"),
+        make(QStringLiteral("nord"), QT_TRANSLATE_NOOP("Themes", "Nord (Glacial)"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#2e3440")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#3b4252")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#242933")},
@@ -99,7 +105,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(136, 192, 208, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#ebcb8b")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#2e3440")}}),
-        make(QStringLiteral("dracula"), QStringLiteral("Dracula"),
+        make(QStringLiteral("dracula"), QT_TRANSLATE_NOOP("Themes", "Dracula"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#282a36")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#21222c")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#191a21")},
@@ -121,7 +127,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(255, 121, 198, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#f1fa8c")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#282a36")}}),
-        make(QStringLiteral("gruvbox_dark"), QStringLiteral("Gruvbox Escuro"),
+        make(QStringLiteral("gruvbox_dark"), QT_TRANSLATE_NOOP("Themes", "Gruvbox Escuro"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#282828")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#32302f")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#1d2021")},
@@ -143,7 +149,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(250, 189, 47, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#d79921")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#282828")}}),
-        make(QStringLiteral("gruvbox_light"), QStringLiteral("Gruvbox Claro"),
+        make(QStringLiteral("gruvbox_light"), QT_TRANSLATE_NOOP("Themes", "Gruvbox Claro"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#fbf1c7")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#f2e5bc")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#f9f5d7")},
@@ -165,7 +171,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(181, 118, 20, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#b57614")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#fbf1c7")}}),
-        make(QStringLiteral("one_dark"), QStringLiteral("One Dark"),
+        make(QStringLiteral("one_dark"), QT_TRANSLATE_NOOP("Themes", "One Dark"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#282c34")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#21252b")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#1e2227")},
@@ -187,7 +193,7 @@ const QList<Theme>& Themes::all() {
           {QStringLiteral("SELECTION_BG"), QStringLiteral("rgba(97, 175, 239, 0.25)")},
           {QStringLiteral("HIGHLIGHT_BG"), QStringLiteral("#e5c07b")},
           {QStringLiteral("HIGHLIGHT_FG"), QStringLiteral("#282c34")}}),
-        make(QStringLiteral("forest"), QStringLiteral("Floresta Negra"),
+        make(QStringLiteral("forest"), QT_TRANSLATE_NOOP("Themes", "Floresta Negra"),
          {{QStringLiteral("BG_MAIN"), QStringLiteral("#1a2b24")},
           {QStringLiteral("BG_PANEL"), QStringLiteral("#13201a")},
           {QStringLiteral("BG_CARD"), QStringLiteral("#0d1612")},

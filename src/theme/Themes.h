@@ -18,7 +18,7 @@ struct CodeColours {
 // One colour theme: the window's colours by key, and the chart and code colours taken from them.
 struct Theme {
     QString id;
-    QString label; // menu label
+    QString label; // menu label, in Portuguese; label_shown() in the chosen language
     // Window colour key -> CSS colour text, in the order the table gives them.
     QList<QPair<QString, QString>> window;
     ChartPalette chart;
@@ -26,6 +26,7 @@ struct Theme {
 
     // The window colour of the key; empty for a key not in the theme.
     QString colour(const QString& key) const;
+    QString label_shown() const;
 };
 
 namespace Themes {

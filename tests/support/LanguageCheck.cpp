@@ -33,9 +33,10 @@ namespace {
 struct Texts {
     const QWidget* widget;
     QStringList found;
+    bool every = false; // every text, not only those that look Portuguese
 
     void check(const QString& what, const QString& text) {
-        if (looks_portuguese(text))
+        if (every ? !text.isEmpty() : looks_portuguese(text))
             found << QStringLiteral("%1 %2 [%3]: %4")
                          .arg(QString::fromUtf8(widget->metaObject()->className()),
                               widget->objectName(), what, text);
@@ -96,6 +97,12 @@ void walk(Texts& texts, const QWidget* widget, const std::function<bool(const QW
 QStringList portuguese_texts(QWidget* root, const std::function<bool(const QWidget*)>& skip) {
     Texts texts{root, {}};
     walk(texts, root, skip);
+    return texts.found;
+}
+
+QStringList shown_texts(QWidget* root) {
+    Texts texts{root, {}, true};
+    walk(texts, root, {});
     return texts.found;
 }
 

@@ -17,4 +17,8 @@ bool looks_portuguese(const QString& text);
 // widgets skip() takes (those showing the project's own data) are left out with their children.
 QStringList portuguese_texts(QWidget* root, const std::function<bool(const QWidget*)>& skip = {});
 
+// Every one of those texts, whatever its language, in the same form: two calls compare what a
+// person reads before and after a change.
+QStringList shown_texts(QWidget* root);
+
 } // namespace TestSupport

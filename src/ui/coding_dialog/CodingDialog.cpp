@@ -52,8 +52,7 @@ CodingDialog::CodingDialog(qint64 entrevista_id_, QString trecho_literal_, qint6
       posicao_inicial(posicao_inicial_), posicao_final(posicao_final_),
       evocacao(std::move(evocacao_)) {
     session = DatabaseManager::get_instance().get_session();
-    setWindowTitle(evocacao ? QStringLiteral("Editar Evocação")
-                            : QStringLiteral("Nova Evocação - Codificar Trecho"));
+    setWindowTitle(evocacao ? tr("Editar Evocação") : tr("Nova Evocação - Codificar Trecho"));
     resize(600, 550);
     init_ui();
     load_data();
@@ -66,7 +65,7 @@ CodingDialog::CodingDialog(QList<CodingService::Hit> hits_, QWidget* parent)
     session = DatabaseManager::get_instance().get_session();
     if (const auto first = EntrevistaRepository::find(*session, entrevista_id))
         first_hit_text = first->texto_extraido;
-    setWindowTitle(QStringLiteral("Codificar Ocorrências Selecionadas"));
+    setWindowTitle(tr("Codificar Ocorrências Selecionadas"));
     resize(600, 600);
     init_ui();
     load_data();
@@ -101,21 +100,21 @@ QStringList CodingDialog::element_suggestions(const QStringList& stored_values) 
 void CodingDialog::init_ui() {
     auto* layout = new QVBoxLayout(this);
 
-    auto* title = new QLabel(QStringLiteral("Codificação Discursiva"));
+    auto* title = new QLabel(tr("Codificação Discursiva"));
     title->setObjectName(QStringLiteral("titleLabel"));
     layout->addWidget(title);
     // Who made the evocation being edited, where the project keeps coders' names.
     if (evocacao)
         if (const auto coder = CoderRepository::coder_of(*session, evocacao->id)) {
-            coder_label = new QLabel(QStringLiteral("Codificador: %1").arg(*coder));
+            coder_label = new QLabel(tr("Codificador: %1").arg(*coder));
             layout->addWidget(coder_label);
         }
 
-    auto* preview_label = new QLabel(
-        hits.isEmpty()     ? QStringLiteral("Trecho Literal Selecionado:")
-        : hits.size() == 1 ? QStringLiteral("Trecho da ocorrência selecionada:")
-                           : QStringLiteral("Trecho da primeira de %1 ocorrências selecionadas:")
-                                 .arg(hits.size()));
+    auto* preview_label =
+        new QLabel(hits.isEmpty() ? tr("Trecho Literal Selecionado:")
+                   : hits.size() == 1
+                       ? tr("Trecho da ocorrência selecionada:")
+                       : tr("Trecho da primeira de %1 ocorrências selecionadas:").arg(hits.size()));
     layout->addWidget(preview_label);
     text_preview = new QTextEdit;
     preview_label->setBuddy(text_preview);
@@ -128,30 +127,28 @@ void CodingDialog::init_ui() {
 
     if (!hits.isEmpty()) {
         auto* scope_row = new QHBoxLayout;
-        auto* scope_label = new QLabel(QStringLiteral("Trecho de cada evocação:"));
+        auto* scope_label = new QLabel(tr("Trecho de cada evocação:"));
         scope_row->addWidget(scope_label);
         scope_combo = new QComboBox;
         scope_label->setBuddy(scope_combo);
-        scope_combo->addItem(QStringLiteral("Somente o texto encontrado"), int(ExcerptScope::Hit));
-        scope_combo->addItem(QStringLiteral("A frase em que ele está"),
-                             int(ExcerptScope::Sentence));
-        scope_combo->addItem(QStringLiteral("O parágrafo em que ele está"),
-                             int(ExcerptScope::Paragraph));
+        scope_combo->addItem(tr("Somente o texto encontrado"), int(ExcerptScope::Hit));
+        scope_combo->addItem(tr("A frase em que ele está"), int(ExcerptScope::Sentence));
+        scope_combo->addItem(tr("O parágrafo em que ele está"), int(ExcerptScope::Paragraph));
         connect(scope_combo, &QComboBox::currentIndexChanged, this,
                 &CodingDialog::show_batch_preview);
         scope_row->addWidget(scope_combo, 1);
         layout->addLayout(scope_row);
     }
 
-    auto* subject_label = new QLabel(QStringLiteral("Sujeito Entrevistado:"));
+    auto* subject_label = new QLabel(tr("Sujeito Entrevistado:"));
     layout->addWidget(subject_label);
     auto* subject_row = new QHBoxLayout;
     sujeito_combo = new QComboBox;
     subject_label->setBuddy(sujeito_combo);
-    sujeito_combo->setAccessibleName(QStringLiteral("Sujeito Entrevistado"));
+    sujeito_combo->setAccessibleName(tr("Sujeito Entrevistado"));
     subject_row->addWidget(sujeito_combo, 1);
-    add_sujeito_btn = new QPushButton(QStringLiteral("+ Novo"));
-    add_sujeito_btn->setAccessibleName(QStringLiteral("Novo sujeito entrevistado"));
+    add_sujeito_btn = new QPushButton(tr("+ Novo"));
+    add_sujeito_btn->setAccessibleName(tr("Novo sujeito entrevistado"));
     add_sujeito_btn->setFixedWidth(70);
     // The theme's button padding leaves too little of 70 px for the caption.
     add_sujeito_btn->setStyleSheet(QStringLiteral("padding: 8px 4px;"));
@@ -171,43 +168,38 @@ void CodingDialog::init_ui() {
         return field;
     };
     const SuggestionService::Lists& suggestions = SuggestionService::lists(*session);
-    cat_input =
-        add_field(QStringLiteral("Categoria Discursiva *"),
-                  QStringLiteral("Comece a digitar a categoria... (será criada se não existir)"),
-                  suggestions.categorias);
-    esp_input = add_field(QStringLiteral("Espacialidade Discursiva *"),
-                          QStringLiteral("Comece a digitar a espacialidade... (será criada se não "
-                                         "existir)"),
+    cat_input = add_field(tr("Categoria Discursiva *"),
+                          tr("Comece a digitar a categoria... (será criada se não existir)"),
+                          suggestions.categorias);
+    esp_input = add_field(tr("Espacialidade Discursiva *"),
+                          tr("Comece a digitar a espacialidade... (será criada se não "
+                             "existir)"),
                           suggestions.espacialidades);
     elements_input = add_field(
-        QStringLiteral("Elementos"),
-        QStringLiteral("Elementos presentes na relação espacial (Ex: praça, avenida, rio)..."),
+        tr("Elementos"), tr("Elementos presentes na relação espacial (Ex: praça, avenida, rio)..."),
         suggestions.elementos);
     suj_rel_input =
-        add_field(QStringLiteral("Sujeito da Relação"),
-                  QStringLiteral(
-                      "Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)..."),
+        add_field(tr("Sujeito da Relação"),
+                  tr("Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)..."),
                   suggestions.sujeitos_relacao);
     periodo_input = add_field(
-        QStringLiteral("Período"),
-        QStringLiteral("Período temporal associado (Ex: manhã, noite, anos 90, infância)..."),
+        tr("Período"), tr("Período temporal associado (Ex: manhã, noite, anos 90, infância)..."),
         suggestions.periodos);
 
-    auto* notes_label = new QLabel(QStringLiteral("Observações Analíticas"));
+    auto* notes_label = new QLabel(tr("Observações Analíticas"));
     layout->addWidget(notes_label);
     notes_input = new QTextEdit;
     notes_label->setBuddy(notes_input);
     notes_input->setAcceptRichText(false);
     notes_input->setPlaceholderText(
-        QStringLiteral("Notas teóricas, reflexões, conexões com conceitos geográficos..."));
+        tr("Notas teóricas, reflexões, conexões com conceitos geográficos..."));
     notes_input->setMaximumHeight(80);
     notes_input->setTabChangesFocus(true);
     layout->addWidget(notes_input);
 
     layout->addSpacing(15);
     const DialogButtons buttons = add_dialog_buttons(
-        this, layout,
-        hits.size() > 1 ? QStringLiteral("Salvar Evocações") : QStringLiteral("Salvar Evocação"),
+        this, layout, hits.size() > 1 ? tr("Salvar Evocações") : tr("Salvar Evocação"),
         QStringLiteral("successBtn"));
     cancel_btn = buttons.cancel;
     save_btn = buttons.main;
@@ -232,7 +224,7 @@ void CodingDialog::load_data() {
 
 void CodingDialog::refresh_subjects() {
     sujeito_combo->clear();
-    sujeito_combo->addItem(QStringLiteral("Sem Sujeito Vinculado"), QVariant());
+    sujeito_combo->addItem(tr("Sem Sujeito Vinculado"), QVariant());
     for (const Sujeito& s : SujeitoRepository::all_by_code(*session)) {
         QString label = s.codigo_pseudonimo;
         if (s.nome_opcional && !s.nome_opcional->isEmpty())
@@ -243,7 +235,7 @@ void CodingDialog::refresh_subjects() {
                                    name_role);
     }
     sujeito_combo->setEditable(true);
-    sujeito_combo->lineEdit()->setAccessibleName(QStringLiteral("Sujeito Entrevistado"));
+    sujeito_combo->lineEdit()->setAccessibleName(tr("Sujeito Entrevistado"));
     sujeito_combo->setInsertPolicy(QComboBox::NoInsert);
     sujeito_combo->completer()->setFilterMode(Qt::MatchContains);
     sujeito_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -271,7 +263,7 @@ void CodingDialog::quick_add_subject() {
         if (const auto recorded = SujeitoRepository::find(*session, dialog.saved_id))
             quick_added_subjects_ << *recorded;
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
@@ -279,27 +271,25 @@ void CodingDialog::save_evocation() {
     const QString categoria = cat_input->get_value();
     const QString espacialidade = esp_input->get_value();
     if (categoria.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("O campo Categoria Discursiva é obrigatório."));
+        MessageBox::warning(this, tr("Aviso"), tr("O campo Categoria Discursiva é obrigatório."));
         return;
     }
     if (espacialidade.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("O campo Espacialidade Discursiva é obrigatório."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("O campo Espacialidade Discursiva é obrigatório."));
         return;
     }
     const SubjectChoice subject = typed_subject();
     if (!subject.problem.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"), subject.problem);
+        MessageBox::warning(this, tr("Aviso"), subject.problem);
         return;
     }
     chosen_subject_ = subject.id;
     try {
         write_evocation();
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro"),
-            QStringLiteral("Não foi possível salvar a evocação: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro"),
+                             tr("Não foi possível salvar a evocação: %1").arg(error.message()));
         return;
     }
     accept();
@@ -334,13 +324,11 @@ CodingDialog::SubjectChoice CodingDialog::typed_subject() const {
     if (whole.isEmpty() && containing.size() == 1)
         return entry(containing.first());
     if (whole.isEmpty() && containing.isEmpty())
-        return {std::nullopt,
-                QStringLiteral("Nenhum sujeito cadastrado corresponde a \"%1\". Escolha um da "
-                               "lista, cadastre-o com \"+ Novo\" ou deixe o campo vazio.")
-                    .arg(typed)};
-    return {
-        std::nullopt,
-        QStringLiteral("\"%1\" corresponde a mais de um sujeito. Escolha um da lista.").arg(typed)};
+        return {std::nullopt, tr("Nenhum sujeito cadastrado corresponde a \"%1\". Escolha um da "
+                                 "lista, cadastre-o com \"+ Novo\" ou deixe o campo vazio.")
+                                  .arg(typed)};
+    return {std::nullopt,
+            tr("\"%1\" corresponde a mais de um sujeito. Escolha um da lista.").arg(typed)};
 }
 
 CodingService::Answers CodingDialog::answers() const {

@@ -27,10 +27,10 @@ void MainWindow::warn_backup_failed(const QString& reason) {
     if (backup_warning_shown)
         return;
     backup_warning_shown = true;
-    MessageBox::warning(this, QStringLiteral("Cópia de Segurança"),
-                        QStringLiteral("Não foi possível criar a cópia de segurança do projeto "
-                                       "na pasta 'backups':\n%1\n\nO projeto continua aberto "
-                                       "normalmente.")
+    MessageBox::warning(this, tr("Cópia de Segurança"),
+                        tr("Não foi possível criar a cópia de segurança do projeto "
+                           "na pasta 'backups':\n%1\n\nO projeto continua aberto "
+                           "normalmente.")
                             .arg(reason));
 }
 
@@ -54,10 +54,10 @@ void MainWindow::restore_backup() {
     if (!chosen)
         return;
     const auto answer = MessageBox::question(
-        this, QStringLiteral("Restaurar Backup"),
-        QStringLiteral("Restaurar a cópia de segurança de %1?\n\nO estado atual do projeto será "
-                       "guardado antes numa nova cópia de segurança.")
-            .arg(chosen->taken.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+        this, tr("Restaurar Backup"),
+        tr("Restaurar a cópia de segurança de %1?\n\nO estado atual do projeto será "
+           "guardado antes numa nova cópia de segurança.")
+            .arg(RestoreBackupDialog::shown_time(chosen->taken)));
     if (answer != QMessageBox::Yes)
         return;
     DatabaseManager& manager = DatabaseManager::get_instance();
@@ -66,9 +66,9 @@ void MainWindow::restore_backup() {
         WaitCursor wait;
         BackupService::restore(chosen->path, *manager.get_session());
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro ao Restaurar Backup"),
-                             QStringLiteral("Não foi possível restaurar a cópia de segurança:\n%1")
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, tr("Erro ao Restaurar Backup"),
+            tr("Não foi possível restaurar a cópia de segurança:\n%1").arg(error.message()));
         return;
     }
     // The restored file takes the place of the open one: reopen it and show it afresh.
@@ -76,6 +76,6 @@ void MainWindow::restore_backup() {
     switch_to_project(project_root,
                       [&database] { DatabaseManager::get_instance().initialize_db(database); });
     if (active_project)
-        MessageBox::information(this, QStringLiteral("Sucesso"),
-                                QStringLiteral("Cópia de segurança restaurada com sucesso."));
+        MessageBox::information(this, tr("Sucesso"),
+                                tr("Cópia de segurança restaurada com sucesso."));
 }

@@ -21,8 +21,9 @@
 
 void MainWindow::import_qdpx() {
     const QString file =
-        FileDialog::get_open_file_name(this, QStringLiteral("Importar Projeto (REFI-QDA)"),
-                                       QString(), QStringLiteral("Projeto REFI-QDA (*.qdpx)"));
+        FileDialog::get_open_file_name(this, tr("Importar Projeto (REFI-QDA)"), QString(),
+                                       //: A file dialog's filter: keep the pattern.
+                                       tr("Projeto REFI-QDA (*.qdpx)"));
     if (file.isEmpty())
         return;
     // Read on a thread of the pool (a large file takes seconds), the window painted meanwhile
@@ -32,8 +33,7 @@ void MainWindow::import_qdpx() {
         QString error;
     };
     QFutureWatcher<Read> reading;
-    QProgressDialog busy(QStringLiteral("Lendo %1...").arg(QFileInfo(file).fileName()), QString(),
-                         0, 0, this);
+    QProgressDialog busy(tr("Lendo %1...").arg(QFileInfo(file).fileName()), QString(), 0, 0, this);
     busy.setWindowModality(Qt::WindowModal);
     busy.setMinimumDuration(500);
     QEventLoop wait;
@@ -52,9 +52,9 @@ void MainWindow::import_qdpx() {
     busy.close();
     const Read read = reading.result();
     if (!read.error.isEmpty()) {
-        MessageBox::critical(this, QStringLiteral("Erro ao Importar"),
-                             QStringLiteral("Não foi possível ler %1:\n%2")
-                                 .arg(QFileInfo(file).fileName(), read.error));
+        MessageBox::critical(
+            this, tr("Erro ao Importar"),
+            tr("Não foi possível ler %1:\n%2").arg(QFileInfo(file).fileName(), read.error));
         return;
     }
     const QdpxImport::Opened& opened = read.opened;
@@ -73,8 +73,7 @@ void MainWindow::import_qdpx() {
         return;
     const QString folder = QFileInfo(dialog.folder_input->text().trimmed()).absoluteFilePath();
 
-    QProgressDialog progress(QStringLiteral("Criando o projeto..."), QStringLiteral("Cancelar"), 0,
-                             100, this);
+    QProgressDialog progress(tr("Criando o projeto..."), tr("Cancelar"), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     QdpxImport::Summary summary;
@@ -87,15 +86,16 @@ void MainWindow::import_qdpx() {
             });
     } catch (const AppError& error) {
         progress.close();
-        MessageBox::critical(this, QStringLiteral("Erro ao Importar"),
-                             QStringLiteral("O projeto não foi criado:\n%1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro ao Importar"),
+                             tr("O projeto não foi criado:\n%1").arg(error.message()));
         return;
     }
     progress.close();
     const auto answer = MessageBox::question(
-        this, QStringLiteral("Projeto Importado"),
-        QdpxImport::summary_text(summary) +
-            QStringLiteral("\n\nProjeto criado em:\n%1\n\nAbrir o projeto agora?").arg(folder));
+        this, tr("Projeto Importado"),
+        //: %1 is the summary of what was imported, %2 the new project's folder.
+        tr("%1\n\nProjeto criado em:\n%2\n\nAbrir o projeto agora?")
+            .arg(QdpxImport::summary_text(summary), folder));
     if (answer != QMessageBox::Yes)
         return;
     const QString database = summary.database_path;

@@ -22,20 +22,21 @@ void MainWindow::export_evocations_csv() {
         project_root + QDir::separator() + QStringLiteral("exportacoes") + QDir::separator() + name;
     // Qt's save dialog asks before an existing file is replaced.
     const QString path =
-        FileDialog::get_save_file_name(this, QStringLiteral("Exportar Evocações para CSV"),
-                                       proposed, QStringLiteral("Arquivos CSV (*.csv)"));
+        FileDialog::get_save_file_name(this, tr("Exportar Evocações para CSV"), proposed,
+                                       //: A file dialog's filter: keep the pattern.
+                                       tr("Arquivos CSV (*.csv)"));
     if (path.isEmpty())
         return;
     try {
         WaitCursor wait;
         ExportService::export_evocations_to_csv(path, active_filter);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro na Exportação"),
-                             QStringLiteral("Erro ao exportar arquivo: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro na Exportação"),
+                             tr("Erro ao exportar arquivo: %1").arg(error.message()));
         return;
     }
-    MessageBox::information(this, QStringLiteral("Sucesso"),
-                            QStringLiteral("Evocações exportadas com sucesso para:\n%1").arg(path));
+    MessageBox::information(this, tr("Sucesso"),
+                            tr("Evocações exportadas com sucesso para:\n%1").arg(path));
 }
 
 void MainWindow::export_gephi_network() {
@@ -46,10 +47,9 @@ void MainWindow::export_gephi_network() {
         return;
     const auto [field_a, field_b] = dialog.get_selected_fields();
     if (field_a == field_b) {
-        MessageBox::warning(
-            this, QStringLiteral("Aviso"),
-            QStringLiteral("Por favor, selecione campos diferentes para os Nós A e B "
-                           "para formar a rede."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Por favor, selecione campos diferentes para os Nós A e B "
+                               "para formar a rede."));
         return;
     }
     const QString folder = project_root + QDir::separator() + QStringLiteral("exportacoes");
@@ -64,14 +64,13 @@ void MainWindow::export_gephi_network() {
                                             folder + QDir::separator() + edges_file, field_a,
                                             field_b, active_filter);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro na Exportação de Rede"),
-                             QStringLiteral("Erro ao exportar rede: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro na Exportação de Rede"),
+                             tr("Erro ao exportar rede: %1").arg(error.message()));
         return;
     }
     MessageBox::information(
-        this, QStringLiteral("Sucesso"),
-        QStringLiteral(
-            "Rede (%1 vs %2) exportada com sucesso!\n\nNós: %3\nArestas: %4\n\nNa pasta: %5")
+        this, tr("Sucesso"),
+        tr("Rede (%1 vs %2) exportada com sucesso!\n\nNós: %3\nArestas: %4\n\nNa pasta: %5")
             .arg(field_a, field_b, nodes_file, edges_file, folder));
 }
 
@@ -82,9 +81,8 @@ void MainWindow::export_qdpx() {
     const QString proposed =
         project_root + QDir::separator() + QStringLiteral("exportacoes") + QDir::separator() + name;
     // Qt's save dialog asks before an existing file is replaced.
-    const QString path =
-        FileDialog::get_save_file_name(this, QStringLiteral("Exportar Projeto (REFI-QDA)"),
-                                       proposed, QStringLiteral("Projeto REFI-QDA (*.qdpx)"));
+    const QString path = FileDialog::get_save_file_name(this, tr("Exportar Projeto (REFI-QDA)"),
+                                                        proposed, tr("Projeto REFI-QDA (*.qdpx)"));
     if (path.isEmpty())
         return;
     QdpxExport::Counts counts;
@@ -92,14 +90,14 @@ void MainWindow::export_qdpx() {
         WaitCursor wait;
         counts = QdpxExport::export_project(path);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro na Exportação"),
-                             QStringLiteral("Erro ao exportar projeto: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro na Exportação"),
+                             tr("Erro ao exportar projeto: %1").arg(error.message()));
         return;
     }
     MessageBox::information(
-        this, QStringLiteral("Sucesso"),
-        QStringLiteral("Projeto exportado com sucesso para:\n%1\n\nEntrevistas: %2\nTrechos "
-                       "codificados: %3\nCódigos: %4\nSujeitos: %5")
+        this, tr("Sucesso"),
+        tr("Projeto exportado com sucesso para:\n%1\n\nEntrevistas: %2\nTrechos "
+           "codificados: %3\nCódigos: %4\nSujeitos: %5")
             .arg(path)
             .arg(counts.sources)
             .arg(counts.selections)

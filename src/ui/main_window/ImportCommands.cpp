@@ -22,18 +22,20 @@ namespace {
 QString ignored_note(const QStringList& ignored) {
     return ignored.isEmpty()
                ? QString()
-               : QStringLiteral("; ignorados: %1").arg(ignored.join(QStringLiteral(", ")));
+               //: Follows the count of imported files: "; ignored: photo.jpg, notes.xls".
+               : MainWindow::tr("; ignorados: %1").arg(ignored.join(QStringLiteral(", ")));
 }
 
 QString import_summary(int imported, const QStringList& failures, const QStringList& not_tried,
                        const QStringList& ignored) {
-    QString text =
-        QStringLiteral("Importados: %1 arquivo(s)%2.").arg(imported).arg(ignored_note(ignored));
+    //: %1 is empty or the note of ignored files ("; ignorados: ...").
+    QString text = MainWindow::tr("Importados: %n arquivo(s)%1.", nullptr, imported)
+                       .arg(ignored_note(ignored));
     if (!failures.isEmpty())
-        text += QStringLiteral("\n\nErros:\n") + failures.join(QLatin1Char('\n'));
+        text += MainWindow::tr("\n\nErros:\n%1").arg(failures.join(QLatin1Char('\n')));
     if (!not_tried.isEmpty())
-        text += QStringLiteral("\n\nNão importados (importação cancelada):\n") +
-                not_tried.join(QLatin1Char('\n'));
+        text += MainWindow::tr("\n\nNão importados (importação cancelada):\n%1")
+                    .arg(not_tried.join(QLatin1Char('\n')));
     return text;
 }
 
@@ -54,14 +56,13 @@ QStringList local_files(const QMimeData* mime) {
 
 void MainWindow::import_interview() {
     if (project_root.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, crie um novo projeto ou abra um projeto "
-                                           "existente antes de importar entrevistas."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Por favor, crie um novo projeto ou abra um projeto existente "
+                               "antes de importar entrevistas."));
         return;
     }
-    const QStringList paths =
-        FileDialog::get_open_file_names(this, QStringLiteral("Importar Entrevistas"), QString(),
-                                        ImportService::file_dialog_filter());
+    const QStringList paths = FileDialog::get_open_file_names(
+        this, tr("Importar Entrevistas"), QString(), ImportService::file_dialog_filter());
     if (!paths.isEmpty())
         import_files(paths);
 }
@@ -81,16 +82,16 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::import_dropped(const QStringList& paths) {
     if (project_root.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, crie um novo projeto ou abra um projeto "
-                                           "existente antes de importar entrevistas."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Por favor, crie um novo projeto ou abra um projeto existente "
+                               "antes de importar entrevistas."));
         return;
     }
     const ImportService::Dropped dropped = ImportService::files_to_import(paths);
     if (dropped.files.isEmpty()) {
-        MessageBox::information(this, QStringLiteral("Nada Importado"),
-                                QStringLiteral("Nenhum arquivo de transcrição entre os arquivos "
-                                               "soltos%1.")
+        MessageBox::information(this, tr("Nada Importado"),
+                                //: %1 is empty or the note of ignored files ("; ignorados: ...").
+                                tr("Nenhum arquivo de transcrição entre os arquivos soltos%1.")
                                     .arg(ignored_note(dropped.ignored)));
         return;
     }
@@ -101,9 +102,8 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
     if (!DatabaseManager::get_instance().is_open())
         return;
 
-    QProgressDialog progress(QString(), QStringLiteral("Cancelar"), 0,
-                             static_cast<int>(paths.size()), this);
-    progress.setWindowTitle(QStringLiteral("Importando Entrevistas"));
+    QProgressDialog progress(QString(), tr("Cancelar"), 0, static_cast<int>(paths.size()), this);
+    progress.setWindowTitle(tr("Importando Entrevistas"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -114,7 +114,8 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString file_name = QFileInfo(paths.at(i)).fileName();
         progress.setLabelText(
-            QStringLiteral("Lendo %1 (%2 de %3)...").arg(file_name).arg(i + 1).arg(paths.size()));
+            //: Reading file.docx (2 of 5)...
+            tr("Lendo %1 (%2 de %3)...").arg(file_name).arg(i + 1).arg(paths.size()));
         progress.setValue(static_cast<int>(i));
         // Let the dialog repaint and its cancel button answer between files.
         QCoreApplication::processEvents();
@@ -145,15 +146,15 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
         }
     }
     if (!not_tried.isEmpty()) {
-        MessageBox::information(this, QStringLiteral("Importação Cancelada"),
+        MessageBox::information(this, tr("Importação Cancelada"),
                                 import_summary(imported, failures, not_tried, ignored));
     } else if (!failures.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Importação Concluída com Alertas"),
+        MessageBox::warning(this, tr("Importação Concluída com Alertas"),
                             import_summary(imported, failures, {}, ignored));
     } else {
-        MessageBox::information(this, QStringLiteral("Sucesso"),
-                                QStringLiteral("Sucesso! %1 entrevista(s) importada(s)%2.")
-                                    .arg(imported)
+        MessageBox::information(this, tr("Sucesso"),
+                                //: %1 is empty or the note of ignored files ("; ignorados: ...").
+                                tr("Sucesso! %n entrevista(s) importada(s)%1.", nullptr, imported)
                                     .arg(ignored_note(ignored)));
     }
 }

@@ -160,6 +160,9 @@ void MainWindow::retranslate_ui() {
     //: The two main tabs of the window.
     central_tab_widget->setTabText(0, tr("Leitura e Codificação"));
     central_tab_widget->setTabText(1, tr("Relatórios e Visualizações"));
+    retranslate_theme_menu();
+    retranslate_reading_panes();
+    retranslate_reports();
     update_window_title();
 }
 
@@ -188,17 +191,16 @@ QWidget* MainWindow::build_interview_pane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* heading = new QLabel(QStringLiteral("Entrevistas"));
+    auto* heading = interview_heading = new QLabel;
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: #89b4fa;"));
     layout->addWidget(heading);
 
-    import_btn = new QPushButton(QStringLiteral("+ Importar Entrevista"));
+    import_btn = new QPushButton;
     import_btn->setObjectName(QStringLiteral("primaryBtn"));
     connect(import_btn, &QPushButton::clicked, this, &MainWindow::import_interview);
     layout->addWidget(import_btn);
 
     interview_list = new QListWidget;
-    interview_list->setAccessibleName(QStringLiteral("Entrevistas"));
     heading->setBuddy(interview_list);
     connect(interview_list, &QListWidget::currentItemChanged, this,
             &MainWindow::on_interview_selected);
@@ -211,16 +213,13 @@ QWidget* MainWindow::build_reader_pane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    interview_title_label = new QLabel(QStringLiteral("Selecione uma entrevista na lateral"));
+    interview_title_label = new QLabel;
+    reader_title_source = QT_TR_NOOP("Selecione uma entrevista na lateral");
     interview_title_label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
     layout->addWidget(interview_title_label);
 
     text_reader = new QTextEdit;
-    text_reader->setAccessibleName(QStringLiteral("Texto da entrevista"));
     text_reader->setTabChangesFocus(true);
-    text_reader->setPlaceholderText(
-        QStringLiteral("O texto da entrevista selecionada aparecerá aqui. Selecione um trecho "
-                       "com o mouse para codificar."));
     text_reader->setReadOnly(true);
     // The reader keeps its dark page in every theme; its text colour is fixed with it, or the
     // light themes' dark text would vanish on the dark page.
@@ -233,7 +232,7 @@ QWidget* MainWindow::build_reader_pane() {
     find_bar = new FindBar(text_reader, reader_marks);
     layout->addWidget(find_bar);
 
-    analyze_btn = new QPushButton(QStringLiteral("Analisar trecho"));
+    analyze_btn = new QPushButton;
     analyze_btn->setObjectName(QStringLiteral("secondaryBtn"));
     analyze_btn->setMinimumHeight(40);
     analyze_btn->setStyleSheet(QStringLiteral("font-size: 14px;"));
@@ -247,12 +246,11 @@ QWidget* MainWindow::build_evocation_pane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* heading = new QLabel(QStringLiteral("Evocações na Entrevista"));
+    auto* heading = evocation_heading = new QLabel;
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: #cba6f7;"));
     layout->addWidget(heading);
 
     evocation_list = new QListWidget;
-    evocation_list->setAccessibleName(QStringLiteral("Evocações na Entrevista"));
     // Every item is a "[category | spatiality]" line over an excerpt line: measuring one
     // serves them all, where measuring each would stall on thousands.
     evocation_list->setUniformItemSizes(true);

@@ -12,6 +12,7 @@
 
 class QAction;
 class QActionGroup;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -127,6 +128,12 @@ public:
     QLabel* cat_chart_lbl = nullptr;
     QLabel* esp_chart_lbl = nullptr;
     QLabel* heatmap_lbl = nullptr;
+    // Texts of the panes and the reports tab set again when the language changes.
+    QLabel* interview_heading = nullptr;
+    QLabel* evocation_heading = nullptr;
+    QGroupBox* report_actions_box = nullptr;
+    QLabel* metrics_caption = nullptr;
+    QLabel* matrix_caption = nullptr;
 
 public slots:
     // Frame.
@@ -210,6 +217,15 @@ private:
     void init_language_menu();
     void changeEvent(QEvent* event) override;
     void retranslate_ui();
+    // The texts of the reading tab's panes and of the reports tab, and those that depend on
+    // the state (counts, placeholders, the evocation list's labels), in the chosen language.
+    void retranslate_reading_panes();
+    void retranslate_reports();
+    void retranslate_theme_menu();
+    // The untranslated text the reader's title shows while no interview is on show (none: the
+    // interview's title).
+    const char* reader_title_source = nullptr;
+    void show_reader_title(const char* source);
     void update_window_title();
     void update_undo_texts();
     QWidget* build_interview_pane();

@@ -28,8 +28,8 @@ QString database_path_in(const QString& root) {
 }
 
 void warn_no_project_row(QWidget* parent) {
-    MessageBox::warning(parent, QStringLiteral("Aviso"),
-                        QStringLiteral("O arquivo do projeto parece estar vazio ou corrompido."));
+    MessageBox::warning(parent, MainWindow::tr("Aviso"),
+                        MainWindow::tr("O arquivo do projeto parece estar vazio ou corrompido."));
 }
 } // namespace
 
@@ -64,7 +64,7 @@ void MainWindow::update_project_ui_state() {
     find_bar->close_bar();
     find_bar->set_text({});
     evocation_list->clear();
-    interview_title_label->setText(QStringLiteral("Abra ou crie um projeto para começar"));
+    show_reader_title(QT_TR_NOOP("Abra ou crie um projeto para começar"));
 }
 
 void MainWindow::update_window_title() {
@@ -83,8 +83,9 @@ void MainWindow::new_project() {
 
 void MainWindow::open_project_dialog() {
     const QString file =
-        FileDialog::get_open_file_name(this, QStringLiteral("Abrir Projeto Corvelo"), QString(),
-                                       QStringLiteral("Projeto Corvelo (projeto.tavessa)"));
+        FileDialog::get_open_file_name(this, tr("Abrir Projeto Corvelo"), QString(),
+                                       //: A file dialog's filter: keep the file name.
+                                       tr("Projeto Corvelo (projeto.tavessa)"));
     if (file.isEmpty())
         return;
     // An empty file holds no project row, and nothing is written into it to find one: the
@@ -110,9 +111,8 @@ void MainWindow::switch_to_project(const QString& root,
         // No project row: the window was not touched; only the database goes back.
         restore_database_to_shown_project(previous_root, false);
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro ao abrir projeto"),
-            QStringLiteral("Não foi possível abrir o projeto:\n%1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro ao abrir projeto"),
+                             tr("Não foi possível abrir o projeto:\n%1").arg(error.message()));
         active_project = previous_project;
         restore_database_to_shown_project(previous_root, true);
     }
@@ -158,9 +158,8 @@ void MainWindow::restore_database_to_shown_project(const QString& shown_root, bo
             }
             return;
         } catch (const AppError& error) {
-            MessageBox::critical(
-                this, QStringLiteral("Erro ao abrir projeto"),
-                QStringLiteral("Não foi possível abrir o projeto:\n%1").arg(error.message()));
+            MessageBox::critical(this, tr("Erro ao abrir projeto"),
+                                 tr("Não foi possível abrir o projeto:\n%1").arg(error.message()));
         }
     }
     // No project was shown, or its file could not be reopened: show no project at all.

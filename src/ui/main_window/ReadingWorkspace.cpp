@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -54,9 +55,9 @@ private:
 
 QListWidgetItem* evocation_item(const EvocacaoRepository::ListItem& row) {
     const QString categoria =
-        row.categoria_nome.isEmpty() ? QStringLiteral("Sem Categoria") : row.categoria_nome;
+        row.categoria_nome.isEmpty() ? MainWindow::tr("Sem Categoria") : row.categoria_nome;
     const QString espacialidade = row.espacialidade_nome.isEmpty()
-                                      ? QStringLiteral("Sem Espacialidade")
+                                      ? MainWindow::tr("Sem Espacialidade")
                                       : row.espacialidade_nome;
     // [categoria | espacialidade]
     // "first 45 characters..."
@@ -77,13 +78,42 @@ bool comes_before(const QListWidgetItem* item, qint64 start, qint64 id) {
 
 } // namespace
 
+void MainWindow::retranslate_reading_panes() {
+    //: The heading of the list of interviews.
+    interview_heading->setText(tr("Entrevistas"));
+    interview_list->setAccessibleName(tr("Entrevistas"));
+    import_btn->setText(tr("+ Importar Entrevista"));
+    text_reader->setAccessibleName(tr("Texto da entrevista"));
+    text_reader->setPlaceholderText(tr("O texto da entrevista selecionada aparecerá aqui. "
+                                       "Selecione um trecho com o mouse para codificar."));
+    //: The button that opens the coding dialog for the selected excerpt.
+    analyze_btn->setText(tr("Analisar trecho"));
+    evocation_heading->setText(tr("Evocações na Entrevista"));
+    evocation_list->setAccessibleName(tr("Evocações na Entrevista"));
+    if (reader_title_source)
+        show_reader_title(reader_title_source);
+    if (!selected_interview)
+        return;
+    // "Sem Categoria" and the coders' tool tips, in the new language.
+    try {
+        refresh_evocations_list();
+    } catch (const AppError&) {
+        // The list keeps its items; the next refresh shows the error.
+    }
+}
+
+void MainWindow::show_reader_title(const char* source) {
+    reader_title_source = source;
+    interview_title_label->setText(tr(source));
+}
+
 void MainWindow::on_interview_selected(QListWidgetItem* current, QListWidgetItem* /*previous*/) {
     if (!current) {
         selected_interview.reset();
         text_reader->clear();
         reader_marks->clear();
         find_bar->set_text({});
-        interview_title_label->setText(QStringLiteral("Selecione uma entrevista"));
+        show_reader_title(QT_TR_NOOP("Selecione uma entrevista"));
         evocation_list->clear();
         return;
     }
@@ -94,10 +124,11 @@ void MainWindow::on_interview_selected(QListWidgetItem* current, QListWidgetItem
         if (!entrevista)
             return;
         selected_interview = entrevista;
+        reader_title_source = nullptr;
         interview_title_label->setText(entrevista->titulo);
         show_in_reader(entrevista->texto_extraido, [this] { refresh_evocations_list(); });
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
@@ -165,7 +196,7 @@ void MainWindow::refresh_evocations_list() {
             QListWidgetItem* item = evocation_list->item(i);
             const QString coder = coders.value(item->data(Qt::UserRole).toLongLong(), own);
             if (!coder.isEmpty())
-                item->setToolTip(QStringLiteral("Codificador: %1").arg(coder));
+                item->setToolTip(tr("Codificador: %1").arg(coder));
         }
     }
     evocation_list->setUpdatesEnabled(true);
@@ -188,7 +219,7 @@ void MainWindow::show_saved_evocation(qint64 evocacao_id, qint64 start, qint64 e
         }
         QListWidgetItem* item = evocation_item(*row);
         if (const auto coder = CoderRepository::coder_of(*session, row->id))
-            item->setToolTip(QStringLiteral("Codificador: %1").arg(*coder));
+            item->setToolTip(tr("Codificador: %1").arg(*coder));
         evocation_list->insertItem(low, item);
     }
     highlight_text(start, end);
@@ -196,22 +227,20 @@ void MainWindow::show_saved_evocation(qint64 evocacao_id, qint64 start, qint64 e
 
 void MainWindow::analyze_selected_text() {
     if (project_root.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, crie um novo projeto ou abra um projeto "
-                                           "existente antes de analisar trechos."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Por favor, crie um novo projeto ou abra um projeto existente "
+                               "antes de analisar trechos."));
         return;
     }
     if (!selected_interview) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Por favor, selecione uma entrevista primeiro."));
+        MessageBox::warning(this, tr("Aviso"), tr("Por favor, selecione uma entrevista primeiro."));
         return;
     }
     const QTextCursor cursor = text_reader->textCursor();
     const QString excerpt = TextRules::excerpt_of(cursor.selectedText());
     if (excerpt.isEmpty()) {
-        MessageBox::warning(this, QStringLiteral("Aviso"),
-                            QStringLiteral("Selecione um trecho de texto da entrevista para "
-                                           "analisar."));
+        MessageBox::warning(this, tr("Aviso"),
+                            tr("Selecione um trecho de texto da entrevista para analisar."));
         return;
     }
     const int start = cursor.selectionStart();
@@ -223,7 +252,7 @@ void MainWindow::analyze_selected_text() {
         record_change(dialog.change());
         show_saved_evocation(dialog.saved_evocation_id(), start, end);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
@@ -242,7 +271,7 @@ void MainWindow::on_evocation_clicked(QListWidgetItem* item) {
         if (evocacao)
             highlight_text(evocacao->posicao_inicial, evocacao->posicao_final);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
@@ -252,8 +281,8 @@ void MainWindow::show_evocation_context_menu(const QPoint& position) {
         return;
     const qint64 id = item->data(Qt::UserRole).toLongLong();
     QMenu menu; // no owner: it keeps the platform's own look
-    QAction* edit = menu.addAction(QStringLiteral("Editar Evocação..."));
-    QAction* remove = menu.addAction(QStringLiteral("Excluir Evocação"));
+    QAction* edit = menu.addAction(tr("Editar Evocação..."));
+    QAction* remove = menu.addAction(tr("Excluir Evocação"));
     QAction* chosen = menu.exec(evocation_list->viewport()->mapToGlobal(position));
     if (chosen == edit)
         edit_evocation(id);
@@ -275,14 +304,13 @@ void MainWindow::edit_evocation(qint64 evocacao_id) {
         refresh_evocations_list();
         highlight_text(evocacao->posicao_inicial, evocacao->posicao_final);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }
 
 void MainWindow::delete_evocation(qint64 evocacao_id) {
-    const auto answer =
-        MessageBox::question(this, QStringLiteral("Confirmar Exclusão"),
-                             QStringLiteral("Tem certeza que deseja excluir esta evocação?"));
+    const auto answer = MessageBox::question(this, tr("Confirmar Exclusão"),
+                                             tr("Tem certeza que deseja excluir esta evocação?"));
     if (answer != QMessageBox::Yes)
         return;
     CodingChange deletion;
@@ -290,9 +318,8 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
         deletion = CodingService::delete_evocation(*DatabaseManager::get_instance().get_session(),
                                                    evocacao_id);
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro"),
-            QStringLiteral("Não foi possível excluir a evocação: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro"),
+                             tr("Não foi possível excluir a evocação: %1").arg(error.message()));
         return;
     }
     if (!deletion.before)
@@ -301,7 +328,7 @@ void MainWindow::delete_evocation(qint64 evocacao_id) {
     try {
         refresh_evocations_list();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
     reader_marks->clear_evocation();
 }

@@ -4,6 +4,7 @@
 #include "analysis/ExcerptReport.h"
 #include "common/AppError.h"
 #include "common/ProjectFolder.h"
+#include "common/ShownLocale.h"
 #include "database/DatabaseManager.h"
 #include "database/FilterQuery.h"
 #include "ui/common/FileDialog.h"
@@ -44,22 +45,24 @@ void MainWindow::update_recorte_label() {
     edit_recorte_btn->setEnabled(open);
     clear_recorte_btn->setEnabled(open && !active_filter.is_empty());
     if (!open) {
-        recorte_label->setText(QStringLiteral("Recorte: nenhum projeto aberto"));
+        //: The recorte bar of the reports tab when no project is open.
+        recorte_label->setText(tr("Recorte: nenhum projeto aberto"));
         return;
     }
     try {
         auto session = DatabaseManager::get_instance().get_session();
-        const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+        const QLocale pt = shown_locale();
         const qint64 all = FilterQuery::count_all(*session);
         recorte_label->setText(
             active_filter.is_empty()
-                ? QStringLiteral("Recorte: todas as evocações (%1)").arg(pt.toString(all))
-                : QStringLiteral("Recorte: %1 — %2 de %3 evocações")
+                ? tr("Recorte: todas as evocações (%1)").arg(pt.toString(all))
+                //: %1 describes the recorte; %2 of %3 evocations are in it.
+                : tr("Recorte: %1 — %2 de %3 evocações")
                       .arg(active_filter.description(),
                            pt.toString(FilterQuery::count(*session, active_filter)),
                            pt.toString(all)));
     } catch (const AppError& error) {
-        recorte_label->setText(QStringLiteral("Recorte: %1").arg(error.message()));
+        recorte_label->setText(tr("Recorte: %1").arg(error.message()));
     }
 }
 
@@ -74,29 +77,29 @@ void MainWindow::open_crosstab() {
 void MainWindow::write_excerpt_report() {
     if (project_root.isEmpty())
         return;
-    const QStringList groupings{QStringLiteral("Categoria (e espacialidade)"),
-                                QStringLiteral("Espacialidade"), QStringLiteral("Entrevista"),
-                                QStringLiteral("Sujeito")};
+    //: The ways the excerpt report can group its excerpts.
+    const QStringList groupings{tr("Categoria (e espacialidade)"), tr("Espacialidade"),
+                                tr("Entrevista"), tr("Sujeito")};
     bool ok = false;
-    const QString grouping =
-        QInputDialog::getItem(this, QStringLiteral("Relatório de Trechos"),
-                              QStringLiteral("Agrupar os trechos por:"), groupings, 0, false, &ok);
+    const QString grouping = QInputDialog::getItem(
+        this, tr("Relatório de Trechos"), tr("Agrupar os trechos por:"), groupings, 0, false, &ok);
     if (!ok)
         return;
     const QString proposed = QDir(project_root)
                                  .filePath(QStringLiteral("exportacoes/relatorio_de_trechos%1.odt")
                                                .arg(active_filter.file_suffix()));
     const QString path = FileDialog::get_save_file_name(
-        this, QStringLiteral("Salvar Relatório de Trechos"), proposed,
-        QStringLiteral("Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)"));
+        this, tr("Salvar Relatório de Trechos"), proposed,
+        //: A file dialog's filters: keep the patterns and the ";;" between them.
+        tr("Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     ExcerptReport::Options options;
     options.group_by = ExcerptReport::GroupBy(std::max(qsizetype(0), groupings.indexOf(grouping)));
     options.filter = active_filter;
     options.project_name = active_project ? active_project->nome : QString();
-    QProgressDialog progress(QStringLiteral("Escrevendo o relatório de trechos..."),
-                             QStringLiteral("Cancelar"), 0, 100, this);
+    QProgressDialog progress(tr("Escrevendo o relatório de trechos..."), tr("Cancelar"), 0, 100,
+                             this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     options.progress = [&progress](qsizetype done, qsizetype total) {
@@ -111,13 +114,12 @@ void MainWindow::write_excerpt_report() {
         count = ExcerptReport::write(*DatabaseManager::get_instance().get_session(), options, path);
     } catch (const AppError& error) {
         progress.close();
-        MessageBox::critical(
-            this, QStringLiteral("Erro no Relatório"),
-            QStringLiteral("O relatório não foi gravado: %1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro no Relatório"),
+                             tr("O relatório não foi gravado: %1").arg(error.message()));
         return;
     }
     progress.close();
     MessageBox::information(
-        this, QStringLiteral("Sucesso"),
-        QStringLiteral("Relatório de trechos (%1 evocações) gravado em:\n%2").arg(count).arg(path));
+        this, tr("Sucesso"),
+        tr("Relatório de trechos (%1 evocações) gravado em:\n%2").arg(count).arg(path));
 }

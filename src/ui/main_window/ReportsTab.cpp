@@ -29,14 +29,17 @@
 
 namespace {
 
-const QString chart_placeholder =
-    QStringLiteral("Clique em 'Atualizar Dados e Gráficos' para gerar o gráfico.");
-const QString heatmap_placeholder =
-    QStringLiteral("Clique em 'Atualizar Dados e Gráficos' para ver a matriz gráfica.");
+QString chart_placeholder() {
+    //: Shown in place of a chart not drawn yet; names the button that draws it.
+    return MainWindow::tr("Clique em 'Atualizar Dados e Gráficos' para gerar o gráfico.");
+}
 
-QLabel* chart_label(const QString& placeholder, const QString& accessible_name) {
-    auto* label = new QLabel(placeholder);
-    label->setAccessibleName(accessible_name);
+QString heatmap_placeholder() {
+    return MainWindow::tr("Clique em 'Atualizar Dados e Gráficos' para ver a matriz gráfica.");
+}
+
+QLabel* chart_label() {
+    auto* label = new QLabel;
     label->setAlignment(Qt::AlignCenter);
     // Fixed dark ground in every theme, so its placeholder text is fixed light too.
     label->setStyleSheet(
@@ -63,9 +66,9 @@ void MainWindow::init_reports_ui() {
     auto* recorte_bar = new QHBoxLayout;
     recorte_label = new QLabel;
     recorte_label->setWordWrap(true); // no accessible name of its own: its text is what is read
-    edit_recorte_btn = new QPushButton(QStringLiteral("Editar Recorte..."));
+    edit_recorte_btn = new QPushButton;
     connect(edit_recorte_btn, &QPushButton::clicked, this, &MainWindow::edit_recorte);
-    clear_recorte_btn = new QPushButton(QStringLiteral("Limpar Recorte"));
+    clear_recorte_btn = new QPushButton;
     connect(clear_recorte_btn, &QPushButton::clicked, this, &MainWindow::clear_recorte);
     recorte_bar->addWidget(recorte_label, 1);
     recorte_bar->addWidget(edit_recorte_btn);
@@ -74,18 +77,18 @@ void MainWindow::init_reports_ui() {
     auto* layout = new QHBoxLayout;
     page->addLayout(layout, 1);
 
-    auto* actions = new QGroupBox(QStringLiteral("Ações de Visualização"));
+    auto* actions = report_actions_box = new QGroupBox;
     auto* actions_layout = new QVBoxLayout(actions);
-    btn_gen_all = new QPushButton(QStringLiteral("Atualizar Dados e Gráficos"));
+    btn_gen_all = new QPushButton;
     btn_gen_all->setObjectName(QStringLiteral("primaryBtn"));
     connect(btn_gen_all, &QPushButton::clicked, this, &MainWindow::generate_project_reports);
     actions_layout->addWidget(btn_gen_all);
-    btn_open_exp_dir = new QPushButton(QStringLiteral("Abrir Pasta de Exportações"));
+    btn_open_exp_dir = new QPushButton;
     connect(btn_open_exp_dir, &QPushButton::clicked, this, &MainWindow::open_exportations_dir);
     actions_layout->addWidget(btn_open_exp_dir);
     actions_layout->addSpacing(15);
-    actions_layout->addWidget(
-        new QLabel(QStringLiteral("Métricas da Rede (Categorias × Espacialidades):")));
+    metrics_caption = new QLabel;
+    actions_layout->addWidget(metrics_caption);
 
     metrics_form = new QWidget;
     auto* form = new QFormLayout(metrics_form);
@@ -96,11 +99,9 @@ void MainWindow::init_reports_ui() {
     lbl_net_degree = new QLabel;
     lbl_net_most_conn = new QLabel;
     lbl_net_most_conn->setWordWrap(true);
-    form->addRow(QStringLiteral("Total de Nós:"), lbl_net_nodes);
-    form->addRow(QStringLiteral("Total de Arestas:"), lbl_net_edges);
-    form->addRow(QStringLiteral("Densidade:"), lbl_net_density);
-    form->addRow(QStringLiteral("Grau Médio:"), lbl_net_degree);
-    form->addRow(QStringLiteral("Mais Conectado:"), lbl_net_most_conn);
+    for (QLabel* value :
+         {lbl_net_nodes, lbl_net_edges, lbl_net_density, lbl_net_degree, lbl_net_most_conn})
+        form->addRow(QString(), value);
     actions_layout->addWidget(metrics_form);
     actions_layout->addStretch();
     layout->addWidget(actions, 1);
@@ -108,26 +109,22 @@ void MainWindow::init_reports_ui() {
     results_tabs = new QTabWidget;
     matrix_tab = new QWidget;
     auto* matrix_layout = new QVBoxLayout(matrix_tab);
-    auto* matrix_caption = new QLabel(QStringLiteral(
-        "Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas"));
+    matrix_caption = new QLabel;
     matrix_layout->addWidget(matrix_caption);
     matrix_table = new QTableWidget;
-    matrix_table->setAccessibleName(QStringLiteral("Matriz de Cruzamento"));
     matrix_caption->setBuddy(matrix_table);
     matrix_layout->addWidget(matrix_table);
-    results_tabs->addTab(matrix_tab, QStringLiteral("Matriz de Cruzamento"));
+    results_tabs->addTab(matrix_tab, QString());
 
-    cat_chart_lbl =
-        chart_label(chart_placeholder, QStringLiteral("Gráfico de frequência das categorias"));
-    esp_chart_lbl =
-        chart_label(chart_placeholder, QStringLiteral("Gráfico de frequência das espacialidades"));
-    heatmap_lbl = chart_label(heatmap_placeholder, QStringLiteral("Mapa de calor do cruzamento"));
+    cat_chart_lbl = chart_label();
+    esp_chart_lbl = chart_label();
+    heatmap_lbl = chart_label();
     cat_chart_tab = page_with(cat_chart_lbl);
     esp_chart_tab = page_with(esp_chart_lbl);
     heatmap_tab = page_with(heatmap_lbl);
-    results_tabs->addTab(cat_chart_tab, QStringLiteral("Gráfico Categorias"));
-    results_tabs->addTab(esp_chart_tab, QStringLiteral("Gráfico Espacialidades"));
-    results_tabs->addTab(heatmap_tab, QStringLiteral("Heatmap Cruzamento"));
+    results_tabs->addTab(cat_chart_tab, QString());
+    results_tabs->addTab(esp_chart_tab, QString());
+    results_tabs->addTab(heatmap_tab, QString());
     layout->addWidget(results_tabs, 3);
 
     // Every change of the evocations made in this window moves the undo stack; an emptied
@@ -142,6 +139,44 @@ void MainWindow::init_reports_ui() {
     });
 
     reset_reports();
+}
+
+void MainWindow::retranslate_reports() {
+    edit_recorte_btn->setText(tr("Editar Recorte..."));
+    clear_recorte_btn->setText(tr("Limpar Recorte"));
+    report_actions_box->setTitle(tr("Ações de Visualização"));
+    btn_gen_all->setText(tr("Atualizar Dados e Gráficos"));
+    btn_open_exp_dir->setText(tr("Abrir Pasta de Exportações"));
+    metrics_caption->setText(tr("Métricas da Rede (Categorias × Espacialidades):"));
+    auto* form = static_cast<QFormLayout*>(metrics_form->layout());
+    const std::pair<QLabel*, QString> figures[] = {//: The network figures of the reports tab.
+                                                   {lbl_net_nodes, tr("Total de Nós:")},
+                                                   {lbl_net_edges, tr("Total de Arestas:")},
+                                                   {lbl_net_density, tr("Densidade:")},
+                                                   {lbl_net_degree, tr("Grau Médio:")},
+                                                   //: The node with the most connections.
+                                                   {lbl_net_most_conn, tr("Mais Conectado:")}};
+    for (const auto& [value, caption] : figures)
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(value)))
+            label->setText(caption);
+    matrix_caption->setText(
+        tr("Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas"));
+    matrix_table->setAccessibleName(tr("Matriz de Cruzamento"));
+    results_tabs->setTabText(results_tabs->indexOf(matrix_tab), tr("Matriz de Cruzamento"));
+    results_tabs->setTabText(results_tabs->indexOf(cat_chart_tab), tr("Gráfico Categorias"));
+    results_tabs->setTabText(results_tabs->indexOf(esp_chart_tab), tr("Gráfico Espacialidades"));
+    results_tabs->setTabText(results_tabs->indexOf(heatmap_tab), tr("Heatmap Cruzamento"));
+    cat_chart_lbl->setAccessibleName(tr("Gráfico de frequência das categorias"));
+    esp_chart_lbl->setAccessibleName(tr("Gráfico de frequência das espacialidades"));
+    heatmap_lbl->setAccessibleName(tr("Mapa de calor do cruzamento"));
+    // Once drawn, the charts, the matrix and the figures are drawn again in the new language
+    // (change_language); until then the placeholders follow here.
+    if (!reports_filled) {
+        cat_chart_lbl->setText(chart_placeholder());
+        esp_chart_lbl->setText(chart_placeholder());
+        heatmap_lbl->setText(heatmap_placeholder());
+    }
+    update_recorte_label();
 }
 
 void MainWindow::follow_evocation_changes() {
@@ -166,9 +201,9 @@ void MainWindow::reset_reports() {
     for (QLabel* value :
          {lbl_net_nodes, lbl_net_edges, lbl_net_density, lbl_net_degree, lbl_net_most_conn})
         value->setText(QStringLiteral("-"));
-    cat_chart_lbl->setText(chart_placeholder);
-    esp_chart_lbl->setText(chart_placeholder);
-    heatmap_lbl->setText(heatmap_placeholder);
+    cat_chart_lbl->setText(chart_placeholder());
+    esp_chart_lbl->setText(chart_placeholder());
+    heatmap_lbl->setText(heatmap_placeholder());
     matrix_table->clear();
     matrix_table->setRowCount(0);
     matrix_table->setColumnCount(0);
@@ -202,7 +237,7 @@ void MainWindow::show_metrics(const NetworkMetrics& metrics) {
     // QString::number always writes a point, whatever the locale.
     lbl_net_density->setText(QString::number(metrics.density, 'f', 4));
     lbl_net_degree->setText(QString::number(metrics.avg_degree, 'f', 2));
-    lbl_net_most_conn->setText(metrics.most_connected);
+    lbl_net_most_conn->setText(NetworkService::most_connected_shown(metrics));
 }
 
 void MainWindow::generate_project_reports() {
@@ -211,16 +246,15 @@ void MainWindow::generate_project_reports() {
     try {
         refresh_reports();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro ao gerar relatórios"),
-                             QStringLiteral("Erro no processamento dos gráficos e matriz:\n%1")
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, tr("Erro ao gerar relatórios"),
+            tr("Erro no processamento dos gráficos e matriz:\n%1").arg(error.message()));
         return;
     }
     MessageBox::information(
-        this, QStringLiteral("Sucesso"),
-        QStringLiteral("Relatórios, gráficos e matriz gerados e atualizados com "
-                       "sucesso!\nSalvos em: ") +
-            project_root + QDir::separator() + QStringLiteral("graficos"));
+        this, tr("Sucesso"),
+        tr("Relatórios, gráficos e matriz gerados e atualizados com sucesso!\nSalvos em: %1")
+            .arg(project_root + QDir::separator() + QStringLiteral("graficos")));
     central_tab_widget->setCurrentIndex(1);
 }
 
@@ -241,8 +275,7 @@ void MainWindow::load_matrix_table(const CrossoverMatrix& matrix) {
     if (matrix.is_empty()) {
         matrix_table->setColumnCount(1);
         matrix_table->setRowCount(1);
-        matrix_table->setItem(
-            0, 0, new QTableWidgetItem(QStringLiteral("Nenhum dado disponível ainda.")));
+        matrix_table->setItem(0, 0, new QTableWidgetItem(tr("Nenhum dado disponível ainda.")));
         return;
     }
     matrix_table->setColumnCount(static_cast<int>(matrix.column_labels.size()));
@@ -280,7 +313,7 @@ void MainWindow::open_exportations_dir() {
     try {
         FileOps::make_path(folder); // the desktop cannot show a folder that is not there
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

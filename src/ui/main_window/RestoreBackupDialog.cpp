@@ -102,3 +102,7 @@ std::optional<BackupService::Snapshot> RestoreBackupDialog::selected() const {
 void RestoreBackupDialog::update_button() {
     restore_btn->setEnabled(selected().has_value());
 }
+
+QString RestoreBackupDialog::shown_time(const QDateTime& taken) {
+    return taken_text(taken);
+}

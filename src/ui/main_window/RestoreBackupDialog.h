@@ -17,6 +17,8 @@ public:
 
     // The chosen copy, or nothing when no readable row is selected.
     std::optional<BackupService::Snapshot> selected() const;
+    // When a copy was taken, as the list shows it (in the chosen language's conventions).
+    static QString shown_time(const QDateTime& taken);
 
     QTableWidget* table = nullptr;
     QPushButton* cancel_btn = nullptr;

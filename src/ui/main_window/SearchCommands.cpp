@@ -98,6 +98,6 @@ void MainWindow::take_coded_hits(const CodingChange& change) {
     try {
         refresh_evocations_list();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
 }

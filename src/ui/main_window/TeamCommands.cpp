@@ -22,7 +22,10 @@
 
 namespace {
 
-const QString project_file_filter = QStringLiteral("Projeto Corvelo (projeto.tavessa)");
+QString project_file_filter() {
+    //: A file dialog's filter: keep the file name.
+    return MainWindow::tr("Projeto Corvelo (projeto.tavessa)");
+}
 
 } // namespace
 
@@ -33,12 +36,13 @@ void MainWindow::copy_for_coder() {
     try {
         own = CoderRepository::project_coder(*DatabaseManager::get_instance().get_session());
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
         return;
     }
     const QString suggested = QDir(QFileInfo(project_root).absolutePath())
                                   .filePath(QFileInfo(project_root).fileName() +
-                                            QStringLiteral(" - segundo codificador"));
+                                            //: Ends the suggested folder name of the copy.
+                                            tr(" - segundo codificador"));
     CoderCopyDialog dialog(own.value_or(QString()), suggested, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -51,15 +55,14 @@ void MainWindow::copy_for_coder() {
         WaitCursor wait;
         CoderCopy::create(*DatabaseManager::get_instance().get_session(), folder, options);
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro ao Criar Cópia"),
-            QStringLiteral("Não foi possível criar a cópia:\n%1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro ao Criar Cópia"),
+                             tr("Não foi possível criar a cópia:\n%1").arg(error.message()));
         return;
     }
     MessageBox::information(
-        this, QStringLiteral("Sucesso"),
-        QStringLiteral("Cópia para %1 criada em:\n%2\n\nEntregue essa pasta ao outro codificador; "
-                       "ele a abre em Arquivo → Abrir Projeto.")
+        this, tr("Sucesso"),
+        tr("Cópia para %1 criada em:\n%2\n\nEntregue essa pasta ao outro codificador; "
+           "ele a abre em Arquivo → Abrir Projeto.")
             .arg(options.coder.trimmed(), folder));
 }
 
@@ -67,8 +70,7 @@ void MainWindow::compare_codings() {
     if (!active_project)
         return;
     const QString file = FileDialog::get_open_file_name(
-        this, QStringLiteral("Comparar com o Projeto de Outro Codificador"), QString(),
-        project_file_filter);
+        this, tr("Comparar com o Projeto de Outro Codificador"), QString(), project_file_filter());
     if (file.isEmpty())
         return;
     std::shared_ptr<DbSession> other;
@@ -79,8 +81,8 @@ void MainWindow::compare_codings() {
         result = CodingComparison::compare(*DatabaseManager::get_instance().get_session(), *other);
     } catch (const AppError& error) {
         MessageBox::critical(
-            this, QStringLiteral("Erro ao Comparar"),
-            QStringLiteral("Não foi possível comparar as codificações:\n%1").arg(error.message()));
+            this, tr("Erro ao Comparar"),
+            tr("Não foi possível comparar as codificações:\n%1").arg(error.message()));
         return;
     }
     close_comparison();
@@ -95,7 +97,7 @@ void MainWindow::compare_codings() {
                     comparison_dialog->set_result(CodingComparison::compare(
                         *DatabaseManager::get_instance().get_session(), *other, threshold));
                 } catch (const AppError& error) {
-                    MessageBox::critical(comparison_dialog, QStringLiteral("Erro ao Comparar"),
+                    MessageBox::critical(comparison_dialog, tr("Erro ao Comparar"),
                                          error.message());
                 }
             });
@@ -115,13 +117,13 @@ void MainWindow::merge_evocations() {
     if (!active_project)
         return;
     const QString file = FileDialog::get_open_file_name(
-        this, QStringLiteral("Mesclar Evocações de Outro Projeto"), QString(), project_file_filter);
+        this, tr("Mesclar Evocações de Outro Projeto"), QString(), project_file_filter());
     if (file.isEmpty())
         return;
     const auto answer = MessageBox::question(
-        this, QStringLiteral("Mesclar Evocações"),
-        QStringLiteral("Trazer para este projeto as evocações de:\n%1\n\nUma cópia de segurança "
-                       "deste projeto é feita antes; Editar → Desfazer desfaz a mesclagem.")
+        this, tr("Mesclar Evocações"),
+        tr("Trazer para este projeto as evocações de:\n%1\n\nUma cópia de segurança "
+           "deste projeto é feita antes; Editar → Desfazer desfaz a mesclagem.")
             .arg(QFileInfo(file).absolutePath()));
     if (answer != QMessageBox::Yes)
         return;
@@ -131,12 +133,11 @@ void MainWindow::merge_evocations() {
         auto other = DatabaseManager::open_for_reading(file);
         summary = EvocationMerge::merge(*DatabaseManager::get_instance().get_session(), *other);
     } catch (const AppError& error) {
-        MessageBox::critical(
-            this, QStringLiteral("Erro ao Mesclar"),
-            QStringLiteral("Nada foi alterado neste projeto:\n%1").arg(error.message()));
+        MessageBox::critical(this, tr("Erro ao Mesclar"),
+                             tr("Nada foi alterado neste projeto:\n%1").arg(error.message()));
         return;
     }
     record_change(summary.change);
     refresh_evocations_list();
-    MessageBox::information(this, QStringLiteral("Mesclagem Concluída"), summary.text());
+    MessageBox::information(this, tr("Mesclagem Concluída"), summary.text());
 }

@@ -13,7 +13,7 @@ void MainWindow::init_theme_menu() {
     theme_group = new QActionGroup(this);
     const QString stored = Styles::stored_theme();
     for (const Theme& theme : Themes::all()) {
-        auto* action = new QAction(theme.label, this);
+        auto* action = new QAction(theme.label_shown(), this);
         action->setCheckable(true);
         action->setChecked(theme.id == stored);
         const QString id = theme.id;
@@ -22,6 +22,12 @@ void MainWindow::init_theme_menu() {
         theme_group->addAction(action);
         theme_actions.insert(theme.id, action);
     }
+}
+
+void MainWindow::retranslate_theme_menu() {
+    for (const Theme& theme : Themes::all())
+        if (QAction* action = theme_actions.value(theme.id))
+            action->setText(theme.label_shown());
 }
 
 void MainWindow::change_theme(const QString& theme_name) {

@@ -38,7 +38,7 @@ public:
 
 void MainWindow::init_edit_menu() {
     undo_stack = new QUndoStack(this);
-    edit_menu = menuBar()->addMenu(QStringLiteral("Editar"));
+    edit_menu = menuBar()->addMenu(QString());
     undo_action = edit_menu->addAction(QString());
     undo_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     undo_action->setEnabled(false);
@@ -91,10 +91,10 @@ void MainWindow::step_coding(bool back) {
     try {
         command->write(*DatabaseManager::get_instance().get_session(), back);
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"),
-                             (back ? QStringLiteral("Não foi possível desfazer: %1")
-                                   : QStringLiteral("Não foi possível refazer: %1"))
-                                 .arg(error.message()));
+        MessageBox::critical(
+            this, tr("Erro"),
+            (back ? tr("Não foi possível desfazer: %1") : tr("Não foi possível refazer: %1"))
+                .arg(error.message()));
         return;
     }
     if (back)
@@ -106,7 +106,7 @@ void MainWindow::step_coding(bool back) {
     try {
         refresh_evocations_list();
     } catch (const AppError& error) {
-        MessageBox::critical(this, QStringLiteral("Erro"), error.message());
+        MessageBox::critical(this, tr("Erro"), error.message());
     }
     const std::optional<Evocacao> shown = command->shown(back);
     if (shown && shown->entrevista_id == selected_interview->id)

@@ -114,7 +114,7 @@ void CrosstabDialog::compute() {
                                                                    : Crosstab::Rows::Espacialidade,
                                    attribute, bins, filter_);
         chart_ = ChartService::render_column_shares(
-            table_.rows, table_.columns, table_.counts,
+            table_.rows, table_.columns_shown, table_.counts,
             //: The chart's title: "Discursive categories by gender".
             tr("%1 por %2").arg(rows_combo->currentText(), EvocationFilter::label(attribute)),
             ChartService::get_theme_colors());
@@ -141,8 +141,9 @@ void CrosstabDialog::show_table() {
     table_widget->clear();
     table_widget->setRowCount(int(table_.rows.size()));
     table_widget->setColumnCount(int(columns + 1));
-    //: The column of evocations whose interviewee lacks the attribute.
-    table_widget->setHorizontalHeaderLabels(table_.columns + QStringList{tr("(sem informação)")});
+    // The column of evocations whose interviewee lacks the attribute.
+    table_widget->setHorizontalHeaderLabels(table_.columns_shown +
+                                            QStringList{Crosstab::missing_label_shown()});
     table_widget->setVerticalHeaderLabels(table_.rows);
     QList<double> column_total(columns, 0);
     for (const auto& row : table_.counts)
