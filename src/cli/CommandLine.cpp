@@ -249,12 +249,28 @@ void import_files(QCommandLineParser& parser, const QString& root) {
                           "Indique ao menos um arquivo (.txt, .docx, .odt, .fodt, .rtf ou .pdf).")};
     QStringList failures;
     int imported = 0;
+    int skipped = 0;
+    const bool again = parser.isSet(QStringLiteral("duplicates"));
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(files[i]).fileName();
         if (progress_wanted() && files.size() > 1)
             err(QStringLiteral("Lendo %1 (%2 de %3)...").arg(name).arg(i + 1).arg(files.size()));
         try {
-            ImportService::import_interview(QFileInfo(files[i]).absoluteFilePath(), root);
+            const auto stored = ImportService::import_new_interview(
+                QFileInfo(files[i]).absoluteFilePath(), root,
+                [&](const QString& titulo) {
+                    if (!again)
+                        err(QCoreApplication::translate(
+                                "CommandLine",
+                                "Ignorada: %1 (o texto já está no projeto, na entrevista "
+                                "«%2»; use --duplicates para importá-lo outra vez)")
+                                .arg(name, titulo));
+                    return again;
+                });
+            if (!stored) {
+                ++skipped;
+                continue;
+            }
             ++imported;
             out(QStringLiteral("Importada: %1").arg(name));
         } catch (const AppError& error) {
@@ -267,7 +283,14 @@ void import_files(QCommandLineParser& parser, const QString& root) {
         throw Failure{CommandFailed, QStringLiteral("%1 entrevista(s) importada(s), %2 com erro.")
                                          .arg(imported)
                                          .arg(failures.size())};
-    out(QStringLiteral("Sucesso! %1 entrevista(s) importada(s).").arg(imported));
+    if (skipped > 0)
+        out(QCoreApplication::translate("CommandLine",
+                                        "Sucesso! %1 entrevista(s) importada(s), %2 já no "
+                                        "projeto ignorada(s).")
+                .arg(imported)
+                .arg(skipped));
+    else
+        out(QStringLiteral("Sucesso! %1 entrevista(s) importada(s).").arg(imported));
 }
 
 // A REFI-QDA project brought in as a new project folder.
@@ -569,7 +592,11 @@ const QList<Command>& commands() {
          {QStringLiteral("ARQUIVO...")},
          QStringLiteral("Arquivos a importar."),
          true,
-         import_files},
+         import_files,
+         {{QStringLiteral("duplicates"),
+           QCoreApplication::translate("CommandLine",
+                                       "Importa também os arquivos cujo texto já está no projeto "
+                                       "(sem ela, são ignorados e nomeados na saída de erros).")}}},
         {QStringLiteral("agreement"),
          QStringLiteral("Compara as codificações de dois projetos (concordância entre "
                         "codificadores)."),
