@@ -166,12 +166,12 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
     } else if (!skipped.isEmpty()) {
         MessageBox::information(
             this, tr("Importação Concluída"),
-            //: %1 is the count imported, %2 the files not imported again, joined by ", ".
+            //: %1 is the count imported, %2 the files not imported again, joined by ", ", %3
+            //: the note of the dropped files ignored ("; ignorados: foto.jpg") or nothing.
             tr("Importadas: %1 entrevista(s). Já estavam no projeto e não foram importadas de "
-               "novo: %2.")
-                    .arg(imported)
-                    .arg(skipped.join(QStringLiteral(", "))) +
-                ignored_note(ignored));
+               "novo: %2%3.")
+                .arg(imported)
+                .arg(skipped.join(QStringLiteral(", ")), ignored_note(ignored)));
     } else {
         MessageBox::information(this, QStringLiteral("Sucesso"),
                                 QStringLiteral("Sucesso! %1 entrevista(s) importada(s)%2.")
