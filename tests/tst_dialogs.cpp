@@ -89,6 +89,11 @@ qint64 count_of(DbSession& s, const QString& sql) {
     return q.next() ? q.int64(0) : -1;
 }
 
+QByteArray bytes_of(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 qint64 count_of(const QString& sql) {
     return count_of(*session(), sql);
 }
@@ -402,6 +407,7 @@ private slots:
         };
         QVERIFY(study.window.interview_list->actions().contains(
             study.window.delete_interview_action));
+        TestSupport::write_file(study.root + "/entrevistas/Dois.txt", "Dois");
         study.window.interview_list->setCurrentItem(item("Dois"));
         QVERIFY(run_with_dialog<InterviewsDialog>(
             [&] { study.window.link_interview_action->trigger(); },
@@ -451,9 +457,17 @@ private slots:
         QCOMPARE(count_of("SELECT count(*) FROM evocacao"), 2);
         QVERIFY(!item("Dois"));
         QVERIFY(!study.window.selected_interview);
+        QVERIFY(!QFile::exists(study.root + "/entrevistas/Dois.txt"));
         study.window.undo_action->trigger();
         QVERIFY(item("Dois"));
         QCOMPARE(count_of("SELECT count(*) FROM evocacao"), 3);
+        QCOMPARE(bytes_of(study.root + "/entrevistas/Dois.txt"), QByteArray("Dois"));
+        // Deleted again, then the project closed: the step is gone, and the copy with it.
+        study.window.redo_action->trigger();
+        QVERIFY(QFileInfo::exists(InterviewService::kept_folder(study.root)));
+        study.window.close_proj_action->trigger();
+        QVERIFY(!QFileInfo::exists(InterviewService::kept_folder(study.root)));
+        QVERIFY(!QFile::exists(study.root + "/entrevistas/Dois.txt"));
     }
 
     // The subject manager from its menu, a subject added in the record dialog from it.

@@ -126,8 +126,12 @@ void InterviewService::restore(DbSession& session, const QString& project_root,
                 throw AppError(tr("outra entrevista já tem o número %1 no projeto.")
                                    .arg(entrevista.id));
             EntrevistaRepository::insert_exact(db, entrevista);
-            for (const Evocacao& evocacao : removal.evocacoes)
+            for (const Evocacao& evocacao : removal.evocacoes) {
+                if (EvocacaoRepository::find(db, evocacao.id))
+                    throw AppError(tr("outra evocação já tem o número %1 no projeto.")
+                                       .arg(evocacao.id));
                 EvocacaoRepository::insert_exact(db, evocacao);
+            }
             if (!removal.coders.isEmpty()) {
                 CoderRepository::ensure_tables(db);
                 for (auto it = removal.coders.constBegin(); it != removal.coders.constEnd(); ++it)
