@@ -197,8 +197,7 @@ private slots:
         QVERIFY2(again.out.contains("Sucesso! 1 entrevista(s) importada(s), 1 já no projeto "
                                     "ignorada(s)."),
                  qPrintable(again.out));
-        const Run forced =
-            corvelo({"import", "--duplicates", p.root, sources.filePath("b.txt")});
+        const Run forced = corvelo({"import", "--duplicates", p.root, sources.filePath("b.txt")});
         QCOMPARE(forced.code, 0);
         QVERIFY(forced.err.isEmpty());
         p.open_here();

@@ -2,8 +2,8 @@
 // while it is shown, its fields filled, its real buttons clicked with the mouse, and the effect
 // read back from the window, the database or the files written. Then what the window shows after
 // the commands that change the evocations.
-#include "common/ProjectFolder.h"
 #include "backup/BackupService.h"
+#include "common/ProjectFolder.h"
 #include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
 #include "database/EntrevistaRepository.h"
@@ -405,8 +405,8 @@ private slots:
             const auto items = study.window.interview_list->findItems(title, Qt::MatchExactly);
             return items.isEmpty() ? nullptr : items.first();
         };
-        QVERIFY(study.window.interview_list->actions().contains(
-            study.window.delete_interview_action));
+        QVERIFY(
+            study.window.interview_list->actions().contains(study.window.delete_interview_action));
         TestSupport::write_file(study.root + "/entrevistas/Dois.txt", "Dois");
         study.window.interview_list->setCurrentItem(item("Dois"));
         QVERIFY(run_with_dialog<InterviewsDialog>(

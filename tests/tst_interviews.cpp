@@ -35,10 +35,9 @@ struct Project {
     qint64 maria = 0;
     qint64 joao = 0;
     Project() {
-        maria = ImportService::import_interview(folder.source("maria.txt", "Fala da Maria."), root)
-                    .id;
-        joao = ImportService::import_interview(folder.source("joao.txt", "Fala do João."), root)
-                   .id;
+        maria =
+            ImportService::import_interview(folder.source("maria.txt", "Fala da Maria."), root).id;
+        joao = ImportService::import_interview(folder.source("joao.txt", "Fala do João."), root).id;
         TestSupport::ProjectBuilder project(*session());
         project.excerpt(TestSupport::Excerpt("Medo", "Rua").in("Maria").span(0, 4));
         project.excerpt(TestSupport::Excerpt("Lazer", "Praça").in("Maria").span(5, 7));
@@ -64,8 +63,7 @@ private slots:
         QVERIFY(QFileInfo(removal.kept_copy).absolutePath().startsWith(p.root));
         QVERIFY(!p.folder.copies().contains("maria.txt"));
         const qint64 other =
-            ImportService::import_interview(p.folder.source("maria.txt", "Outra fala."), p.root)
-                .id;
+            ImportService::import_interview(p.folder.source("maria.txt", "Outra fala."), p.root).id;
         QVERIFY(other != p.maria && other != p.joao);
 
         InterviewService::restore(*session(), p.root, removal);
@@ -113,7 +111,8 @@ private slots:
             InterviewService::link_subject(*session(), p.maria, 999);
             QFAIL("missing subject linked");
         } catch (const AppError& error) {
-            QCOMPARE(error.message(), QString("o sujeito entrevistado não existe mais no projeto."));
+            QCOMPARE(error.message(),
+                     QString("o sujeito entrevistado não existe mais no projeto."));
         }
         const auto stored = EntrevistaRepository::find(*session(), p.maria);
         QCOMPARE(stored->titulo, QString("Maria"));

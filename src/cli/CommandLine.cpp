@@ -257,8 +257,7 @@ void import_files(QCommandLineParser& parser, const QString& root) {
             err(QStringLiteral("Lendo %1 (%2 de %3)...").arg(name).arg(i + 1).arg(files.size()));
         try {
             const auto stored = ImportService::import_new_interview(
-                QFileInfo(files[i]).absoluteFilePath(), root,
-                [&](const QString& titulo) {
+                QFileInfo(files[i]).absoluteFilePath(), root, [&](const QString& titulo) {
                     if (!again)
                         err(QCoreApplication::translate(
                                 "CommandLine",

@@ -126,7 +126,8 @@ void EntrevistaRepository::remove(DbSession& session, qint64 id) {
 std::optional<QString> EntrevistaRepository::title_with_text(DbSession& session,
                                                              const QString& texto) {
     Statement query = session.run(
-        QStringLiteral("SELECT titulo FROM entrevista WHERE texto_extraido = ? ORDER BY id LIMIT 1"),
+        QStringLiteral(
+            "SELECT titulo FROM entrevista WHERE texto_extraido = ? ORDER BY id LIMIT 1"),
         {texto});
     if (!query.next())
         return std::nullopt;

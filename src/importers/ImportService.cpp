@@ -202,16 +202,15 @@ std::optional<Entrevista>
 ImportService::import_new_interview(const QString& filepath, const QString& project_root_path,
                                     const std::function<bool(const QString&)>& import_again) {
     const QString text = extract_text(filepath);
-    const auto same = EntrevistaRepository::title_with_text(
-        *DatabaseManager::get_instance().get_session(), text);
+    const auto same =
+        EntrevistaRepository::title_with_text(*DatabaseManager::get_instance().get_session(), text);
     if (same && !import_again(*same))
         return std::nullopt;
     return store_interview(filepath, project_root_path, text, std::nullopt);
 }
 
-Entrevista ImportService::store_interview(const QString& filepath,
-                                          const QString& project_root_path, const QString& text,
-                                          std::optional<qint64> sujeito_id) {
+Entrevista ImportService::store_interview(const QString& filepath, const QString& project_root_path,
+                                          const QString& text, std::optional<qint64> sujeito_id) {
     const QString file_name = QFileInfo(filepath).fileName();
     const NameParts parts = split_file_name(file_name);
 

@@ -107,7 +107,8 @@ void InterviewService::restore(DbSession& session, const QString& project_root,
         QString target = absolute(project_root, entrevista.caminho_relativo_arquivo);
         if (QFileInfo::exists(target)) {
             const QFileInfo info(target);
-            const QString name = ImportService::free_copy_name(info.absolutePath(), info.fileName());
+            const QString name =
+                ImportService::free_copy_name(info.absolutePath(), info.fileName());
             target = QDir(info.absolutePath()).absoluteFilePath(name);
             const QString relative = QFileInfo(entrevista.caminho_relativo_arquivo).path();
             entrevista.caminho_relativo_arquivo =
@@ -123,13 +124,13 @@ void InterviewService::restore(DbSession& session, const QString& project_root,
         session.commit_work([&](DbSession& db) {
             begin_writing(db);
             if (EntrevistaRepository::find(db, entrevista.id))
-                throw AppError(tr("outra entrevista já tem o número %1 no projeto.")
-                                   .arg(entrevista.id));
+                throw AppError(
+                    tr("outra entrevista já tem o número %1 no projeto.").arg(entrevista.id));
             EntrevistaRepository::insert_exact(db, entrevista);
             for (const Evocacao& evocacao : removal.evocacoes) {
                 if (EvocacaoRepository::find(db, evocacao.id))
-                    throw AppError(tr("outra evocação já tem o número %1 no projeto.")
-                                       .arg(evocacao.id));
+                    throw AppError(
+                        tr("outra evocação já tem o número %1 no projeto.").arg(evocacao.id));
                 EvocacaoRepository::insert_exact(db, evocacao);
             }
             if (!removal.coders.isEmpty()) {

@@ -14,9 +14,9 @@
 // A deleted interview, kept whole so that it can be brought back and deleted again.
 struct InterviewRemoval {
     Entrevista entrevista;
-    QList<Evocacao> evocacoes;        // in key order
-    QHash<qint64, QString> coders;    // the own coder of each evocation that has one
-    QString kept_copy;                // where its file copy lies set aside; empty when nowhere
+    QList<Evocacao> evocacoes;     // in key order
+    QHash<qint64, QString> coders; // the own coder of each evocation that has one
+    QString kept_copy;             // where its file copy lies set aside; empty when nowhere
 };
 
 // The project's interviews: renamed, linked to their interviewed subject, deleted with their
@@ -44,8 +44,7 @@ public:
     // Brings the interview back with its key, its evocations with theirs and their coders, and
     // its file copy where it was (under a free name of the folder when that one is taken now).
     // Updates removal.entrevista to the row as written.
-    static void restore(DbSession& session, const QString& project_root,
-                        InterviewRemoval& removal);
+    static void restore(DbSession& session, const QString& project_root, InterviewRemoval& removal);
     // Deletes the copy set aside once the interview can no longer be brought back.
     static void drop_kept_copy(const InterviewRemoval& removal);
 

@@ -107,9 +107,9 @@ void InterviewsDialog::reload() {
         auto* count = new QTableWidgetItem(QString::number(r.evocacoes));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, 2, count);
-        table->setItem(row, 3, new QTableWidgetItem(
-                                   r.data_importacao ? r.data_importacao->to_text_seconds()
-                                                     : QString()));
+        table->setItem(row, 3,
+                       new QTableWidgetItem(r.data_importacao ? r.data_importacao->to_text_seconds()
+                                                              : QString()));
     }
     if (!kept || !select_interview(*kept))
         table->setCurrentCell(rows.isEmpty() ? -1 : 0, 0);
@@ -137,7 +137,7 @@ void InterviewsDialog::show_current() {
     const int row = table->currentRow();
     const bool any = row >= 0 && table->item(row, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{title_input, rename_btn, subject_combo,
-                                                          link_btn, delete_btn})
+                                                           link_btn, delete_btn})
         widget->setEnabled(any);
     if (!any) {
         title_input->clear();

@@ -48,7 +48,8 @@ void MainWindow::manage_interviews(std::optional<qint64> shown, bool on_subject)
         MessageBox::warning(this, tr("Aviso"), tr("Abra ou crie um projeto primeiro."));
         return;
     }
-    InterviewsDialog dialog(project_root, [this](StepCommand* step) { record_step(step); }, this);
+    InterviewsDialog dialog(
+        project_root, [this](StepCommand* step) { record_step(step); }, this);
     connect(&dialog, &InterviewsDialog::interviews_changed, this,
             &MainWindow::follow_interview_changes);
     if (shown && dialog.select_interview(*shown)) {
@@ -66,7 +67,8 @@ void MainWindow::delete_current_interview() {
     const QListWidgetItem* item = interview_list->currentItem();
     if (!item || !active_project)
         return;
-    if (InterviewsDialog::delete_interview(this, project_root, item->data(Qt::UserRole).toLongLong(),
+    if (InterviewsDialog::delete_interview(this, project_root,
+                                           item->data(Qt::UserRole).toLongLong(),
                                            [this](StepCommand* step) { record_step(step); }))
         follow_interview_changes();
 }
