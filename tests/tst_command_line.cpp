@@ -207,13 +207,44 @@ private slots:
         QVERIFY(QFile::exists(p.root + "/entrevistas/joao_02.txt"));
     }
 
+    // A file whose text is in the project already is named and skipped, unless --duplicates
+    // asks for it; skipping is no failure.
+    void import_skips_a_text_already_in_the_project() {
+        Project p;
+        QTemporaryDir sources;
+        TestSupport::write_file(sources.filePath("b.txt"), "Fala repetida.");
+        TestSupport::write_file(sources.filePath("c.txt"), "Fala nova.");
+        QCOMPARE(corvelo({"import", p.root, sources.filePath("b.txt")}).code, 0);
+        const Run again =
+            corvelo({"import", p.root, sources.filePath("b.txt"), sources.filePath("c.txt")});
+        QCOMPARE(again.code, 0);
+        QVERIFY2(again.err.contains("Ignorada: b.txt (o texto já está no projeto, na entrevista "
+                                    "«B»; use --duplicates para importá-lo outra vez)"),
+                 qPrintable(again.err));
+        QVERIFY2(again.out.contains("Sucesso! 1 entrevista(s) importada(s), 1 já no projeto "
+                                    "ignorada(s)."),
+                 qPrintable(again.out));
+        const Run forced = corvelo({"import", "--duplicates", p.root, sources.filePath("b.txt")});
+        QCOMPARE(forced.code, 0);
+        QVERIFY(forced.err.isEmpty());
+        p.open_here();
+        Statement q = DatabaseManager::get_instance().get_session()->run(
+            "SELECT nome_arquivo_original, count(*) FROM entrevista WHERE nome_arquivo_original "
+            "IN ('b.txt', 'c.txt') GROUP BY 1 ORDER BY 1");
+        QStringList counts;
+        while (q.next())
+            counts << q.text(0) + "=" + QString::number(q.int64(1));
+        QCOMPARE(counts, QStringList({"b.txt=2", "c.txt=1"}));
+    }
+
     // ODT, RTF and PDF written by LibreOffice, through the command: the rows hold their texts.
     void import_takes_every_format() {
         Project p;
         QStringList files;
         for (const char* extension : {"odt", "rtf", "pdf"})
             files << QStringLiteral(CORVELO_TEST_DATA "/transcricao_formatos.") + extension;
-        const Run run = corvelo(QStringList{"import", p.root} + files);
+        // Their texts are one text: each imported all the same.
+        const Run run = corvelo(QStringList{"import", "--duplicates", p.root} + files);
         QVERIFY2(run.code == 0, qPrintable(run.err));
         p.open_here();
         Statement q = DatabaseManager::get_instance().get_session()->run(

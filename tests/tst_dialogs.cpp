@@ -2,6 +2,7 @@
 // while it is shown, its fields filled, its real buttons clicked with the mouse, and the effect
 // read back from the window, the database or the files written. Then what the window shows after
 // the commands that change the evocations.
+#include "backup/BackupService.h"
 #include "common/ProjectFolder.h"
 #include "database/CoderRepository.h"
 #include "database/DatabaseManager.h"
@@ -11,6 +12,7 @@
 #include "database/ProjetoRepository.h"
 #include "database/Statement.h"
 #include "database/SujeitoRepository.h"
+#include "interviews/InterviewService.h"
 #include "models/EvocationFilter.h"
 #include "support/ModalDialog.h"
 #include "support/ProjectBuilder.h"
@@ -24,6 +26,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/exchange/QdpxImportDialog.h"
+#include "ui/interviews_dialog/InterviewsDialog.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/GephiExportDialog.h"
 #include "ui/main_window/MainWindow.h"
@@ -84,6 +87,11 @@ std::shared_ptr<DbSession> session() {
 qint64 count_of(DbSession& s, const QString& sql) {
     Statement q = s.run(sql);
     return q.next() ? q.int64(0) : -1;
+}
+
+QByteArray bytes_of(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 qint64 count_of(const QString& sql) {
@@ -319,6 +327,166 @@ private slots:
         QCOMPARE(category_count("EXCLUSÃO"), 1);
         study.window.redo_action->trigger();
         QCOMPARE(count_of("SELECT count(*) FROM categoria_discursiva"), 3);
+    }
+
+    // The interviews from their menu: one renamed and linked to a subject with the real
+    // buttons, one deleted with its evocations; the deletion undone from the window brings back
+    // the row, the file copy and every evocation with its key and coder, and is done again.
+    void interviews_dialog() {
+        Study study;
+        const QByteArray bytes = "transcrição original de Um";
+        TestSupport::write_file(study.root + "/entrevistas/Um.txt", bytes);
+        session()->commit_work([](DbSession& db) {
+            CoderRepository::ensure_tables(db);
+            CoderRepository::set_evocation_coder(db, 2, "Bruno");
+        });
+        EvocationFilter filter;
+        filter.set(EvocationFilter::parse("genero=Feminino"));
+        study.window.set_recorte(filter);
+        QVERIFY(study.window.recorte_label->text().endsWith("2 de 3 evocações"));
+        const qint64 s01 = SujeitoRepository::find_by_code(*session(), "S01")->id;
+        const qint64 um = EntrevistaRepository::list_by_title(*session()).value(1).id;
+        const auto backups = [&] {
+            return QDir(BackupService::backups_folder(study.root)).entryList(QDir::Files).size();
+        };
+        const auto backups_before = backups();
+        const auto evocations_of_um = EvocacaoRepository::all_of_interview(*session(), um);
+        QCOMPARE(evocations_of_um.size(), 2);
+
+        QVERIFY(run_with_dialog<InterviewsDialog>(
+            [&] { study.window.manage_interviews_action->trigger(); },
+            [&](InterviewsDialog* dialog) {
+                QCOMPARE(dialog->table->rowCount(), 2);
+                QCOMPARE(dialog->table->item(1, 0)->text(), QString("Um"));
+                QCOMPARE(dialog->table->item(1, 1)->text(), QString("S01"));
+                QCOMPARE(dialog->table->item(1, 2)->text(), QString("2"));
+                QVERIFY(!dialog->table->item(1, 3)->text().isEmpty());
+
+                QVERIFY(dialog->select_interview(um == 1 ? 2 : 1)); // "Dois"
+                dialog->title_input->setText("  Dois, segunda rodada ");
+                click(dialog->rename_btn);
+                dialog->subject_combo->setCurrentIndex(dialog->subject_combo->findText("S01"));
+                click(dialog->link_btn);
+                QCOMPARE(dialog->table->item(0, 0)->text(), QString("Dois, segunda rodada"));
+                QCOMPARE(dialog->table->item(0, 1)->text(), QString("S01"));
+
+                QVERIFY(dialog->select_interview(um));
+                MessageBox::queue_answer(QMessageBox::Yes);
+                click(dialog->delete_btn);
+                QVERIFY2(TestSupport::last_box_text().contains("«Um» e as suas 2 evocações"),
+                         qPrintable(TestSupport::last_box_text()));
+                QCOMPARE(dialog->table->rowCount(), 1);
+                click(dialog->close_btn);
+            }));
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista WHERE titulo = 'Dois, segunda "
+                          "rodada' AND sujeito_id = " +
+                          QString::number(s01)),
+                 1);
+        // The subject of the interview counts for its evocations in recortes.
+        QVERIFY2(study.window.recorte_label->text().endsWith("1 de 1 evocações"),
+                 qPrintable(study.window.recorte_label->text()));
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista"), 1);
+        QCOMPARE(count_of("SELECT count(*) FROM evocacao"), 1);
+        QCOMPARE(count_of("SELECT count(*) FROM codificador_evocacao"), 0);
+        QVERIFY(!QFile::exists(study.root + "/entrevistas/Um.txt"));
+        QCOMPARE(backups(), backups_before + 1);
+        QCOMPARE(study.window.interview_list->count(), 1);
+        QCOMPARE(study.window.undo_action->text(), QString("Desfazer exclusão de entrevista"));
+
+        study.window.undo_action->trigger();
+        QCOMPARE(EntrevistaRepository::find(*session(), um)->titulo, QString("Um"));
+        QCOMPARE(EvocacaoRepository::all_of_interview(*session(), um), evocations_of_um);
+        QCOMPARE(CoderRepository::own_coder_of(*session(), 2), std::optional<QString>("Bruno"));
+        QFile copy(study.root + "/entrevistas/Um.txt");
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        QVERIFY(!QFileInfo::exists(InterviewService::kept_folder(study.root)));
+        QCOMPARE(study.window.interview_list->count(), 2);
+
+        study.window.redo_action->trigger();
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista"), 1);
+        QVERIFY(!QFile::exists(study.root + "/entrevistas/Um.txt"));
+        study.window.undo_action->trigger(); // the deletion
+        study.window.undo_action->trigger(); // the link
+        study.window.undo_action->trigger(); // the new title
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista i JOIN sujeito s ON s.id = i.sujeito_id "
+                          "WHERE i.titulo = 'Dois' AND s.codigo_pseudonimo = 'S02'"),
+                 1);
+        QCOMPARE(count_of("SELECT count(*) FROM evocacao"), 3);
+    }
+
+    // The interview list's context menu: the window's own actions open the list on the
+    // interview or delete it (after asking); a new evocation of a linked interview starts with
+    // its subject.
+    void interview_context_menu() {
+        Study study;
+        const auto item = [&](const QString& title) {
+            const auto items = study.window.interview_list->findItems(title, Qt::MatchExactly);
+            return items.isEmpty() ? nullptr : items.first();
+        };
+        QVERIFY(
+            study.window.interview_list->actions().contains(study.window.delete_interview_action));
+        TestSupport::write_file(study.root + "/entrevistas/Dois.txt", "Dois");
+        study.window.interview_list->setCurrentItem(item("Dois"));
+        QVERIFY(run_with_dialog<InterviewsDialog>(
+            [&] { study.window.link_interview_action->trigger(); },
+            [&](InterviewsDialog* dialog) {
+                QCOMPARE(dialog->title_input->text(), QString("Dois"));
+                dialog->subject_combo->setCurrentIndex(
+                    dialog->subject_combo->findText("Sem Sujeito Vinculado"));
+                click(dialog->link_btn);
+                click(dialog->close_btn);
+            }));
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista WHERE sujeito_id IS NULL"), 1);
+        study.window.interview_list->setCurrentItem(item("Um"));
+        QVERIFY(run_with_dialog<InterviewsDialog>(
+            [&] { study.window.rename_interview_action->trigger(); },
+            [&](InterviewsDialog* dialog) {
+                QCOMPARE(dialog->title_input->text(), QString("Um"));
+                dialog->title_input->setText("Primeira");
+                click(dialog->rename_btn);
+                click(dialog->close_btn);
+            }));
+        QVERIFY(item("Primeira"));
+        QCOMPARE(study.window.interview_title_label->text(), QString("Primeira"));
+
+        study.select("Primeira", 46, 56);
+        QVERIFY(run_with_dialog<CodingDialog>([&] { click(study.window.analyze_btn); },
+                                              [](CodingDialog* dialog) {
+                                                  QCOMPARE(dialog->sujeito_combo->currentText(),
+                                                           QString("S01"));
+                                              }));
+        study.select("Dois", 3, 8);
+        QVERIFY(run_with_dialog<CodingDialog>([&] { click(study.window.analyze_btn); },
+                                              [](CodingDialog* dialog) {
+                                                  QCOMPARE(dialog->sujeito_combo->currentText(),
+                                                           QString("Sem Sujeito Vinculado"));
+                                              }));
+
+        study.window.interview_list->setCurrentItem(item("Dois"));
+        MessageBox::queue_answer(QMessageBox::No);
+        study.window.delete_interview_action->trigger();
+        QVERIFY2(TestSupport::last_box_text().contains("«Dois» e as suas 1 evocações") ||
+                     TestSupport::last_box_text().contains("«Dois» e a sua"),
+                 qPrintable(TestSupport::last_box_text()));
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista"), 2);
+        MessageBox::queue_answer(QMessageBox::Yes);
+        study.window.delete_interview_action->trigger();
+        QCOMPARE(count_of("SELECT count(*) FROM entrevista"), 1);
+        QCOMPARE(count_of("SELECT count(*) FROM evocacao"), 2);
+        QVERIFY(!item("Dois"));
+        QVERIFY(!study.window.selected_interview);
+        QVERIFY(!QFile::exists(study.root + "/entrevistas/Dois.txt"));
+        study.window.undo_action->trigger();
+        QVERIFY(item("Dois"));
+        QCOMPARE(count_of("SELECT count(*) FROM evocacao"), 3);
+        QCOMPARE(bytes_of(study.root + "/entrevistas/Dois.txt"), QByteArray("Dois"));
+        // Deleted again, then the project closed: the step is gone, and the copy with it.
+        study.window.redo_action->trigger();
+        QVERIFY(QFileInfo::exists(InterviewService::kept_folder(study.root)));
+        study.window.close_proj_action->trigger();
+        QVERIFY(!QFileInfo::exists(InterviewService::kept_folder(study.root)));
+        QVERIFY(!QFile::exists(study.root + "/entrevistas/Dois.txt"));
     }
 
     // The subject manager from its menu, a subject added in the record dialog from it.

@@ -823,6 +823,42 @@ private slots:
         QCOMPARE(window.selected_interview.has_value(), listed.size() == 1);
     }
 
+    // A file whose text the project holds already is imported again only when the researcher
+    // says so; the others of the same command go in either way.
+    void repeated_text_asks_before_importing() {
+        Project project;
+        MainWindow window;
+        window.project_root = project.root;
+        window.active_project = ProjetoRepository::first(*session());
+        ImportService::import_interview(project.source("velha_01.txt", "mesmo texto"),
+                                        project.root);
+        const QStringList paths = {project.source("copia.txt", "mesmo texto"),
+                                   project.source("nova.txt", "outro texto")};
+        MessageBox::queue_answer(QMessageBox::No);
+        FileDialog::queue_file_names(paths);
+        window.import_interview();
+        QCOMPARE(TestSupport::box_count(), 2);
+        QCOMPARE(MessageBox::shown().first().kind, MessageBox::Kind::Question);
+        QCOMPARE(MessageBox::shown().first().text,
+                 QString("O texto de «copia.txt» já está no projeto, na entrevista «Velha 01».\n\n"
+                         "Importá-lo outra vez?"));
+        QCOMPARE(TestSupport::last_box_text(),
+                 QString("Importadas: 1 entrevista(s). Já estavam no projeto e não foram "
+                         "importadas de novo: copia.txt."));
+        QCOMPARE(interview_rows(), 2);
+        QVERIFY(!QFile::exists(project.root + "/entrevistas/copia.txt"));
+        QCOMPARE(window.interview_list->count(), 2);
+
+        MessageBox::reset();
+        MessageBox::queue_answer(QMessageBox::Yes);
+        FileDialog::queue_file_names({paths.first()});
+        window.import_interview();
+        QCOMPARE(TestSupport::box_count(), 2);
+        QCOMPARE(TestSupport::last_box_text(), QString("Sucesso! 1 entrevista(s) importada(s)."));
+        QCOMPARE(interview_rows(), 3);
+        QVERIFY(QFile::exists(project.root + "/entrevistas/copia.txt"));
+    }
+
     void command_cancel_stops_before_next_file() {
         Project project;
         MainWindow window;
@@ -887,7 +923,11 @@ private slots:
         QApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        // The ODT and the RTF hold the DOCX's text: each is imported again when asked.
+        MessageBox::queue_answer(QMessageBox::Yes);
+        MessageBox::queue_answer(QMessageBox::Yes);
         QApplication::sendEvent(target, &dropped);
+        QCOMPARE(MessageBox::pending_answers(), 0);
         QCOMPARE(TestSupport::last_box_text(),
                  QString("Sucesso! 4 entrevista(s) importada(s); ignorados: foto.jpg."));
         QCOMPARE(window.interview_list->count(), 4);

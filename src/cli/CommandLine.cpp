@@ -263,6 +263,8 @@ void import_files(QCommandLineParser& parser, const QString& root) {
                           "Indique ao menos um arquivo (.txt, .docx, .odt, .fodt, .rtf ou .pdf).")};
     QStringList failures;
     int imported = 0;
+    int skipped = 0;
+    const bool again = parser.isSet(QStringLiteral("duplicates"));
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(files[i]).fileName();
         if (progress_wanted() && files.size() > 1)
@@ -271,7 +273,20 @@ void import_files(QCommandLineParser& parser, const QString& root) {
                     .arg(i + 1)
                     .arg(files.size()));
         try {
-            ImportService::import_interview(QFileInfo(files[i]).absoluteFilePath(), root);
+            const auto stored = ImportService::import_new_interview(
+                QFileInfo(files[i]).absoluteFilePath(), root, [&](const QString& titulo) {
+                    if (!again)
+                        err(QCoreApplication::translate(
+                                "CommandLine",
+                                "Ignorada: %1 (o texto já está no projeto, na entrevista "
+                                "«%2»; use --duplicates para importá-lo outra vez)")
+                                .arg(name, titulo));
+                    return again;
+                });
+            if (!stored) {
+                ++skipped;
+                continue;
+            }
             ++imported;
             out(QCoreApplication::translate("CommandLine", "Importada: %1").arg(name));
         } catch (const AppError& error) {
@@ -287,8 +302,16 @@ void import_files(QCommandLineParser& parser, const QString& root) {
                                                   "%n entrevista(s) importada(s), %1 com erro.",
                                                   nullptr, imported)
                           .arg(failures.size())};
-    out(QCoreApplication::translate("CommandLine", "Sucesso! %n entrevista(s) importada(s).",
-                                    nullptr, imported));
+    if (skipped > 0)
+        //: %n interviews imported, %1 files skipped because their text is in the project already
+        out(QCoreApplication::translate("CommandLine",
+                                        "Sucesso! %n entrevista(s) importada(s), %1 já no "
+                                        "projeto ignorada(s).",
+                                        nullptr, imported)
+                .arg(skipped));
+    else
+        out(QCoreApplication::translate("CommandLine", "Sucesso! %n entrevista(s) importada(s).",
+                                        nullptr, imported));
 }
 
 // A REFI-QDA project brought in as a new project folder.
@@ -634,7 +657,11 @@ QList<Command> commands() {
          {QCoreApplication::translate("CommandLine", "ARQUIVO...")},
          QCoreApplication::translate("CommandLine", "Arquivos a importar."),
          true,
-         import_files},
+         import_files,
+         {{QStringLiteral("duplicates"),
+           QCoreApplication::translate("CommandLine",
+                                       "Importa também os arquivos cujo texto já está no projeto "
+                                       "(sem ela, são ignorados e nomeados na saída de erros).")}}},
         {QStringLiteral("agreement"),
          QCoreApplication::translate("CommandLine",
                                      "Compara as codificações de dois projetos (concordância entre "

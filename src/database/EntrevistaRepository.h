@@ -31,4 +31,28 @@ void for_each_text(
     DbSession& session,
     const std::function<void(qint64 id, const QString& titulo, const QString& texto)>& visit);
 
+// What the list of interviews shows of one: title, subject, evocation count, import date.
+struct Managed {
+    qint64 id = 0;
+    QString titulo;
+    QString nome_arquivo_original;
+    std::optional<qint64> sujeito_id;
+    QString sujeito_codigo; // empty when none
+    qint64 evocacoes = 0;
+    std::optional<Timestamp> data_importacao;
+};
+// Every interview in the order of list_by_title.
+QList<Managed> list_managed(DbSession& session);
+// The interview's subject; nothing when it has none or is not there.
+std::optional<qint64> subject_of(DbSession& session, qint64 id);
+// Do not commit.
+void set_title(DbSession& session, qint64 id, const QString& titulo);
+void set_subject(DbSession& session, qint64 id, std::optional<qint64> sujeito_id);
+// Writes the row exactly as given, key included. Does not commit.
+void insert_exact(DbSession& session, const Entrevista& entrevista);
+// Deletes the row and, with it, its evocations and their coders. Does not commit.
+void remove(DbSession& session, qint64 id);
+// The title of the first interview (by key) whose extracted text is exactly this one.
+std::optional<QString> title_with_text(DbSession& session, const QString& texto);
+
 } // namespace EntrevistaRepository

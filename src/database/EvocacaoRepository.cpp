@@ -299,6 +299,17 @@ QList<EvocacaoRepository::Listed> EvocacaoRepository::of_interview(DbSession& se
     return rows;
 }
 
+QList<Evocacao> EvocacaoRepository::all_of_interview(DbSession& session, qint64 entrevista_id) {
+    Statement query = session.run(QStringLiteral("SELECT ") + select_columns +
+                                      QStringLiteral(" FROM evocacao e WHERE e.entrevista_id = ? "
+                                                     "ORDER BY e.id"),
+                                  {entrevista_id});
+    QList<Evocacao> rows;
+    while (query.next())
+        rows.append(read_row(query));
+    return rows;
+}
+
 namespace {
 
 const QString list_item_sql = QStringLiteral(

@@ -96,6 +96,8 @@ void for_each_coding_of_interview(DbSession& session, qint64 entrevista_id,
 void for_each_by_interview(DbSession& session, bool with_coders,
                            const std::function<void(const Evocacao&, const QString& coder)>& visit);
 
+// Every evocation of one interview, whole, in key order.
+QList<Evocacao> all_of_interview(DbSession& session, qint64 entrevista_id);
 // Deletes one row; its category and spatiality stay.
 void remove(DbSession& session, qint64 id);
 // Deletes every evocation of the project; categories and spatialities stay. Does not commit.

@@ -195,10 +195,24 @@ void ImportService::finish_interrupted_copies(const QString& project_root_path) 
 Entrevista ImportService::import_interview(const QString& filepath,
                                            const QString& project_root_path,
                                            std::optional<qint64> sujeito_id) {
+    return store_interview(filepath, project_root_path, extract_text(filepath), sujeito_id);
+}
+
+std::optional<Entrevista>
+ImportService::import_new_interview(const QString& filepath, const QString& project_root_path,
+                                    const std::function<bool(const QString&)>& import_again) {
+    const QString text = extract_text(filepath);
+    const auto same =
+        EntrevistaRepository::title_with_text(*DatabaseManager::get_instance().get_session(), text);
+    if (same && !import_again(*same))
+        return std::nullopt;
+    return store_interview(filepath, project_root_path, text, std::nullopt);
+}
+
+Entrevista ImportService::store_interview(const QString& filepath, const QString& project_root_path,
+                                          const QString& text, std::optional<qint64> sujeito_id) {
     const QString file_name = QFileInfo(filepath).fileName();
     const NameParts parts = split_file_name(file_name);
-
-    const QString text = extract_text(filepath);
 
     const QString folder_name = QStringLiteral("entrevistas");
     const QString folder = project_root_path + QDir::separator() + folder_name;

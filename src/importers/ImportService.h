@@ -33,6 +33,12 @@ public:
     static Dropped files_to_import(const QStringList& paths);
     static Entrevista import_interview(const QString& filepath, const QString& project_root_path,
                                        std::optional<qint64> sujeito_id = std::nullopt);
+    // As import_interview, except for a file whose extracted text an interview of the project
+    // holds already: import_again is asked first, with that interview's title, and nothing is
+    // imported (nothing is returned) unless it says yes.
+    static std::optional<Entrevista>
+    import_new_interview(const QString& filepath, const QString& project_root_path,
+                         const std::function<bool(const QString& titulo)>& import_again);
 
     struct NameParts {
         QString stem;
@@ -53,4 +59,9 @@ public:
     // For tests: run between the commit of an interview's row and the naming of its copy,
     // where they simulate a kill.
     static inline std::function<void()> between_commit_and_naming;
+
+private:
+    // Copies the file and stores its row with the text already extracted.
+    static Entrevista store_interview(const QString& filepath, const QString& project_root_path,
+                                      const QString& text, std::optional<qint64> sujeito_id);
 };

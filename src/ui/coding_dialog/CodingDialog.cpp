@@ -208,8 +208,17 @@ void CodingDialog::init_ui() {
 
 void CodingDialog::load_data() {
     refresh_subjects();
-    if (!evocacao)
+    if (!evocacao) {
+        // New evocations of an interview linked to its subject are that subject's unless
+        // another is chosen; hits of several interviews start with none.
+        const bool one_interview = std::all_of(hits.begin(), hits.end(), [this](const auto& hit) {
+            return hit.entrevista_id == entrevista_id;
+        });
+        if (one_interview)
+            if (const auto subject = EntrevistaRepository::subject_of(*session, entrevista_id))
+                select_subject(*subject);
         return;
+    }
     if (evocacao->sujeito_id)
         select_subject(*evocacao->sujeito_id);
     const auto categoria = CategoriaRepository::find(*session, evocacao->categoria_id);

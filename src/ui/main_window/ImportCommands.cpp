@@ -111,6 +111,7 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
     int imported = 0;
     QStringList failures;
     QStringList not_tried;
+    QStringList skipped; // already in the project, not imported again
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString file_name = QFileInfo(paths.at(i)).fileName();
         progress.setLabelText(
@@ -126,7 +127,19 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
         }
         try {
             ProjectFolder::ensure_present(project_root);
-            ImportService::import_interview(paths.at(i), project_root);
+            // A text already in the project is imported again only when the researcher says so.
+            const auto stored = ImportService::import_new_interview(
+                paths.at(i), project_root, [&](const QString& titulo) {
+                    return MessageBox::question(
+                               this, tr("Entrevista Repetida"),
+                               tr("O texto de «%1» já está no projeto, na entrevista «%2».\n\n"
+                                  "Importá-lo outra vez?")
+                                   .arg(file_name, titulo)) == QMessageBox::Yes;
+                });
+            if (!stored) {
+                skipped << file_name;
+                continue;
+            }
             ++imported;
         } catch (const AppError& error) {
             failures << QStringLiteral("%1: %2").arg(file_name, error.message());
@@ -151,6 +164,15 @@ void MainWindow::import_files(const QStringList& paths, const QStringList& ignor
     } else if (!failures.isEmpty()) {
         MessageBox::warning(this, tr("Importação Concluída com Alertas"),
                             import_summary(imported, failures, {}, ignored));
+    } else if (!skipped.isEmpty()) {
+        MessageBox::information(
+            this, tr("Importação Concluída"),
+            //: %1 is the count imported, %2 the files not imported again, joined by ", ", %3
+            //: the note of the dropped files ignored ("; ignorados: foto.jpg") or nothing.
+            tr("Importadas: %1 entrevista(s). Já estavam no projeto e não foram importadas de "
+               "novo: %2%3.")
+                .arg(imported)
+                .arg(skipped.join(QStringLiteral(", ")), ignored_note(ignored)));
     } else {
         MessageBox::information(this, tr("Sucesso"),
                                 //: %1 is empty or the note of ignored files ("; ignorados: ...").

@@ -83,6 +83,8 @@ void MainWindow::init_menu() {
     connect(manage_subjects_action, &QAction::triggered, this, &MainWindow::manage_subjects);
     manage_codebook_action = manage_menu->addAction(QString());
     connect(manage_codebook_action, &QAction::triggered, this, &MainWindow::manage_codebook);
+    manage_interviews_action = manage_menu->addAction(QString());
+    connect(manage_interviews_action, &QAction::triggered, this, [this] { manage_interviews(); });
 
     analysis_menu = bar->addMenu(QString());
     export_csv_action = analysis_menu->addAction(QString());
@@ -141,6 +143,10 @@ void MainWindow::retranslate_ui() {
     manage_menu->setTitle(tr("Gerenciar"));
     manage_subjects_action->setText(tr("Sujeitos Entrevistados..."));
     manage_codebook_action->setText(tr("Livro de Códigos..."));
+    manage_interviews_action->setText(tr("Entrevistas..."));
+    rename_interview_action->setText(tr("Renomear Entrevista..."));
+    link_interview_action->setText(tr("Vincular Sujeito Entrevistado..."));
+    delete_interview_action->setText(tr("Excluir Entrevista..."));
 
     analysis_menu->setTitle(tr("Análise e Exportação"));
     export_csv_action->setText(tr("Exportar Evocações (CSV)..."));
@@ -205,6 +211,7 @@ QWidget* MainWindow::build_interview_pane() {
     connect(interview_list, &QListWidget::currentItemChanged, this,
             &MainWindow::on_interview_selected);
     layout->addWidget(interview_list);
+    init_interview_actions();
     return pane;
 }
 

@@ -91,6 +91,11 @@ public:
     QAction* exit_action = nullptr;
     QAction* manage_subjects_action = nullptr;
     QAction* manage_codebook_action = nullptr;
+    QAction* manage_interviews_action = nullptr;
+    // The interview list's context menu, acting on its current interview.
+    QAction* rename_interview_action = nullptr;
+    QAction* link_interview_action = nullptr;
+    QAction* delete_interview_action = nullptr;
     QAction* export_csv_action = nullptr;
     QAction* export_gephi_action = nullptr;
     QAction* generate_reports_action = nullptr;
@@ -192,6 +197,11 @@ public slots:
     void manage_subjects();
     void manage_codebook();
 
+    // Interviews: the list of them to rename, link and delete, opened on one (its title or
+    // its subject ready to change) or none; the current interview deleted.
+    void manage_interviews(std::optional<qint64> shown = std::nullopt, bool on_subject = false);
+    void delete_current_interview();
+
     // Reports.
     void init_reports_ui();
     void generate_project_reports();
@@ -257,6 +267,9 @@ private:
     // Puts a step already written on the undo stack (the stack owns it).
     void record_step(StepCommand* step);
     void clear_undo_stack();
+    // After the interviews changed: the list again, the shown one kept when it is still there.
+    void follow_interview_changes();
+    void init_interview_actions();
     void step_coding(bool back);
     // A safety copy of the open project when it changed since the newest one.
     void take_backup();

@@ -101,6 +101,10 @@ void MainWindow::step_coding(bool back) {
         undo_stack->undo();
     else
         undo_stack->redo();
+    if (command->changes_interviews()) {
+        follow_interview_changes();
+        return;
+    }
     if (!selected_interview)
         return;
     try {

@@ -22,4 +22,6 @@ public:
         Q_UNUSED(back);
         return std::nullopt;
     }
+    // Whether the step changes the interviews themselves (the window then lists them again).
+    virtual bool changes_interviews() const { return false; }
 };
