@@ -1,7 +1,8 @@
 // Renders the program's windows with a small demo project into PNG files, for the README and
 // for looking at the screens without a display.
-// Usage: corvelo_screenshots OUTPUT_DIR [PROJECT_PARENT_DIR]
-// With a second argument the demo project is kept there, to be opened in the program.
+// Usage: corvelo_screenshots [--lang pt|en] OUTPUT_DIR [PROJECT_PARENT_DIR]
+// With a second argument the demo project is kept there, to be opened in the program. --lang en
+// renders the windows in English (the demo project's data stay in Portuguese, as data do).
 #include "common/Language.h"
 #include "common/ThemeSettings.h"
 #include "database/DatabaseManager.h"
@@ -103,19 +104,33 @@ void save_with_suggestions(QWidget& dialog, AutocompleteLineEdit* field, const Q
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Language::apply(Language::Code::Portuguese);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR [PROJECT_PARENT_DIR]\n", argv[0]);
+    QStringList args = app.arguments();
+    auto language = Language::Code::Portuguese;
+    if (args.size() > 2 && args[1] == QLatin1String("--lang")) {
+        const auto chosen = Language::from_id(args[2]);
+        if (!chosen) {
+            std::fprintf(stderr, "unknown language: %s (use pt or en)\n", qPrintable(args[2]));
+            return 2;
+        }
+        language = *chosen;
+        args.remove(1, 2);
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: %s [--lang pt|en] OUTPUT_DIR [PROJECT_PARENT_DIR]\n", argv[0]);
         return 2;
+    }
+    if (!Language::apply(language) && language == Language::Code::English) {
+        std::fprintf(stderr, "the English translation could not be loaded\n");
+        return 1;
     }
     QStandardPaths::setTestModeEnabled(true); // never touch the user's stored theme
     ThemeSettings::store_theme(QStringLiteral("dark"));
     MessageBox::set_test_mode(true); // no boxes pop up while the demo is built
-    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString out = QDir(args[1]).absolutePath();
     QDir().mkpath(out);
 
     QTemporaryDir work;
-    const QString parent = argc > 2 ? QString::fromLocal8Bit(argv[2]) : work.path();
+    const QString parent = args.size() > 2 ? args[2] : work.path();
     const QString root = parent + "/Corvelo Espacialidades Urbanas";
     TestSupport::ProjectBuilder demo(root);
     demo.project(QStringLiteral("Espacialidades Urbanas"));
