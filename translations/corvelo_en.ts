@@ -171,6 +171,156 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
 </context>
 <context>
+    <name>CodeMappingEditor</name>
+    <message>
+        <location filename="../src/ui/exchange/CodeMappingEditor.cpp" line="+27"/>
+        <source>Mapeamento de códigos (*.json)</source>
+        <translation>Code mapping (*.json)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Categoria</source>
+        <extracomment>A role a code of the imported file can have: it gives discursive categories.</extracomment>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Espacialidade</source>
+        <extracomment>A role a code of the imported file can have: it gives discursive spatialities.</extracomment>
+        <translation>Spatiality</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elemento</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sujeito da relação</source>
+        <translation>Relation subject</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ignorar</source>
+        <extracomment>A role a code of the imported file can have: its codings are left out.</extracomment>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Diga o que são os códigos deste arquivo. Um código marcado passa o seu papel aos filhos que não têm papel próprio; os códigos sem papel ficam de fora. Cada par de uma categoria e uma espacialidade numa seleção vira uma evocação.</source>
+        <translation>Say what the codes of this file stand for. A code with a role passes it on to its children that have no role of their own; codes without a role are left out. Each pair of a category and a spatiality in a selection becomes an evocation.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Código</source>
+        <extracomment>Column headers of the imported file&apos;s code tree: the code, how many codings it has, and the role chosen for it.</extracomment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Codificações</source>
+        <translation>Codings</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Papel</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Códigos do arquivo</source>
+        <translation>The file&apos;s codes</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Papel de %1</source>
+        <extracomment>%1 is the name of a code of the imported file.</extracomment>
+        <translation>Role of %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Uma seleção com categoria mas sem espacialidade (ou o contrário):</source>
+        <translation>A selection with a category but no spatiality (or the other way round):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>recebe o valor</source>
+        <extracomment>Followed by a field with the value the missing half gets.</extracomment>
+        <translation>gets the value</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Valor para a metade que falta</source>
+        <translation>Value for the missing half</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ignorar a seleção</source>
+        <translation>ignore the selection</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Carregar Mapeamento...</source>
+        <translation>Load Mapping...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Salvar Mapeamento...</source>
+        <translation>Save Mapping...</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Sem papel</source>
+        <translation>No role</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Como o pai (%1)</source>
+        <translation>As the parent (%1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Categorias: %1 código(s), %2 codificação(ões) · Espacialidades: %3 código(s), %4 codificação(ões)</source>
+        <translation>Categories: %1 code(s), %2 coding(s) · Spatialities: %3 code(s), %4 coding(s)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Carregar Mapeamento de Códigos</source>
+        <translation>Load Code Mapping</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+19"/>
+        <source>Erro no Mapeamento</source>
+        <translation>Mapping Error</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>O mapeamento não foi carregado: %1</source>
+        <translation>The mapping was not loaded: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Salvar Mapeamento de Códigos</source>
+        <translation>Save Code Mapping</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>falha ao gravar</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O mapeamento não foi salvo: %1</source>
+        <translation>The mapping was not saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>CodeMergeStep</name>
     <message>
         <location filename="../src/ui/codebook_dialog/CodebookSteps.h" line="+15"/>
@@ -617,6 +767,108 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
 </context>
 <context>
+    <name>CoderCopy</name>
+    <message>
+        <location filename="../src/team/CoderCopy.cpp" line="+21"/>
+        <source>Informe o nome do codificador da cópia.</source>
+        <translation>Enter the name of the copy&apos;s coder.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Informe o nome do codificador deste projeto.</source>
+        <translation>Enter the name of this project&apos;s coder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Os dois codificadores precisam ter nomes diferentes.</source>
+        <translation>The two coders must have different names.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>O projeto tem alterações que ainda não foram gravadas.</source>
+        <translation>The project has changes that have not been saved yet.</translation>
+    </message>
+</context>
+<context>
+    <name>CoderCopyDialog</name>
+    <message>
+        <location filename="../src/ui/team/CoderCopyDialog.cpp" line="+18"/>
+        <source>Criar Cópia para Outro Codificador</source>
+        <translation>Create Copy for Another Coder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A cópia leva as entrevistas, os sujeitos, as categorias e as espacialidades deste projeto. O outro codificador trabalha nela sem ver as suas evocações; depois, use &quot;Comparar Codificações...&quot; e &quot;Mesclar Evocações de Outro Projeto...&quot;.</source>
+        <extracomment>The two quoted names are the menu commands &quot;Compare Codings...&quot; and &quot;Merge Evocations from Another Project...&quot;.</extracomment>
+        <translation>The copy takes the interviews, interviewees, categories and spatialities of this project. The other coder works in it without seeing your evocations; afterwards, use &quot;Compare Codings...&quot; and &quot;Merge Evocations from Another Project...&quot;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nome de quem vai codificar a cópia</source>
+        <translation>Name of the person who will code the copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Codificador da cópia:</source>
+        <translation>Copy&apos;s coder:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seu nome, como codificador deste projeto</source>
+        <translation>Your name, as this project&apos;s coder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Codificador deste projeto:</source>
+        <translation>This project&apos;s coder:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pasta onde criar a cópia</source>
+        <translation>Folder to create the copy in</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasta do novo projeto:</source>
+        <translation>New project folder:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir as evocações já feitas</source>
+        <translation>Include the evocations already made</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Criar Cópia</source>
+        <translation>Create Copy</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Informe o nome do codificador da cópia.</source>
+        <translation>Enter the name of the copy&apos;s coder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe o nome do codificador deste projeto.</source>
+        <translation>Enter the name of this project&apos;s coder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Os dois codificadores precisam ter nomes diferentes.</source>
+        <translation>The two coders must have different names.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Escolha a pasta do novo projeto.</source>
+        <translation>Choose the new project folder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Campos obrigatórios</source>
+        <translation>Required Fields</translation>
+    </message>
+</context>
+<context>
     <name>CodingChange</name>
     <message>
         <location filename="../src/coding/CodingChange.cpp" line="+24"/>
@@ -661,6 +913,258 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
 </context>
 <context>
+    <name>CodingComparison</name>
+    <message>
+        <location filename="../src/team/CodingComparison.cpp" line="+340"/>
+        <source>indefinido</source>
+        <extracomment>Krippendorff&apos;s reading of an agreement coefficient (alpha).</extracomment>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>confiável</source>
+        <translation>reliable</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>provisório</source>
+        <extracomment>Krippendorff&apos;s reading of an alpha between .667 and .800: tentative conclusions.</extracomment>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>não confiável</source>
+        <translation>not reliable</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>categoria diferente</source>
+        <extracomment>A disagreement between two coders: they gave the excerpt different categories.</extracomment>
+        <translation>different category</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>espacialidade diferente</source>
+        <extracomment>A disagreement between two coders: they gave the excerpt different spatialities.</extracomment>
+        <translation>different spatiality</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>limites diferentes</source>
+        <extracomment>A disagreement between two coders: their excerpts start or end apart.</extracomment>
+        <translation>different boundaries</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>só A</source>
+        <extracomment>A disagreement between two coders: an excerpt only coder A marked.</extracomment>
+        <translation>only A</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>só B</source>
+        <extracomment>A disagreement between two coders: an excerpt only coder B marked.</extracomment>
+        <translation>only B</translation>
+    </message>
+</context>
+<context>
+    <name>CodingDialog</name>
+    <message>
+        <location filename="../src/ui/coding_dialog/CodingDialog.cpp" line="+55"/>
+        <source>Editar Evocação</source>
+        <translation>Edit Evocation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nova Evocação - Codificar Trecho</source>
+        <translation>New Evocation - Code Excerpt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Codificar Ocorrências Selecionadas</source>
+        <translation>Code Selected Occurrences</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Codificação Discursiva</source>
+        <translation>Discursive Coding</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Codificador: %1</source>
+        <translation>Coder: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trecho Literal Selecionado:</source>
+        <translation>Selected excerpt:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trecho da ocorrência selecionada:</source>
+        <translation>Excerpt of the selected occurrence:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trecho da primeira de %1 ocorrências selecionadas:</source>
+        <translation>Excerpt of the first of %1 selected occurrences:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Trecho de cada evocação:</source>
+        <translation>Excerpt of each evocation:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Somente o texto encontrado</source>
+        <translation>Only the text found</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A frase em que ele está</source>
+        <translation>The sentence it is in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O parágrafo em que ele está</source>
+        <translation>The paragraph it is in</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sujeito Entrevistado:</source>
+        <translation>Interviewee:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>Sujeito Entrevistado</source>
+        <translation>Interviewee</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>+ Novo</source>
+        <translation>+ New</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Novo sujeito entrevistado</source>
+        <translation>New interviewee</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Categoria Discursiva *</source>
+        <translation>Discursive Category *</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comece a digitar a categoria... (será criada se não existir)</source>
+        <translation>Start typing the category... (it is created if it does not exist)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espacialidade Discursiva *</source>
+        <translation>Discursive Spatiality *</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comece a digitar a espacialidade... (será criada se não existir)</source>
+        <translation>Start typing the spatiality... (it is created if it does not exist)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elementos</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elementos presentes na relação espacial (Ex: praça, avenida, rio)...</source>
+        <translation>Elements present in the spatial relation (e.g. square, avenue, river)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sujeito da Relação</source>
+        <translation>Relation Subject</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quem é o outro na relação evocada? (Ex: policial, vizinho, comerciante)...</source>
+        <translation>Who is the other in the evoked relation? (e.g. police officer, neighbour, shopkeeper)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Período temporal associado (Ex: manhã, noite, anos 90, infância)...</source>
+        <translation>Associated time period (e.g. morning, night, the 90s, childhood)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Observações Analíticas</source>
+        <translation>Analytical Notes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notas teóricas, reflexões, conexões com conceitos geográficos...</source>
+        <translation>Theoretical notes, reflections, links with geographical concepts...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Salvar Evocações</source>
+        <translation>Save Evocations</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Salvar Evocação</source>
+        <translation>Save Evocation</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sem Sujeito Vinculado</source>
+        <translation>No Linked Interviewee</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+25"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>O campo Categoria Discursiva é obrigatório.</source>
+        <translation>The Discursive Category field is required.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O campo Espacialidade Discursiva é obrigatório.</source>
+        <translation>The Discursive Spatiality field is required.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi possível salvar a evocação: %1</source>
+        <translation>The evocation could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Nenhum sujeito cadastrado corresponde a &quot;%1&quot;. Escolha um da lista, cadastre-o com &quot;+ Novo&quot; ou deixe o campo vazio.</source>
+        <translation>No registered interviewee matches &quot;%1&quot;. Choose one from the list, register them with &quot;+ New&quot; or leave the field empty.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; corresponde a mais de um sujeito. Escolha um da lista.</source>
+        <translation>&quot;%1&quot; matches more than one interviewee. Choose one from the list.</translation>
+    </message>
+</context>
+<context>
     <name>CodingService</name>
     <message>
         <location filename="../src/coding/CodingService.cpp" line="+93"/>
@@ -671,6 +1175,1087 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <location line="+39"/>
         <source>a entrevista de um dos trechos não existe mais.</source>
         <translation>the interview of one of the excerpts no longer exists.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="+75"/>
+        <source>SAÍDA</source>
+        <extracomment>The value of --output in a command&apos;s help: a file or a folder</extracomment>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arquivo de saída.</source>
+        <translation>Output file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasta de saída.</source>
+        <translation>Output folder.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>O projeto não foi encontrado: %1</source>
+        <translation>Project not found: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+276"/>
+        <source>A pasta não contém um projeto do Corvelo (%1): %2</source>
+        <translation>The folder does not contain a Corvelo project (%1): %2</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>O arquivo do projeto parece estar vazio ou corrompido.</source>
+        <translation>The project file seems to be empty or damaged.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Não foi possível abrir o projeto: %1</source>
+        <translation>Could not open the project: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Projeto: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrevistas: %1</source>
+        <translation>Interviews: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sujeitos: %1</source>
+        <translation>Interviewees: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Evocações: %1</source>
+        <translation>Evocations: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categorias discursivas: %1</source>
+        <translation>Discursive categories: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espacialidades discursivas: %1</source>
+        <translation>Discursive spatialities: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Esquema: anterior (será atualizado ao abrir no Corvelo)</source>
+        <translation>Schema: older (will be upgraded when opened in Corvelo)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esquema: atual</source>
+        <translation>Schema: current</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Recorte: CAMPO=VALOR[,VALOR] ou CAMPO=MIN..MAX (repetível; campos: %1).</source>
+        <translation>Subset: FIELD=VALUE[,VALUE] or FIELD=MIN..MAX (repeatable; fields: %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CONDIÇÃO</source>
+        <extracomment>Placeholder of --where in the help: one condition of a subset</extracomment>
+        <translation>CONDITION</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Evocações exportadas para: %1</source>
+        <translation>Evocations exported to: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Escolha dois campos diferentes entre: %1</source>
+        <translation>Choose two different fields among: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rede (%1 vs %2) exportada para: %3</source>
+        <translation>Network (%1 vs %2) exported to: %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>desenhando gráficos...</source>
+        <translation>drawing charts...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Projeto exportado para: %1 (%2 entrevistas, %3 trechos codificados)</source>
+        <translation>Project exported to: %1 (interviews: %2, coded excerpts: %3)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Indique ao menos um arquivo (.txt, .docx, .odt, .fodt, .rtf ou .pdf).</source>
+        <translation>Give at least one file (.txt, .docx, .odt, .fodt, .rtf or .pdf).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lendo %1 (%2 de %3)...</source>
+        <translation>Reading %1 (%2 of %3)...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ignorada: %1 (o texto já está no projeto, na entrevista «%2»; use --duplicates para importá-lo outra vez)</source>
+        <translation>Skipped: %1 (its text is already in the project, in the interview “%2”; use --duplicates to import it again)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Importada: %1</source>
+        <translation>Imported: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n entrevista(s) importada(s), %1 com erro.</source>
+        <extracomment>%n interviews imported, %1 files that could not be imported</extracomment>
+        <translation>
+            <numerusform>%n interview imported, %1 failed.</numerusform>
+            <numerusform>%n interviews imported, %1 failed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Sucesso! %n entrevista(s) importada(s), %1 já no projeto ignorada(s).</source>
+        <extracomment>%n interviews imported, %1 files skipped because their text is in the project already</extracomment>
+        <translation>
+            <numerusform>Success! %n interview imported, %1 already in the project skipped.</numerusform>
+            <numerusform>Success! %n interviews imported, %1 already in the project skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Sucesso! %n entrevista(s) importada(s).</source>
+        <translation>
+            <numerusform>Success! %n interview imported.</numerusform>
+            <numerusform>Success! %n interviews imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>O arquivo não foi exportado pelo Corvelo: diga o que são os seus códigos com --mapping MAPA.json (veja corvelo import-qdpx --help). Códigos do primeiro nível: %1.</source>
+        <translation>The file was not exported by Corvelo: say what its codes are with --mapping MAP.json (see corvelo import-qdpx --help). Top-level codes: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Gravando evocações: %1 de %2 trechos do arquivo</source>
+        <translation>Writing evocations: %1 of %2 excerpts in the file</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Projeto criado em: %1</source>
+        <translation>Project created in: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Não foi possível abrir o projeto %1: %2</source>
+        <translation>Could not open the project %1: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>O limiar deve ser um número maior que 0 e até 1.</source>
+        <translation>The threshold must be a number greater than 0 and at most 1.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Recorte: %1
+</source>
+        <translation>Subset: %1
+</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Use --rows categoria ou --rows espacialidade.</source>
+        <translation>Use --rows categoria or --rows espacialidade.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Indique o atributo com --by ATRIBUTO.</source>
+        <translation>Give the attribute with --by ATTRIBUTE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Atributo desconhecido para o cruzamento: &apos;%1&apos;. Atributos dos sujeitos: %2.</source>
+        <translation>Unknown attribute for the crosstab: &apos;%1&apos;. Interviewee attributes: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Faixas só se aplicam a campos numéricos; &apos;%1&apos; não é.</source>
+        <translation>Ranges apply only to numeric fields; &apos;%1&apos; is not one.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Use --group-by categoria, espacialidade, entrevista ou sujeito.</source>
+        <translation>Use --group-by categoria, espacialidade, entrevista or sujeito.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Relatório de trechos gravado em: %1 (%n evocações)</source>
+        <translation>
+            <numerusform>Excerpt report written to: %1 (%n evocation)</numerusform>
+            <numerusform>Excerpt report written to: %1 (%n evocations)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Um projeto não pode ser mesclado com ele mesmo: %1 e %2 são o mesmo projeto.</source>
+        <translation>A project cannot be merged with itself: %1 and %2 are the same project.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Indique o nome do codificador com --coder NOME.</source>
+        <translation>Give the coder&apos;s name with --coder NAME.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O projeto ainda não tem o nome do seu codificador: indique-o com --own-coder NOME.</source>
+        <translation>The project does not have its coder&apos;s name yet: give it with --own-coder NAME.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cópia para %1 criada em: %2</source>
+        <translation>Copy for %1 created in: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mostra o nome e os totais do projeto.</source>
+        <translation>Shows the project&apos;s name and totals.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exporta as evocações em CSV (padrão: exportacoes/todas_as_evocacoes.csv).</source>
+        <translation>Exports the evocations as CSV (default: exportacoes/todas_as_evocacoes.csv).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exporta a rede de dois campos para o Gephi (padrão: exportacoes/).</source>
+        <translation>Exports the network of two fields for Gephi (default: exportacoes/).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CAMPO_A</source>
+        <extracomment>Placeholders of the usage line are in capitals, as the values a user types</extracomment>
+        <translation>FIELD_A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAMPO_B</source>
+        <translation>FIELD_B</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>categoria, espacialidade, sujeito, entrevista, elementos, sujeito_relacao, periodo ou evocacao</source>
+        <extracomment>The field names stay as they are: they are what the user types</extracomment>
+        <translation>categoria, espacialidade, sujeito, entrevista, elementos, sujeito_relacao, periodo or evocacao</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gera os gráficos, a matriz de cruzamento (CSV) e as métricas da rede (JSON) (padrão: graficos/).</source>
+        <translation>Draws the charts and writes the crossover matrix (CSV) and the network metrics (JSON) (default: graficos/).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tema das cores dos gráficos (padrão: o tema guardado).</source>
+        <translation>Colour theme of the charts (default: the stored theme).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TEMA</source>
+        <translation>THEME</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exporta o projeto no formato REFI-QDA (padrão: exportacoes/{nome}.qdpx).</source>
+        <translation>Exports the project in the REFI-QDA format (default: exportacoes/{name}.qdpx).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cria um projeto a partir de um projeto REFI-QDA (.qdpx) de outro programa ou do Corvelo.</source>
+        <translation>Creates a project from a REFI-QDA project (.qdpx) of another program or of Corvelo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ARQUIVO.qdpx</source>
+        <extracomment>Placeholders of the usage line: the file and the new project&apos;s folder</extracomment>
+        <translation>FILE.qdpx</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+116"/>
+        <source>PASTA</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <location line="-115"/>
+        <source>O arquivo a importar e a pasta do novo projeto (nova ou vazia; sem ela, &quot;Corvelo {nome do projeto}&quot; na pasta atual).</source>
+        <translation>The file to import and the new project&apos;s folder (new or empty; without it, &quot;Corvelo {project name}&quot; in the current folder).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mapeamento dos códigos (JSON), para arquivos de outros programas.</source>
+        <translation>Mapping of the codes (JSON), for files from other programs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MAPA.json</source>
+        <translation>MAP.json</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Um arquivo exportado pelo Corvelo é importado sem mapeamento. Nos de outros
+programas, o mapeamento diz o que são os códigos, pelo seu caminho na árvore
+(&quot;Pai &gt; Filho&quot;) ou pelo GUID; um código passa o seu papel aos filhos que não
+têm papel próprio, e os códigos não citados são ignorados. Papéis: categoria,
+espacialidade, elemento, sujeito_relacao, periodo, ignorar. &quot;sem_par&quot; é o valor
+dado a uma seleção com categoria mas sem espacialidade (ou o contrário); null
+deixa essas seleções de fora. Exemplo:
+
+{
+  &quot;codigos&quot;: {
+    &quot;Temas&quot;: &quot;categoria&quot;,
+    &quot;Lugares&quot;: &quot;espacialidade&quot;,
+    &quot;Lugares &gt; Fora do bairro&quot;: &quot;ignorar&quot;,
+    &quot;Objetos&quot;: &quot;elemento&quot;,
+    &quot;Com quem&quot;: &quot;sujeito_relacao&quot;,
+    &quot;Quando&quot;: &quot;periodo&quot;
+  },
+  &quot;sem_par&quot;: &quot;Não definida&quot;
+}</source>
+        <extracomment>JSON keys (&quot;codigos&quot;, &quot;sem_par&quot;), role names (categoria, ignorar...) and &quot;Não definida&quot; (a stored name) stay as they are; the code names of the example may be translated</extracomment>
+        <translation>A file exported by Corvelo is imported without a mapping. For files from other
+programs, the mapping says what the codes are, by their path in the tree
+(&quot;Parent &gt; Child&quot;) or by their GUID; a code passes its role on to the children
+that have no role of their own, and the codes not named are ignored. Roles:
+categoria, espacialidade, elemento, sujeito_relacao, periodo, ignorar. &quot;sem_par&quot; is
+the value given to a selection with a category but no spatiality (or the other
+way round); null leaves those selections out. Example:
+
+{
+  &quot;codigos&quot;: {
+    &quot;Themes&quot;: &quot;categoria&quot;,
+    &quot;Places&quot;: &quot;espacialidade&quot;,
+    &quot;Places &gt; Outside the neighbourhood&quot;: &quot;ignorar&quot;,
+    &quot;Objects&quot;: &quot;elemento&quot;,
+    &quot;With whom&quot;: &quot;sujeito_relacao&quot;,
+    &quot;When&quot;: &quot;periodo&quot;
+  },
+  &quot;sem_par&quot;: &quot;Não definida&quot;
+}</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Importa entrevistas (.txt, .docx, .odt, .fodt, .rtf, .pdf) para o projeto.</source>
+        <translation>Imports interviews (.txt, .docx, .odt, .fodt, .rtf, .pdf) into the project.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ARQUIVO...</source>
+        <translation>FILE...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arquivos a importar.</source>
+        <translation>Files to import.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importa também os arquivos cujo texto já está no projeto (sem ela, são ignorados e nomeados na saída de erros).</source>
+        <translation>Also imports the files whose text is already in the project (without it, they are skipped and named on the error output).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Compara as codificações de dois projetos (concordância entre codificadores).</source>
+        <translation>Compares the coding of two projects (agreement between coders).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OUTRO</source>
+        <translation>OTHER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O projeto do outro codificador.</source>
+        <translation>The other coder&apos;s project.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sobreposição mínima (Jaccard) para parear dois trechos (padrão: 0.5).</source>
+        <translation>Minimum overlap (Jaccard) to pair two excerpts (default: 0.5).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>LIMIAR</source>
+        <translation>THRESHOLD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+23"/>
+        <source>Resultado em JSON.</source>
+        <translation>Result as JSON.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Cruza categorias ou espacialidades com um atributo dos sujeitos (teste qui-quadrado).</source>
+        <translation>Crosses categories or spatialities with an interviewee attribute (chi-square test).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Linhas: categoria ou espacialidade.</source>
+        <extracomment>The values (categoria, espacialidade) stay as they are: they are what the user types</extracomment>
+        <translation>Rows: categoria or espacialidade.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LINHAS</source>
+        <translation>ROWS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atributo dos sujeitos (genero, idade, bairro...).</source>
+        <translation>Interviewee attribute (genero, idade, bairro...).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ATRIBUTO</source>
+        <translation>ATTRIBUTE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Faixas de um atributo numérico, por exemplo 18-29,30-59,60-.</source>
+        <translation>Ranges of a numeric attribute, for example 18-29,30-59,60-.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FAIXAS</source>
+        <translation>RANGES</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gera o relatório de trechos (ODT, HTML ou PDF, pela extensão; padrão: exportacoes/relatorio_de_trechos.odt).</source>
+        <translation>Writes the excerpt report (ODT, HTML or PDF, by the extension; default: exportacoes/relatorio_de_trechos.odt).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Agrupamento: categoria (padrão), espacialidade, entrevista ou sujeito.</source>
+        <extracomment>The values (categoria, espacialidade, entrevista, sujeito) stay as they are</extracomment>
+        <translation>Grouping: categoria (default), espacialidade, entrevista or sujeito.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>GRUPO</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Traz para o projeto as evocações de outro projeto.</source>
+        <translation>Brings the evocations of another project into the project.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORIGEM</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O projeto de onde vêm as evocações.</source>
+        <translation>The project the evocations come from.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cria uma cópia do projeto para outro codificador.</source>
+        <translation>Creates a copy of the project for another coder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A pasta do novo projeto (nova, ou vazia).</source>
+        <translation>The new project&apos;s folder (new, or empty).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nome do codificador da cópia.</source>
+        <translation>Name of the copy&apos;s coder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Nome do codificador deste projeto, se ainda não tiver.</source>
+        <translation>Name of this project&apos;s coder, if it has none yet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Inclui as evocações já feitas.</source>
+        <translation>Includes the evocations already made.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Uso: corvelo [COMANDO PROJETO [opções]]
+
+Sem argumentos, abre a janela do Corvelo. Com um comando, trabalha sem janela e termina.
+PROJETO é a pasta do projeto ou o seu arquivo projeto.tavessa.
+
+Comandos:
+</source>
+        <translation>Usage: corvelo [COMMAND PROJECT [options]]
+
+Without arguments, opens the Corvelo window. With a command, works without a window and exits.
+PROJECT is the project&apos;s folder or its projeto.tavessa file.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>
+  corvelo COMANDO --help mostra as opções de cada comando.
+
+Códigos de saída: 0 sucesso, 1 uso incorreto, 2 projeto não pode ser aberto, 3 o comando falhou.
+
+  --lang pt|en  o idioma das mensagens (sem ele, o escolhido na janela).</source>
+        <translation>
+  corvelo COMMAND --help shows the options of each command.
+
+Exit codes: 0 success, 1 incorrect usage, 2 the project cannot be opened, 3 the command failed.
+
+  --lang pt|en  the language of the messages (without it, the one chosen in the window).</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>o argumento não está em UTF-8 e não pode ser usado: %1 (renomeie o arquivo ou a pasta)</source>
+        <translation>the argument is not in UTF-8 and cannot be used: %1 (rename the file or folder)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>idioma desconhecido: %1 (use --lang pt ou --lang en)</source>
+        <translation>unknown language: %1 (use --lang pt or --lang en)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>comando desconhecido: %1 (veja corvelo --help)</source>
+        <translation>unknown command: %1 (see corvelo --help)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>O comando.</source>
+        <extracomment>The command&apos;s name, first argument of the usage line</extracomment>
+        <translation>The command.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PROJETO</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A pasta do projeto ou o seu projeto.tavessa.</source>
+        <translation>The project&apos;s folder or its projeto.tavessa.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mostra esta ajuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mostra a versão.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>[opções]</source>
+        <extracomment>Replaces &quot;[options]&quot; in the usage line of a command&apos;s help</extracomment>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>argumentos incorretos para %1 (veja corvelo %1 --help)</source>
+        <translation>incorrect arguments for %1 (see corvelo %1 --help)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDialog</name>
+    <message>
+        <location filename="../src/ui/team/ComparisonDialog.cpp" line="+192"/>
+        <source>Comparar Codificações</source>
+        <translation>Compare Codings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sobreposição mínima para parear trechos (Jaccard):</source>
+        <extracomment>Excerpts of the two coders are paired when their Jaccard overlap reaches this value.</extracomment>
+        <translation>Minimum overlap to pair excerpts (Jaccard):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recalcular</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Figuras de:</source>
+        <extracomment>Followed by a choice: all paired interviews together, or one of them.</extracomment>
+        <translation>Figures for:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+37"/>
+        <source>Todas as entrevistas pareadas</source>
+        <translation>All paired interviews</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Medida</source>
+        <extracomment>The summary table&apos;s columns: the agreement measure, then its value in each domain.</extracomment>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>Categoria discursiva</source>
+        <translation>Discursive category</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+7"/>
+        <source>Espacialidade discursiva</source>
+        <translation>Discursive spatiality</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Método</source>
+        <extracomment>How each figure was computed.</extracomment>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Domínio</source>
+        <extracomment>The figures of each code: its domain, its name, its (k)uα and its coverage.</extracomment>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cobertura</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Entrevista</source>
+        <extracomment>The disagreements&apos; columns: the interview, where the disagreement starts, its kind, and each coder&apos;s excerpt and codes.</extracomment>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trecho de A</source>
+        <translation>A&apos;s excerpt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Códigos de A</source>
+        <translation>A&apos;s codes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trecho de B</source>
+        <translation>B&apos;s excerpt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Códigos de B</source>
+        <translation>B&apos;s codes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resumo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por código</source>
+        <translation>By Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Matriz de confusão</source>
+        <translation>Confusion Matrix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Divergências</source>
+        <translation>Disagreements</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exportar Divergências (CSV)...</source>
+        <translation>Export Disagreements (CSV)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportar Relatório...</source>
+        <translation>Export Report...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Comparando %1 com %2: %3 entrevista(s) pareada(s) pelo texto.</source>
+        <extracomment>%1 and %2 are the two coders (&quot;A (name)&quot;, &quot;B (name)&quot;), %3 the number of interviews found in both projects with the same text.</extracomment>
+        <translation>Comparing %1 with %2: %3 interview(s) paired by their text.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Sem par, só em A: %1.</source>
+        <extracomment>%1 is the titles of the interviews only project A has.</extracomment>
+        <translation> Without a pair, only in A: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Sem par, só em B: %1.</source>
+        <translation> Without a pair, only in B: %1.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Pares / só A / só B</source>
+        <translation>Pairs / only A / only B</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Espacialidade</source>
+        <translation>Spatiality</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Erro na Exportação</source>
+        <translation>Export Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erro ao exportar arquivo: %1</source>
+        <translation>Error exporting file: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sucesso</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exportar Divergências</source>
+        <translation>Export Disagreements</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Divergências exportadas para:
+%1</source>
+        <translation>Disagreements exported to:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exportar Relatório</source>
+        <extracomment>The file types the report can be saved as.</extracomment>
+        <translation>Export Report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento ODF (*.odt);;Página HTML (*.html)</source>
+        <translation>ODF document (*.odt);;HTML page (*.html)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório exportado para:
+%1</source>
+        <translation>Report exported to:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <location filename="../src/team/ComparisonReport.cpp" line="+53"/>
+        <source>Categoria discursiva</source>
+        <translation>Discursive category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espacialidade discursiva</source>
+        <translation>Discursive spatiality</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Pares / só A / só B</source>
+        <translation>Pairs / only A / only B</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>uα (limites e códigos)</source>
+        <extracomment>Krippendorff&apos;s unitizing alpha: agreement on where excerpts begin and end, and their codes.</extracomment>
+        <translation>uα (boundaries and codes)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>|uα (trechos marcados)</source>
+        <extracomment>Krippendorff&apos;s |uα: agreement on what was marked as relevant at all.</extracomment>
+        <translation>|uα (marked excerpts)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cuα (códigos onde ambos marcaram)</source>
+        <extracomment>Krippendorff&apos;s cuα: agreement on the codes where both coders marked the text.</extracomment>
+        <translation>cuα (codes where both marked)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>α de Krippendorff (trechos pareados)</source>
+        <extracomment>Paired excerpts: one of each coder, matched by their overlap.</extracomment>
+        <translation>Krippendorff&apos;s α (paired excerpts)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>κ de Cohen (trechos pareados)</source>
+        <translation>Cohen&apos;s κ (paired excerpts)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Concordância percentual (trechos pareados)</source>
+        <translation>Percent agreement (paired excerpts)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Codificadores: %1 e %2</source>
+        <extracomment>%1 and %2 are the two coders (&quot;A (name)&quot; and &quot;B (name)&quot;).</extracomment>
+        <translation>Coders: %1 and %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entrevistas pareadas: %1</source>
+        <translation>Paired interviews: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Só em A: %1</source>
+        <extracomment>The interviews without a pair that only project A has; %1 is their titles.</extracomment>
+        <translation>Only in A: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Só em B: %1</source>
+        <translation>Only in B: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limiar de sobreposição (Jaccard): %1</source>
+        <translation>Overlap threshold (Jaccard): %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+105"/>
+        <source>Medida</source>
+        <extracomment>The header of the measures&apos; table: the measure, then its value for the categories and the spatialities.</extracomment>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espacialidade</source>
+        <translation>Spatiality</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pares: %1; só A: %2; só B: %3</source>
+        <extracomment>Paired excerpts, and those only coder A or only coder B marked.</extracomment>
+        <translation>Pairs: %1; only A: %2; only B: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Divergências: %1</source>
+        <translation>Disagreements: %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>As entrevistas dos dois projetos foram pareadas pelo texto extraído idêntico; as que só existem num dos lados foram deixadas de fora. Em cada projeto contam só as evocações do seu próprio codificador. Cada domínio (categoria discursiva e espacialidade discursiva) foi avaliado à parte.
+
+Família alfa de unitização (Krippendorff 2019, Content Analysis, 4ª ed., seção 12.6; Krippendorff, Mathet, Bouvry e Widlöcher 2016, Quality &amp; Quantity 50): o contínuo é o texto da entrevista, em posições; no total, os textos das entrevistas pareadas são postos um após o outro. O que nenhuma evocação cobre é lacuna. uα mede a concordância sobre limites e códigos; |uα, apenas sobre o que foi marcado como relevante; cuα, sobre os códigos onde os dois codificadores marcaram; (k)uα, sobre cada código, com a sua cobertura (a parte das coincidências do código que encontra uma evocação do outro codificador). Quando evocações de um mesmo codificador se sobrepõem num domínio, as de mesmo código são unidas e, entre códigos diferentes, a que começa primeiro (a mais longa, no mesmo início) fica com o trecho comum.
+
+Trechos pareados: uma evocação de A e uma de B formam um par quando a sobreposição de Jaccard dos seus trechos (comprimento comum / comprimento conjunto) é de pelo menos %1; os pares são escolhidos um a um, da maior sobreposição para a menor. Sobre os pares: concordância percentual, κ de Cohen (Cohen 1960, Educational and Psychological Measurement 20) e α de Krippendorff nominal (Krippendorff 2011, Computing Krippendorff&apos;s Alpha-Reliability).
+
+Leitura de Krippendorff: α ≥ 0,800 confiável; de 0,667 a 0,800, conclusões provisórias; abaixo de 0,667, não confiável. Um coeficiente sem variação a comparar é indefinido (—).</source>
+        <extracomment>How the comparison&apos;s figures were computed, in the report and the comparison window. Keep the references as they are; %1 is the overlap threshold; the numbers use the language&apos;s decimal mark.</extracomment>
+        <translation>The interviews of the two projects were paired by identical extracted text; those that exist on one side only were left out. In each project only the evocations of its own coder count. Each domain (discursive category and discursive spatiality) was assessed separately.
+
+Unitizing alpha family (Krippendorff 2019, Content Analysis, 4th ed., section 12.6; Krippendorff, Mathet, Bouvry and Widlöcher 2016, Quality &amp; Quantity 50): the continuum is the interview&apos;s text, in positions; overall, the texts of the paired interviews are placed one after another. What no evocation covers is a gap. uα measures agreement on boundaries and codes; |uα, only on what was marked as relevant; cuα, on the codes where both coders marked; (k)uα, on each code, with its coverage (the share of the code&apos;s coincidences that meet an evocation of the other coder). When evocations of the same coder overlap in a domain, those with the same code are joined and, between different codes, the one that starts first (the longest, at the same start) keeps the shared excerpt.
+
+Paired excerpts: an evocation of A and one of B form a pair when the Jaccard overlap of their excerpts (shared length / combined length) is at least %1; pairs are chosen one at a time, from the largest overlap to the smallest. On the pairs: percent agreement, Cohen&apos;s κ (Cohen 1960, Educational and Psychological Measurement 20) and Krippendorff&apos;s nominal α (Krippendorff 2011, Computing Krippendorff&apos;s Alpha-Reliability).
+
+Krippendorff&apos;s reading: α ≥ 0.800 reliable; from 0.667 to 0.800, tentative conclusions; below 0.667, not reliable. A coefficient with no variation to compare is undefined (—).</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Comparação de codificações</source>
+        <translation>Comparison of codings</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Codificadores: %1 e %2. Entrevistas pareadas: %3. Limiar de sobreposição: %4.</source>
+        <extracomment>%1 and %2 are the two coders, %3 the number of paired interviews, %4 the overlap threshold.</extracomment>
+        <translation>Coders: %1 and %2. Paired interviews: %3. Overlap threshold: %4.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Entrevistas sem par — só em A: %1; só em B: %2.</source>
+        <extracomment>%1 is the titles of the interviews only project A has, %2 those only B has.</extracomment>
+        <translation>Interviews without a pair — only in A: %1; only in B: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Resumo</source>
+        <extracomment>A heading of the comparison report: the figures over all paired interviews.</extracomment>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Por entrevista</source>
+        <translation>By interview</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+66"/>
+        <source>Entrevista</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Posições</source>
+        <extracomment>The length of an interview&apos;s text, in positions.</extracomment>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>uα categoria</source>
+        <translation>uα category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>uα espacialidade</source>
+        <translation>uα spatiality</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cuα categoria</source>
+        <translation>cuα category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cuα espacialidade</source>
+        <translation>cuα spatiality</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>κ categoria</source>
+        <translation>κ category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>κ espacialidade</source>
+        <translation>κ spatiality</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: por código</source>
+        <extracomment>A heading of the comparison report; %1 is &quot;Discursive category&quot; or &quot;Discursive spatiality&quot;.</extracomment>
+        <translation>%1: by code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cobertura</source>
+        <extracomment>The share of a code&apos;s coincidences that meet the other coder&apos;s.</extracomment>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: matriz de confusão (linhas: A; colunas: B)</source>
+        <extracomment>%1 is &quot;Discursive category&quot; or &quot;Discursive spatiality&quot;; the rows are coder A&apos;s codes, the columns coder B&apos;s.</extracomment>
+        <translation>%1: confusion matrix (rows: A; columns: B)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Divergências</source>
+        <translation>Disagreements</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Posição</source>
+        <extracomment>Where a disagreement starts in the interview&apos;s text.</extracomment>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tipo</source>
+        <extracomment>The kind of a disagreement.</extracomment>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Método</source>
+        <extracomment>A heading of the comparison report: how the figures were computed.</extracomment>
+        <translation>Method</translation>
     </message>
 </context>
 <context>
@@ -908,13 +2493,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Coloured cells: adjusted residual above +1.96 (red) or below −1.96 (blue).</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>(sem informação)</source>
-        <extracomment>The column of evocations whose interviewee lacks the attribute.</extracomment>
-        <translation>(no information)</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+80"/>
         <source>Salvar Gráfico</source>
         <translation>Save Chart</translation>
     </message>
@@ -1802,7 +3381,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Unsupported file extension: %1. Only %2 and %3 are supported.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+172"/>
         <source>A entrevista foi importada, mas a cópia do arquivo não pôde ser gravada em &apos;%1&apos;: %2</source>
         <translation>The interview was imported, but the copy of the file could not be saved in &apos;%1&apos;: %2</translation>
     </message>
@@ -1813,9 +3392,195 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
 </context>
 <context>
+    <name>InterviewRemovalStep</name>
+    <message>
+        <location filename="../src/ui/interviews_dialog/InterviewSteps.h" line="+15"/>
+        <source>exclusão de entrevista</source>
+        <extracomment>The undo step of an interview&apos;s deletion (&quot;Desfazer exclusão de entrevista&quot;).</extracomment>
+        <translation>deletion of an interview</translation>
+    </message>
+</context>
+<context>
+    <name>InterviewRenameStep</name>
+    <message>
+        <location line="+28"/>
+        <source>renomeação de entrevista</source>
+        <extracomment>The undo step of an interview&apos;s new title (&quot;Desfazer renomeação de entrevista&quot;).</extracomment>
+        <translation>renaming of an interview</translation>
+    </message>
+</context>
+<context>
+    <name>InterviewService</name>
+    <message>
+        <location filename="../src/interviews/InterviewService.cpp" line="+24"/>
+        <source>a entrevista não existe mais no projeto.</source>
+        <translation>the interview is no longer in the project.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>o título não pode ficar vazio.</source>
+        <translation>the title cannot be empty.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>o sujeito entrevistado não existe mais no projeto.</source>
+        <translation>the interviewee is no longer in the project.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>a cópia do arquivo da entrevista não pôde voltar a &apos;%1&apos;.</source>
+        <translation>the copy of the interview&apos;s file could not be put back at &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>outra entrevista já tem o número %1 no projeto.</source>
+        <translation>another interview already has the number %1 in the project.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>outra evocação já tem o número %1 no projeto.</source>
+        <translation>another evocation already has the number %1 in the project.</translation>
+    </message>
+</context>
+<context>
+    <name>InterviewSubjectStep</name>
+    <message>
+        <location filename="../src/ui/interviews_dialog/InterviewSteps.h" line="+19"/>
+        <source>vínculo de sujeito</source>
+        <extracomment>The undo step of linking an interview to its subject (&quot;Desfazer vínculo de sujeito&quot;).</extracomment>
+        <translation>link to an interviewee</translation>
+    </message>
+</context>
+<context>
+    <name>InterviewsDialog</name>
+    <message>
+        <location filename="../src/ui/interviews_dialog/InterviewsDialog.cpp" line="+21"/>
+        <source>Entrevistas</source>
+        <translation>Interviews</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Entrevistas do projeto</source>
+        <translation>Interviews of the project</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Título</source>
+        <extracomment>Columns of the list of interviews: title, subject, evocation count, import date.</extracomment>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sujeito Entrevistado</source>
+        <translation>Interviewee</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Evocações</source>
+        <translation>Evocations</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Importada em</source>
+        <translation>Imported on</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sujeito Entrevistado:</source>
+        <translation>Interviewee:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vincular</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Excluir Entrevista...</source>
+        <translation>Delete Interview...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+140"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Sem Sujeito Vinculado</source>
+        <extracomment>The subject choice that leaves an interview without a subject.</extracomment>
+        <translation>No Linked Interviewee</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <location line="+21"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Não foi possível renomear a entrevista: %1</source>
+        <translation>Could not rename the interview: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Não foi possível vincular o sujeito: %1</source>
+        <translation>Could not link the interviewee: %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>a entrevista não existe mais no projeto.</source>
+        <translation>the interview is no longer in the project.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Excluir a entrevista «%1»? Ela não tem evocações.</source>
+        <translation>Delete the interview “%1”? It has no evocations.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Excluir a entrevista «%1» e as suas %n evocações?</source>
+        <extracomment>%n is at least 1.</extracomment>
+        <translation>
+            <numerusform>Delete the interview “%1” and its %n evocation?</numerusform>
+            <numerusform>Delete the interview “%1” and its %n evocations?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirmar Exclusão</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A exclusão pode ser desfeita em Editar → Desfazer.</source>
+        <translation>The deletion can be undone with Edit → Undo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Não foi possível excluir a entrevista: %1</source>
+        <translation>Could not delete the interview: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/main_window/MainWindow.cpp" line="+125"/>
+        <location filename="../src/ui/main_window/MainWindow.cpp" line="+127"/>
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
@@ -1895,6 +3660,26 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Codebook...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Entrevistas...</source>
+        <translation>Interviews...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Renomear Entrevista...</source>
+        <translation>Rename Interview...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vincular Sujeito Entrevistado...</source>
+        <translation>Link Interviewee...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Entrevista...</source>
+        <translation>Delete Interview...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Análise e Exportação</source>
         <translation>Analysis and Export</translation>
@@ -1967,9 +3752,50 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Reports and Visualisations</translation>
     </message>
     <message>
-        <location filename="../src/ui/main_window/ProjectCommands.cpp" line="+74"/>
+        <location line="+56"/>
+        <source>Selecione uma entrevista na lateral</source>
+        <translation>Select an interview in the side bar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/ProjectCommands.cpp" line="+32"/>
+        <source>O arquivo do projeto parece estar vazio ou corrompido.</source>
+        <translation>The project file seems to be empty or damaged.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Abra ou crie um projeto para começar</source>
+        <translation>Open or create a project to begin</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Corvelo - Sem Projeto Aberto</source>
         <translation>Corvelo - No Project Open</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Abrir Projeto Corvelo</source>
+        <translation>Open Corvelo Project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/ui/main_window/TeamCommands.cpp" line="+27"/>
+        <source>Projeto Corvelo (projeto.tavessa)</source>
+        <extracomment>A file dialog&apos;s filter: keep the file name.</extracomment>
+        <translation>Corvelo project (projeto.tavessa)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+47"/>
+        <source>Erro ao abrir projeto</source>
+        <translation>Error opening project</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+47"/>
+        <source>Não foi possível abrir o projeto:
+%1</source>
+        <translation>The project could not be opened:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/main_window/UndoCommands.cpp" line="+67"/>
@@ -1992,6 +3818,775 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <location line="+0"/>
         <source>Refazer %1</source>
         <translation>Redo %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Não foi possível desfazer: %1</source>
+        <translation>Could not undo: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Não foi possível refazer: %1</source>
+        <translation>Could not redo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/BackupCommands.cpp" line="+30"/>
+        <source>Cópia de Segurança</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não foi possível criar a cópia de segurança do projeto na pasta &apos;backups&apos;:
+%1
+
+O projeto continua aberto normalmente.</source>
+        <translation>The project&apos;s backup could not be made in the &apos;backups&apos; folder:
+%1
+
+The project stays open as usual.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Restaurar Backup</source>
+        <translation>Restore Backup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restaurar a cópia de segurança de %1?
+
+O estado atual do projeto será guardado antes numa nova cópia de segurança.</source>
+        <translation>Restore the backup of %1?
+
+The project&apos;s current state is saved in a new backup first.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Erro ao Restaurar Backup</source>
+        <translation>Error Restoring Backup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não foi possível restaurar a cópia de segurança:
+%1</source>
+        <translation>The backup could not be restored:
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/ui/main_window/ExportCommands.cpp" line="+38"/>
+        <location line="+34"/>
+        <location line="+26"/>
+        <location filename="../src/ui/main_window/ImportCommands.cpp" line="+177"/>
+        <location filename="../src/ui/main_window/RecorteCommands.cpp" line="+123"/>
+        <location filename="../src/ui/main_window/ReportsTab.cpp" line="+255"/>
+        <location filename="../src/ui/main_window/TeamCommands.cpp" line="+36"/>
+        <source>Sucesso</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cópia de segurança restaurada com sucesso.</source>
+        <translation>Backup restored successfully.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/ExchangeCommands.cpp" line="+24"/>
+        <source>Importar Projeto (REFI-QDA)</source>
+        <translation>Import Project (REFI-QDA)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/ui/main_window/ExportCommands.cpp" line="-13"/>
+        <source>Projeto REFI-QDA (*.qdpx)</source>
+        <extracomment>A file dialog&apos;s filter: keep the pattern.</extracomment>
+        <translation>REFI-QDA project (*.qdpx)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lendo %1...</source>
+        <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+33"/>
+        <source>Erro ao Importar</source>
+        <translation>Import Error</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Não foi possível ler %1:
+%2</source>
+        <translation>%1 could not be read:
+%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Criando o projeto...</source>
+        <translation>Creating the project...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../src/ui/main_window/ImportCommands.cpp" line="-72"/>
+        <location filename="../src/ui/main_window/RecorteCommands.cpp" line="-22"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>O projeto não foi criado:
+%1</source>
+        <translation>The project was not created:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Projeto Importado</source>
+        <translation>Project Imported</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1
+
+Projeto criado em:
+%2
+
+Abrir o projeto agora?</source>
+        <extracomment>%1 is the summary of what was imported, %2 the new project&apos;s folder.</extracomment>
+        <translation>%1
+
+Project created in:
+%2
+
+Open the project now?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/ExportCommands.cpp" line="-60"/>
+        <source>Exportar Evocações para CSV</source>
+        <translation>Export Evocations to CSV</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arquivos CSV (*.csv)</source>
+        <extracomment>A file dialog&apos;s filter: keep the pattern.</extracomment>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+59"/>
+        <source>Erro na Exportação</source>
+        <translation>Export Error</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Erro ao exportar arquivo: %1</source>
+        <translation>Error exporting the file: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Evocações exportadas com sucesso para:
+%1</source>
+        <translation>Evocations exported successfully to:
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../src/ui/main_window/ImportCommands.cpp" line="-46"/>
+        <location line="+26"/>
+        <location filename="../src/ui/main_window/InterviewCommands.cpp" line="+48"/>
+        <location filename="../src/ui/main_window/ProjectCommands.cpp" line="-131"/>
+        <location filename="../src/ui/main_window/ReadingWorkspace.cpp" line="+230"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor, selecione campos diferentes para os Nós A e B para formar a rede.</source>
+        <translation>Please choose different fields for nodes A and B to form the network.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Erro na Exportação de Rede</source>
+        <translation>Network Export Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erro ao exportar rede: %1</source>
+        <translation>Error exporting the network: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rede (%1 vs %2) exportada com sucesso!
+
+Nós: %3
+Arestas: %4
+
+Na pasta: %5</source>
+        <translation>Network (%1 vs %2) exported successfully!
+
+Nodes: %3
+Edges: %4
+
+In the folder: %5</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Exportar Projeto (REFI-QDA)</source>
+        <translation>Export Project (REFI-QDA)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Erro ao exportar projeto: %1</source>
+        <translation>Error exporting the project: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Projeto exportado com sucesso para:
+%1
+
+Entrevistas: %2
+Trechos codificados: %3
+Códigos: %4
+Sujeitos: %5</source>
+        <translation>Project exported successfully to:
+%1
+
+Interviews: %2
+Coded excerpts: %3
+Codes: %4
+Interviewees: %5</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/ImportCommands.cpp" line="-59"/>
+        <source>; ignorados: %1</source>
+        <extracomment>Follows the count of imported files: &quot;; ignored: photo.jpg, notes.xls&quot;.</extracomment>
+        <translation>; ignored: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Importados: %n arquivo(s)%1.</source>
+        <extracomment>%1 is empty or the note of ignored files (&quot;; ignorados: ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Imported: %n file%1.</numerusform>
+            <numerusform>Imported: %n files%1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+
+Erros:
+%1</source>
+        <translation>
+
+Errors:
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+
+Não importados (importação cancelada):
+%1</source>
+        <translation>
+
+Not imported (import cancelled):
+%1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+26"/>
+        <source>Por favor, crie um novo projeto ou abra um projeto existente antes de importar entrevistas.</source>
+        <translation>Please create a new project or open an existing one before importing interviews.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Importar Entrevistas</source>
+        <translation>Import Interviews</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Nada Importado</source>
+        <translation>Nothing Imported</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nenhum arquivo de transcrição entre os arquivos soltos%1.</source>
+        <extracomment>%1 is empty or the note of ignored files (&quot;; ignorados: ...&quot;).</extracomment>
+        <translation>No transcript file among the dropped files%1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Importando Entrevistas</source>
+        <translation>Importing Interviews</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lendo %1 (%2 de %3)...</source>
+        <extracomment>Reading file.docx (2 of 5)...</extracomment>
+        <translation>Reading %1 (%2 of %3)...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Entrevista Repetida</source>
+        <translation>Repeated Interview</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O texto de «%1» já está no projeto, na entrevista «%2».
+
+Importá-lo outra vez?</source>
+        <translation>The text of “%1” is already in the project, in the interview “%2”.
+
+Import it again?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Importação Cancelada</source>
+        <translation>Import Cancelled</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Importação Concluída com Alertas</source>
+        <translation>Import Finished with Warnings</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importação Concluída</source>
+        <translation>Import Finished</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Importadas: %1 entrevista(s). Já estavam no projeto e não foram importadas de novo: %2%3.</source>
+        <extracomment>%1 is the count imported, %2 the files not imported again, joined by &quot;, &quot;, %3 the note of the dropped files ignored (&quot;; ignorados: foto.jpg&quot;) or nothing.</extracomment>
+        <translation>Imported: %1 interview(s). Already in the project and not imported again: %2%3.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Sucesso! %n entrevista(s) importada(s)%1.</source>
+        <extracomment>%1 is empty or the note of ignored files (&quot;; ignorados: ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Done! %n interview imported%1.</numerusform>
+            <numerusform>Done! %n interviews imported%1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/InterviewCommands.cpp" line="+0"/>
+        <source>Abra ou crie um projeto primeiro.</source>
+        <translation>Open or create a project first.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../src/ui/main_window/ReadingWorkspace.cpp" line="-111"/>
+        <location line="+124"/>
+        <location line="+19"/>
+        <location line="+33"/>
+        <location line="+14"/>
+        <location line="+10"/>
+        <location filename="../src/ui/main_window/ReportsTab.cpp" line="+61"/>
+        <location filename="../src/ui/main_window/SearchCommands.cpp" line="+101"/>
+        <location filename="../src/ui/main_window/TeamCommands.cpp" line="-24"/>
+        <location filename="../src/ui/main_window/UndoCommands.cpp" line="-1"/>
+        <location line="+18"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/ReadingWorkspace.cpp" line="-273"/>
+        <source>Sem Categoria</source>
+        <translation>No Category</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sem Espacialidade</source>
+        <translation>No Spatiality</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+1"/>
+        <source>Entrevistas</source>
+        <extracomment>The heading of the list of interviews.</extracomment>
+        <translation>Interviews</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ Importar Entrevista</source>
+        <translation>+ Import Interview</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texto da entrevista</source>
+        <translation>Interview text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O texto da entrevista selecionada aparecerá aqui. Selecione um trecho com o mouse para codificar.</source>
+        <translation>The text of the selected interview will appear here. Select an excerpt with the mouse to code it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Analisar trecho</source>
+        <extracomment>The button that opens the coding dialog for the selected excerpt.</extracomment>
+        <translation>Analyse excerpt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Evocações na Entrevista</source>
+        <translation>Evocations in the Interview</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Selecione uma entrevista</source>
+        <translation>Select an interview</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+23"/>
+        <source>Codificador: %1</source>
+        <translation>Coder: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Por favor, crie um novo projeto ou abra um projeto existente antes de analisar trechos.</source>
+        <translation>Please create a new project or open an existing one before analysing excerpts.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Por favor, selecione uma entrevista primeiro.</source>
+        <translation>Please select an interview first.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selecione um trecho de texto da entrevista para analisar.</source>
+        <translation>Select an excerpt of the interview&apos;s text to analyse.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Editar Evocação...</source>
+        <translation>Edit Evocation...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Evocação</source>
+        <translation>Delete Evocation</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Confirmar Exclusão</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tem certeza que deseja excluir esta evocação?</source>
+        <translation>Are you sure you want to delete this evocation?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Não foi possível excluir a evocação: %1</source>
+        <translation>The evocation could not be deleted: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/RecorteCommands.cpp" line="-52"/>
+        <source>Recorte: nenhum projeto aberto</source>
+        <extracomment>The recorte bar of the reports tab when no project is open.</extracomment>
+        <translation>Subset: no project open</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recorte: todas as evocações (%1)</source>
+        <translation>Subset: all evocations (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorte: %1 — %2 de %3 evocações</source>
+        <translation>Subset: %1 — %2 of %3 evocations</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Recorte: %1</source>
+        <translation>Subset: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Categoria (e espacialidade)</source>
+        <extracomment>The ways the excerpt report can group its excerpts.</extracomment>
+        <translation>Category (and spatiality)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Espacialidade</source>
+        <translation>Spatiality</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrevista</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sujeito</source>
+        <translation>Interviewee</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relatório de Trechos</source>
+        <translation>Excerpt Report</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Agrupar os trechos por:</source>
+        <translation>Group the excerpts by:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Salvar Relatório de Trechos</source>
+        <translation>Save Excerpt Report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documento ODT (*.odt);;Página HTML (*.html);;Documento PDF (*.pdf)</source>
+        <extracomment>A file dialog&apos;s filters: keep the patterns and the &quot;;;&quot; between them.</extracomment>
+        <translation>ODT document (*.odt);;HTML page (*.html);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Escrevendo o relatório de trechos...</source>
+        <translation>Writing the excerpt report...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Erro no Relatório</source>
+        <translation>Report Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O relatório não foi gravado: %1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Relatório de trechos (%1 evocações) gravado em:
+%2</source>
+        <translation>Excerpt report (%1 evocations) written to:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/ReportsTab.cpp" line="-282"/>
+        <source>Clique em &apos;Atualizar Dados e Gráficos&apos; para gerar o gráfico.</source>
+        <extracomment>Shown in place of a chart not drawn yet; names the button that draws it.</extracomment>
+        <translation>Click &apos;Refresh Data and Charts&apos; to draw the chart.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clique em &apos;Atualizar Dados e Gráficos&apos; para ver a matriz gráfica.</source>
+        <translation>Click &apos;Refresh Data and Charts&apos; to see the matrix as a chart.</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Editar Recorte...</source>
+        <translation>Edit Subset...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limpar Recorte</source>
+        <translation>Clear Subset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ações de Visualização</source>
+        <translation>Visualisation Actions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualizar Dados e Gráficos</source>
+        <translation>Refresh Data and Charts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abrir Pasta de Exportações</source>
+        <translation>Open Exports Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Métricas da Rede (Categorias × Espacialidades):</source>
+        <translation>Network Figures (Categories × Spatialities):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Total de Nós:</source>
+        <extracomment>The network figures of the reports tab.</extracomment>
+        <translation>Total nodes:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total de Arestas:</source>
+        <translation>Total edges:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Densidade:</source>
+        <translation>Density:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grau Médio:</source>
+        <translation>Mean degree:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mais Conectado:</source>
+        <extracomment>The node with the most connections.</extracomment>
+        <translation>Most connected:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Matriz de Cruzamento: Categorias Discursivas vs Espacialidades Discursivas</source>
+        <translation>Crossover Matrix: Discursive Categories vs Discursive Spatialities</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Matriz de Cruzamento</source>
+        <translation>Crossover Matrix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico Categorias</source>
+        <translation>Categories Chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico Espacialidades</source>
+        <translation>Spatialities Chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heatmap Cruzamento</source>
+        <translation>Crossover Heatmap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico de frequência das categorias</source>
+        <translation>Frequency chart of the categories</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico de frequência das espacialidades</source>
+        <translation>Frequency chart of the spatialities</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mapa de calor do cruzamento</source>
+        <translation>Heatmap of the crossover</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Erro ao gerar relatórios</source>
+        <translation>Error Generating Reports</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erro no processamento dos gráficos e matriz:
+%1</source>
+        <translation>Error while drawing the charts and the matrix:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relatórios, gráficos e matriz gerados e atualizados com sucesso!
+Salvos em: %1</source>
+        <translation>Reports, charts and matrix generated and refreshed successfully!
+Saved in: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nenhum dado disponível ainda.</source>
+        <translation>No data available yet.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window/TeamCommands.cpp" line="+6"/>
+        <source> - segundo codificador</source>
+        <translation> - second coder</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Erro ao Criar Cópia</source>
+        <translation>Error Creating Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não foi possível criar a cópia:
+%1</source>
+        <translation>The copy could not be created:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cópia para %1 criada em:
+%2
+
+Entregue essa pasta ao outro codificador; ele a abre em Arquivo → Abrir Projeto.</source>
+        <translation>Copy for %1 created in:
+%2
+
+Hand this folder to the other coder, who opens it with File → Open Project.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comparar com o Projeto de Outro Codificador</source>
+        <translation>Compare with Another Coder&apos;s Project</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+16"/>
+        <source>Erro ao Comparar</source>
+        <translation>Comparison Error</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Não foi possível comparar as codificações:
+%1</source>
+        <translation>The codings could not be compared:
+%1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Mesclar Evocações de Outro Projeto</source>
+        <translation>Merge Evocations from Another Project</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mesclar Evocações</source>
+        <translation>Merge Evocations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trazer para este projeto as evocações de:
+%1
+
+Uma cópia de segurança deste projeto é feita antes; Editar → Desfazer desfaz a mesclagem.</source>
+        <translation>Bring into this project the evocations of:
+%1
+
+A backup of this project is made first; Edit → Undo undoes the merge.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Erro ao Mesclar</source>
+        <translation>Merge Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nada foi alterado neste projeto:
+%1</source>
+        <translation>Nothing was changed in this project:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mesclagem Concluída</source>
+        <translation>Merge Finished</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +4997,65 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <source>Definições diferentes mantidas como estavam: %1.</source>
         <extracomment>%1 lists the codes whose definition in the file differs from the project&apos;s.</extracomment>
         <translation>Differing definitions kept as they were: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QdpxImportDialog</name>
+    <message>
+        <location filename="../src/ui/exchange/QdpxImportDialog.cpp" line="+19"/>
+        <source>Importar Projeto (REFI-QDA)</source>
+        <translation>Import Project (REFI-QDA)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>programa não informado</source>
+        <translation>program not given</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;%1&lt;/b&gt; (%2): %3 fonte(s) de texto, %4 seleção(ões), %5 código(s) e %6 grupo(s) de códigos, %7 caso(s).</source>
+        <extracomment>What the file to import holds: %1 is the project&apos;s name, %2 the program that wrote it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (%2): %3 text source(s), %4 selection(s), %5 code(s) and %6 code group(s), %7 case(s).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>O arquivo não tem códigos: vêm as fontes de texto, como entrevistas, e os casos, como sujeitos.</source>
+        <translation>The file has no codes: its text sources come in as interviews, and its cases as interviewees.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O arquivo tem os grupos de códigos do Corvelo: categorias, espacialidades, elementos, sujeitos da relação e períodos voltam como eram.</source>
+        <translation>The file has Corvelo&apos;s code groups: categories, spatialities, elements, relation subjects and periods come back as they were.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pasta onde criar o projeto</source>
+        <translation>Folder to create the project in</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasta do novo projeto:</source>
+        <translation>New project folder:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Escolha a pasta do novo projeto.</source>
+        <translation>Choose the new project folder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Marque ao menos um código como Categoria e um como Espacialidade.</source>
+        <translation>Mark at least one code as Category and one as Spatiality.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Campos obrigatórios</source>
+        <translation>Required Fields</translation>
     </message>
 </context>
 <context>
@@ -3049,6 +5703,49 @@ This will remove or unlink their interviews and the evocations linked to them.</
         <location filename="../src/search/TextSearch.cpp" line="+34"/>
         <source>a busca não pôde ser preparada (%1: %2).</source>
         <translation>the search could not be prepared (%1: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Themes</name>
+    <message>
+        <location filename="../src/theme/Themes.cpp" line="+42"/>
+        <source>Escuro (Catppuccin)</source>
+        <translation>Dark (Catppuccin)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Claro (Latte)</source>
+        <translation>Light (Latte)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nord (Glacial)</source>
+        <translation>Nord (Glacial)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Gruvbox Escuro</source>
+        <translation>Gruvbox Dark</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Gruvbox Claro</source>
+        <translation>Gruvbox Light</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>One Dark</source>
+        <translation>One Dark</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Floresta Negra</source>
+        <translation>Black Forest</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <location filename="../src/cli/CommandLine.cpp" line="+301"/>
+        <source>%n entrevista(s) importada(s), %1 com erro.</source>
+        <extracomment>%n interviews imported, %1 files that could not be imported</extracomment>
+        <translation>
+            <numerusform>%n entrevista(s) importada(s), %1 com erro.</numerusform>
+            <numerusform>%n entrevista(s) importada(s), %1 com erro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Sucesso! %n entrevista(s) importada(s), %1 já no projeto ignorada(s).</source>
+        <extracomment>%n interviews imported, %1 files skipped because their text is in the project already</extracomment>
+        <translation>
+            <numerusform>Sucesso! %n entrevista(s) importada(s), %1 já no projeto ignorada(s).</numerusform>
+            <numerusform>Sucesso! %n entrevista(s) importada(s), %1 já no projeto ignorada(s).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Sucesso! %n entrevista(s) importada(s).</source>
+        <translation>
+            <numerusform>Sucesso! %n entrevista(s) importada(s).</numerusform>
+            <numerusform>Sucesso! %n entrevista(s) importada(s).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+192"/>
+        <source>Relatório de trechos gravado em: %1 (%n evocações)</source>
+        <translation>
+            <numerusform>Relatório de trechos gravado em: %1 (%n evocações)</numerusform>
+            <numerusform>Relatório de trechos gravado em: %1 (%n evocações)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FilterDialog</name>
     <message numerus="yes">
         <location filename="../src/ui/recorte/FilterDialog.cpp" line="+222"/>
@@ -87,6 +124,39 @@
         <translation>
             <numerusform>%1 de %Ln evocações no recorte.</numerusform>
             <numerusform>%1 de %Ln evocações no recorte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InterviewsDialog</name>
+    <message numerus="yes">
+        <location filename="../src/ui/interviews_dialog/InterviewsDialog.cpp" line="+215"/>
+        <source>Excluir a entrevista «%1» e as suas %n evocações?</source>
+        <extracomment>%n is at least 1.</extracomment>
+        <translation>
+            <numerusform>Excluir a entrevista «%1» e a sua %n evocação?</numerusform>
+            <numerusform>Excluir a entrevista «%1» e as suas %n evocações?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <location filename="../src/ui/main_window/ImportCommands.cpp" line="+32"/>
+        <source>Importados: %n arquivo(s)%1.</source>
+        <extracomment>%1 is empty or the note of ignored files (&quot;; ignorados: ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Importados: %n arquivo(s)%1.</numerusform>
+            <numerusform>Importados: %n arquivo(s)%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+147"/>
+        <source>Sucesso! %n entrevista(s) importada(s)%1.</source>
+        <extracomment>%1 is empty or the note of ignored files (&quot;; ignorados: ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Sucesso! %n entrevista(s) importada(s)%1.</numerusform>
+            <numerusform>Sucesso! %n entrevista(s) importada(s)%1.</numerusform>
         </translation>
     </message>
 </context>
