@@ -10,6 +10,7 @@
 #include "exchange/QdcCodebook.h"
 #include "exchange/QdpxExport.h"
 #include "support/TestSupport.h"
+#include "team/CoderCopy.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -368,6 +369,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AppError, QdcCodebook::read(broken));
         TestSupport::write_file(broken, "<html/>");
         QVERIFY_THROWS_EXCEPTION(AppError, QdcCodebook::read(broken));
+    }
+
+    // The second coder's copy carries the coding guide: definitions and rules (its anchors point
+    // at evocations a copy without them does not hold).
+    void coder_copy_carries_the_codebook() {
+        Study study;
+        CodebookEntry medo = study.entry("Medo");
+        medo.descricao = QStringLiteral("Receio do lugar.");
+        medo.regra = QStringLiteral("Só quando o sujeito fala de si.");
+        medo.exemplos = {4};
+        CodebookService::save_guide(db(), CodeDomain::Categoria, medo);
+        CoderCopy::Options options;
+        options.coder = QStringLiteral("Bruno");
+        options.own_coder = QStringLiteral("Ana");
+        const QString folder = study.dir.filePath("Segundo");
+        CoderCopy::create(db(), folder, options);
+        DatabaseManager::get_instance().close();
+        DatabaseManager::get_instance().initialize_db(folder + "/projeto.tavessa");
+        const auto copied = CodebookService::find(db(), CodeDomain::Categoria, "Medo");
+        QVERIFY(copied);
+        QCOMPARE(copied->descricao, medo.descricao);
+        QCOMPARE(copied->regra, medo.regra);
+        QCOMPARE(copied->evocacoes, 0);
+        QVERIFY(copied->exemplos.isEmpty());
     }
 
     void coding_hint_names_the_folded_code_data() {

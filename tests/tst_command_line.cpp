@@ -458,6 +458,50 @@ private slots:
 
     // With English chosen, the program's help and every command's help are English; what a
     // user types (field names, default file names) stays as it is.
+    // The codebook from the command line: renamed and merged in the project (with a safety
+    // copy first), refused with its exit code, and exported as a document and as a .qdc.
+    void codebook_commands() {
+        Project p;
+        auto count = [&](const QString& sql) {
+            p.open_here();
+            Statement q = DatabaseManager::get_instance().get_session()->run(sql);
+            const qint64 n = q.next() ? q.int64(0) : -1;
+            DatabaseManager::get_instance().close();
+            return n;
+        };
+        Run run = corvelo({"rename-code", p.root, "categoria", "medo", "Medo da noite"});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out.trimmed(), QString("«Medo» agora se chama «Medo da noite»."));
+        run = corvelo({"rename-code", p.root, "categoria", "Medo da noite", "SOCIABILIDADE"});
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("use merge-codes"), qPrintable(run.err));
+        run = corvelo({"merge-codes", p.root, "lugar", "Praça", "Rua"});
+        QCOMPARE(run.code, 1);
+        run = corvelo({"merge-codes", p.root, "espacialidade", "Praça", "Avenida"});
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("«Avenida»"), qPrintable(run.err));
+        QCOMPARE(count("SELECT count(*) FROM espacialidade_discursiva"), 2);
+
+        run = corvelo({"merge-codes", p.root, "espacialidade", "Praça", "Rua"});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out.trimmed(), QString("1 espacialidade mesclada em «Praça»: 2 evocações"));
+        QCOMPARE(count("SELECT count(*) FROM espacialidade_discursiva"), 1);
+        QCOMPARE(count("SELECT count(*) FROM evocacao e JOIN espacialidade_discursiva p ON p.id = "
+                       "e.espacialidade_id WHERE p.nome = 'Praça'"),
+                 5);
+        QVERIFY(!QDir(p.root + "/backups").entryList(QDir::Files).isEmpty());
+
+        const QString qdc = p.dir.filePath("livro.qdc");
+        run = corvelo({"codebook", p.root, "-o", qdc});
+        QCOMPARE(run.code, 0);
+        QVERIFY(bytes_of(qdc).contains("name=\"Medo da noite\""));
+        run = corvelo({"--lang", "en", "codebook", p.root});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.startsWith("Codebook: "), qPrintable(run.out));
+        const QByteArray document = bytes_of(p.root + "/exportacoes/livro_de_codigos.odt");
+        QVERIFY(document.startsWith("PK"));
+    }
+
     void help_in_english() {
         const Run program = corvelo({"--lang", "en", "--help"});
         QCOMPARE(program.code, 0);
@@ -473,7 +517,7 @@ private slots:
         const QString listed = program.out.section("Commands:\n", 1).section("\n\n", 0, 0);
         for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
             names << line.trimmed().section(' ', 0, 0);
-        QCOMPARE(names.size(), 12);
+        QCOMPARE(names.size(), 15);
         for (const QString& name : names) {
             const Run help = corvelo({name, "--help", "--lang=en"});
             QCOMPARE(help.code, 0);

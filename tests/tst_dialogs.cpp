@@ -489,6 +489,31 @@ private slots:
         QVERIFY(!QFile::exists(study.root + "/entrevistas/Dois.txt"));
     }
 
+    // A name that differs from an existing code only in accented capitals (which the database's
+    // lookup does not fold) is named under its field; one click takes the existing code.
+    void coding_dialog_names_the_folded_code() {
+        Study study;
+        study.select("Um", 46, 56); // "rua escura"
+        QVERIFY(run_with_dialog<CodingDialog>(
+            [&] { click(study.window.analyze_btn); },
+            [](CodingDialog* dialog) {
+                dialog->cat_input->setText("MEDO");
+                QVERIFY(!dialog->cat_hint->isVisible()); // found as typed
+                dialog->esp_input->setText("PRAÇA");
+                QVERIFY(dialog->esp_hint->isVisible());
+                QVERIFY2(dialog->esp_hint->text().contains("«Praça»"),
+                         qPrintable(dialog->esp_hint->text()));
+                click(dialog->esp_hint);
+                QCOMPARE(dialog->esp_input->text(), QString("Praça"));
+                QVERIFY(!dialog->esp_hint->isVisible());
+                click(dialog->save_btn);
+            }));
+        QCOMPARE(count_of("SELECT count(*) FROM espacialidade_discursiva"), 2);
+        QCOMPARE(count_of("SELECT count(*) FROM evocacao e JOIN espacialidade_discursiva p ON p.id "
+                          "= e.espacialidade_id WHERE p.nome = 'Praça'"),
+                 3);
+    }
+
     // The subject manager from its menu, a subject added in the record dialog from it.
     void subject_manager_and_record_dialogs() {
         Study study;

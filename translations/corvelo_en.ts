@@ -707,16 +707,16 @@ Free software distributed under the GNU General Public License, version 3 or lat
 <context>
     <name>CodebookService</name>
     <message>
-        <location filename="../src/codebook/CodebookService.cpp" line="+70"/>
+        <location filename="../src/codebook/CodebookService.cpp" line="+88"/>
         <location line="+15"/>
-        <location line="+21"/>
+        <location line="+25"/>
         <location line="+10"/>
         <location line="+53"/>
         <source>o código não existe mais no projeto.</source>
         <translation>the code is no longer in the project.</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-94"/>
         <source>o nome não pode ficar vazio.</source>
         <translation>the name cannot be empty.</translation>
     </message>
@@ -731,7 +731,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>a code cannot be merged with itself.</translation>
     </message>
     <message numerus="yes">
-        <location line="+54"/>
+        <location line="+58"/>
         <source>%Ln evocações</source>
         <extracomment>The count of evocations a merge of codes moved, used inside the merge&apos;s summary.</extracomment>
         <translation>
@@ -970,7 +970,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
 <context>
     <name>CodingDialog</name>
     <message>
-        <location filename="../src/ui/coding_dialog/CodingDialog.cpp" line="+55"/>
+        <location filename="../src/ui/coding_dialog/CodingDialog.cpp" line="+56"/>
         <source>Editar Evocação</source>
         <translation>Edit Evocation</translation>
     </message>
@@ -1036,12 +1036,12 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+129"/>
         <source>Sujeito Entrevistado</source>
         <translation>Interviewee</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-127"/>
         <source>+ Novo</source>
         <translation>+ New</translation>
     </message>
@@ -1071,7 +1071,19 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Start typing the spatiality... (it is created if it does not exist)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
+        <source>Usar o código existente</source>
+        <extracomment>The accessible name of the button that takes the existing code&apos;s name.</extracomment>
+        <translation>Use the existing code</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Já existe «%1»: usar este nome</source>
+        <extracomment>Under a code field: the name typed differs from an existing code&apos;s only in capitals or accents.</extracomment>
+        <translation>“%1” already exists: use this name</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Elementos</source>
         <translation>Elements</translation>
     </message>
@@ -1180,7 +1192,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="+75"/>
+        <location filename="../src/cli/CommandLine.cpp" line="+79"/>
         <source>SAÍDA</source>
         <extracomment>The value of --output in a command&apos;s help: a file or a folder</extracomment>
         <translation>OUTPUT</translation>
@@ -1434,7 +1446,37 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Copy for %1 created in: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Indique categoria ou espacialidade, não «%1».</source>
+        <translation>Give categoria or espacialidade, not “%1”.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>O projeto não tem o código «%1» (%2).</source>
+        <translation>The project has no code “%1” (%2).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Livro de códigos REFI-QDA (%1 códigos): %2</source>
+        <translation>REFI-QDA codebook (%1 codes): %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Livro de códigos: %1</source>
+        <translation>Codebook: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Já existe um código «%1»: para juntar os dois, use merge-codes.</source>
+        <translation>A code “%1” exists already: to join the two, use merge-codes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>«%1» agora se chama «%2».</source>
+        <translation>“%1” is now called “%2”.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Mostra o nome e os totais do projeto.</source>
         <translation>Shows the project&apos;s name and totals.</translation>
     </message>
@@ -1498,12 +1540,12 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
     <message>
         <location line="+1"/>
-        <location line="+116"/>
+        <location line="+157"/>
         <source>PASTA</source>
         <translation>FOLDER</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-156"/>
         <source>O arquivo a importar e a pasta do novo projeto (nova ou vazia; sem ela, &quot;Corvelo {nome do projeto}&quot; na pasta atual).</source>
         <translation>The file to import and the new project&apos;s folder (new or empty; without it, &quot;Corvelo {project name}&quot; in the current folder).</translation>
     </message>
@@ -1580,7 +1622,7 @@ way round); null leaves those selections out. Example:
         <translation>Also imports the files whose text is already in the project (without it, they are skipped and named on the error output).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Compara as codificações de dois projetos (concordância entre codificadores).</source>
         <translation>Compares the coding of two projects (agreement between coders).</translation>
     </message>
@@ -1679,6 +1721,51 @@ way round); null leaves those selections out. Example:
     </message>
     <message>
         <location line="+8"/>
+        <source>Exporta o livro de códigos: documento (ODT, HTML, PDF) ou livro REFI-QDA (.qdc).</source>
+        <translation>Exports the codebook: a document (ODT, HTML, PDF) or a REFI-QDA codebook (.qdc).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Arquivo de saída: .odt, .html, .pdf ou .qdc (sem ele, exportacoes/livro_de_codigos.odt).</source>
+        <translation>Output file: .odt, .html, .pdf or .qdc (without it, exportacoes/livro_de_codigos.odt).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Renomeia uma categoria ou espacialidade.</source>
+        <translation>Renames a category or a spatiality.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NOVO_NOME</source>
+        <translation>NEW_NAME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A lista do código, o seu nome e o nome novo.</source>
+        <translation>The code&apos;s list, its name and the new name.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mescla códigos num só: as evocações dos outros passam para ele.</source>
+        <translation>Merges codes into one: the others&apos; evocations move to it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DESTINO</source>
+        <translation>TARGET</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ORIGEM...</source>
+        <translation>SOURCE...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A lista dos códigos, o que fica e os que entram nele.</source>
+        <translation>The codes&apos; list, the one kept and those merged into it.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cria uma cópia do projeto para outro codificador.</source>
         <translation>Creates a copy of the project for another coder.</translation>
     </message>
@@ -1693,7 +1780,8 @@ way round); null leaves those selections out. Example:
         <translation>Name of the copy&apos;s coder.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-30"/>
+        <location line="+31"/>
         <location line="+4"/>
         <source>NOME</source>
         <translation>NAME</translation>
@@ -1788,7 +1876,7 @@ Exit codes: 0 success, 1 incorrect usage, 2 the project cannot be opened, 3 the 
         <translation>[options]</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>argumentos incorretos para %1 (veja corvelo %1 --help)</source>
         <translation>incorrect arguments for %1 (see corvelo %1 --help)</translation>
     </message>

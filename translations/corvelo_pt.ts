@@ -43,7 +43,7 @@
 <context>
     <name>CodebookService</name>
     <message numerus="yes">
-        <location filename="../src/codebook/CodebookService.cpp" line="+153"/>
+        <location filename="../src/codebook/CodebookService.cpp" line="+175"/>
         <source>%Ln evocações</source>
         <extracomment>The count of evocations a merge of codes moved, used inside the merge&apos;s summary.</extracomment>
         <translation>
@@ -81,7 +81,7 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
-        <location filename="../src/cli/CommandLine.cpp" line="+301"/>
+        <location filename="../src/cli/CommandLine.cpp" line="+305"/>
         <source>%n entrevista(s) importada(s), %1 com erro.</source>
         <extracomment>%n interviews imported, %1 files that could not be imported</extracomment>
         <translation>

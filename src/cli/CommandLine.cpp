@@ -4,6 +4,8 @@
 #include "analysis/ExcerptReport.h"
 #include "backup/BackupService.h"
 #include "charts/ReportService.h"
+#include "codebook/CodebookDocument.h"
+#include "codebook/CodebookService.h"
 #include "common/AppError.h"
 #include "common/FileOps.h"
 #include "common/Language.h"
@@ -13,6 +15,7 @@
 #include "database/DatabaseManager.h"
 #include "database/MaintenanceQueries.h"
 #include "database/ProjetoRepository.h"
+#include "exchange/QdcCodebook.h"
 #include "exchange/QdpxExport.h"
 #include "exchange/QdpxImport.h"
 #include "exporters/ExportService.h"
@@ -66,6 +69,7 @@ struct Command {
     // Refuses arguments that cannot work before the project is opened (throws Failure).
     std::function<void(const QCommandLineParser&)> check = {};
     bool last_positional_optional = false; // shown as [NAME] in the usage line
+    bool variadic = false;                 // its last positional may repeat
 };
 
 QCommandLineOption output_option(const QString& help) {
@@ -555,6 +559,68 @@ void copy_for_coder(QCommandLineParser& parser, const QString&) {
             .arg(options.coder.trimmed(), folder));
 }
 
+// The list of codes named on the command line: "categoria" or "espacialidade".
+CodeDomain domain_argument(const QString& text) {
+    const auto domain = CodeDomains::from_id(text);
+    if (!domain)
+        throw Failure{UsageError,
+                      QCoreApplication::translate("CommandLine",
+                                                  "Indique categoria ou espacialidade, não «%1».")
+                          .arg(text)};
+    return *domain;
+}
+
+CodebookEntry code_argument(DbSession& session, CodeDomain domain, const QString& name) {
+    const auto found = CodebookService::find(session, domain, name);
+    if (!found)
+        throw Failure{CommandFailed, QCoreApplication::translate(
+                                         "CommandLine", "O projeto não tem o código «%1» (%2).")
+                                         .arg(name, CodeDomains::id(domain))};
+    return *found;
+}
+
+void codebook(QCommandLineParser& parser, const QString& root) {
+    const QString path =
+        output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes/livro_de_codigos.odt")));
+    DbSession& session = *DatabaseManager::get_instance().get_session();
+    if (path.endsWith(QLatin1String(".qdc"), Qt::CaseInsensitive)) {
+        const int codes = QdcCodebook::write(session, path);
+        out(QCoreApplication::translate("CommandLine", "Livro de códigos REFI-QDA (%1 códigos): %2")
+                .arg(codes)
+                .arg(path));
+        return;
+    }
+    const auto projeto = ProjetoRepository::first(session);
+    CodebookDocument::write(session, projeto ? projeto->nome : QString(), path);
+    out(QCoreApplication::translate("CommandLine", "Livro de códigos: %1").arg(path));
+}
+
+void rename_code(QCommandLineParser& parser, const QString&) {
+    const QStringList args = parser.positionalArguments();
+    const CodeDomain domain = domain_argument(args.value(2));
+    DbSession& session = *DatabaseManager::get_instance().get_session();
+    const CodebookEntry code = code_argument(session, domain, args.value(3));
+    const auto renamed = CodebookService::rename(session, domain, code.id, args.value(4));
+    if (renamed.taken_by)
+        throw Failure{CommandFailed, QCoreApplication::translate(
+                                         "CommandLine", "Já existe um código «%1»: para juntar os "
+                                                        "dois, use merge-codes.")
+                                         .arg(args.value(4).trimmed())};
+    out(QCoreApplication::translate("CommandLine", "«%1» agora se chama «%2».")
+            .arg(renamed.old_name, args.value(4).trimmed()));
+}
+
+void merge_codes(QCommandLineParser& parser, const QString&) {
+    const QStringList args = parser.positionalArguments();
+    const CodeDomain domain = domain_argument(args.value(2));
+    DbSession& session = *DatabaseManager::get_instance().get_session();
+    const CodebookEntry into = code_argument(session, domain, args.value(3));
+    QList<qint64> from;
+    for (const QString& name : args.mid(4))
+        from << code_argument(session, domain, name).id;
+    out(CodebookService::merge_summary(CodebookService::merge(session, domain, into.id, from)));
+}
+
 // Built again on each call, so that its texts are in the language chosen for the run.
 QList<Command> commands() {
     return {
@@ -661,7 +727,12 @@ QList<Command> commands() {
          {{QStringLiteral("duplicates"),
            QCoreApplication::translate("CommandLine",
                                        "Importa também os arquivos cujo texto já está no projeto "
-                                       "(sem ela, são ignorados e nomeados na saída de erros).")}}},
+                                       "(sem ela, são ignorados e nomeados na saída de erros).")}},
+         true,
+         {},
+         {},
+         false,
+         true},
         {QStringLiteral("agreement"),
          QCoreApplication::translate("CommandLine",
                                      "Compara as codificações de dois projetos (concordância entre "
@@ -728,6 +799,42 @@ QList<Command> commands() {
          true,
          {},
          refuse_merging_itself},
+        {QStringLiteral("codebook"),
+         QCoreApplication::translate("CommandLine",
+                                     "Exporta o livro de códigos: documento (ODT, HTML, PDF) ou "
+                                     "livro REFI-QDA (.qdc)."),
+         {},
+         {},
+         false,
+         codebook,
+         {output_option(QCoreApplication::translate(
+             "CommandLine", "Arquivo de saída: .odt, .html, .pdf ou .qdc (sem ele, "
+                            "exportacoes/livro_de_codigos.odt)."))}},
+        {QStringLiteral("rename-code"),
+         QCoreApplication::translate("CommandLine", "Renomeia uma categoria ou espacialidade."),
+         {QStringLiteral("categoria|espacialidade"),
+          QCoreApplication::translate("CommandLine", "NOME"),
+          QCoreApplication::translate("CommandLine", "NOVO_NOME")},
+         QCoreApplication::translate("CommandLine", "A lista do código, o seu nome e o nome novo."),
+         true,
+         rename_code},
+        {QStringLiteral("merge-codes"),
+         QCoreApplication::translate("CommandLine",
+                                     "Mescla códigos num só: as evocações dos outros passam "
+                                     "para ele."),
+         {QStringLiteral("categoria|espacialidade"),
+          QCoreApplication::translate("CommandLine", "DESTINO"),
+          QCoreApplication::translate("CommandLine", "ORIGEM...")},
+         QCoreApplication::translate("CommandLine",
+                                     "A lista dos códigos, o que fica e os que entram nele."),
+         true,
+         merge_codes,
+         {},
+         true,
+         {},
+         {},
+         false,
+         true},
         {QStringLiteral("copy-for-coder"),
          QCoreApplication::translate("CommandLine",
                                      "Cria uma cópia do projeto para outro codificador."),
@@ -927,10 +1034,11 @@ int run(const QStringList& given) {
         return Success;
     }
     const QStringList positional = parser.positionalArguments();
+    const bool variadic = command->variadic;
+    // A repeated last name takes at least one value; "import" names its files as one.
     const qsizetype needed =
         1 + (command->needs_project ? 1 : 0) +
         (command->name == QLatin1String("import") ? 0 : command->positional.size());
-    const bool variadic = command->name == QLatin1String("import");
     const qsizetype least = needed - (command->last_positional_optional ? 1 : 0);
     if (positional.size() < least || (!variadic && positional.size() > needed)) {
         err(QCoreApplication::translate("CommandLine",

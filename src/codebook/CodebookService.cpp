@@ -1,9 +1,11 @@
 #include "codebook/CodebookService.h"
 
+#include "backup/BackupService.h"
 #include "codebook/NameFolding.h"
 #include "common/AppError.h"
 #include "database/CodebookRepository.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <numeric>
 
@@ -56,6 +58,22 @@ QList<AnchorExample> CodebookService::anchors(DbSession& session, const Codebook
     return CodebookRepository::anchor_examples(session, entry.exemplos);
 }
 
+std::optional<CodebookEntry> CodebookService::find(DbSession& session, CodeDomain domain,
+                                                   const QString& name) {
+    const QList<CodebookEntry> codes = CodebookRepository::entries(session, domain);
+    for (const CodebookEntry& code : codes)
+        if (code.nome == name)
+            return code;
+    std::optional<CodebookEntry> found;
+    for (const CodebookEntry& code : codes)
+        if (code.nome.compare(name, Qt::CaseInsensitive) == 0) {
+            if (found)
+                return std::nullopt; // two codes answer to it: the exact name is needed
+            found = code;
+        }
+    return found;
+}
+
 QList<AnchorExample> CodebookService::evocations(DbSession& session, CodeDomain domain, qint64 id) {
     return CodebookRepository::examples_of(session, domain, id);
 }
@@ -101,6 +119,10 @@ CodeMerge CodebookService::merge(DbSession& session, CodeDomain domain, qint64 i
     merge.domain = domain;
     session.commit_work([&](DbSession& db) {
         begin_writing(db); // what is read below still holds when it is written
+        // A merge of codes is undone in the window; a copy of the state before it is kept as
+        // well, for the command line and for whatever comes after the undo stack.
+        if (QFileInfo(db.path()).isFile())
+            BackupService::snapshot_if_changed(db);
         const auto kept = CodebookRepository::entry(db, domain, into);
         if (!kept)
             throw AppError(tr("o código não existe mais no projeto."));

@@ -27,6 +27,9 @@ class CodebookService {
 public:
     static QList<CodebookEntry> entries(DbSession& session, CodeDomain domain);
     static QList<AnchorExample> anchors(DbSession& session, const CodebookEntry& entry);
+    // The code of that name: as written, else the one code that differs from it only in case.
+    static std::optional<CodebookEntry> find(DbSession& session, CodeDomain domain,
+                                             const QString& name);
     // Every evocation of a code, with its excerpt and interview.
     static QList<AnchorExample> evocations(DbSession& session, CodeDomain domain, qint64 id);
 

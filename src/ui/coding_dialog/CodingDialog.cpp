@@ -1,5 +1,6 @@
 #include "ui/coding_dialog/CodingDialog.h"
 
+#include "codebook/CodebookService.h"
 #include "database/CoderRepository.h"
 #include "ui/common/DialogButtons.h"
 
@@ -175,6 +176,36 @@ void CodingDialog::init_ui() {
                           tr("Comece a digitar a espacialidade... (será criada se não "
                              "existir)"),
                           suggestions.espacialidades);
+    // A new name that folds to an existing code's (case and accents the Unicode way, which
+    // the database's lookup does not fold) is named under its field; one click takes it.
+    auto add_hint = [this, layout](AutocompleteLineEdit* field, const QStringList& names) {
+        auto* hint = new QPushButton;
+        hint->setFlat(true);
+        hint->setAutoDefault(false);
+        hint->setCursor(Qt::PointingHandCursor);
+        hint->setStyleSheet(QStringLiteral("text-align: left; text-decoration: underline;"));
+        //: The accessible name of the button that takes the existing code's name.
+        hint->setAccessibleName(tr("Usar o código existente"));
+        hint->hide();
+        layout->insertWidget(layout->indexOf(field) + 1, hint);
+        connect(field, &QLineEdit::textChanged, hint, [hint, field, names] {
+            const auto existing = CodebookService::folded_match(names, field->text());
+            hint->setVisible(existing.has_value());
+            if (!existing)
+                return;
+            hint->setProperty("code", *existing);
+            //: Under a code field: the name typed differs from an existing code's only in
+            //: capitals or accents.
+            hint->setText(tr("Já existe «%1»: usar este nome").arg(*existing));
+        });
+        connect(hint, &QPushButton::clicked, field, [hint, field] {
+            field->setText(hint->property("code").toString());
+            field->setFocus();
+        });
+        return hint;
+    };
+    cat_hint = add_hint(cat_input, suggestions.categorias);
+    esp_hint = add_hint(esp_input, suggestions.espacialidades);
     elements_input = add_field(
         tr("Elementos"), tr("Elementos presentes na relação espacial (Ex: praça, avenida, rio)..."),
         suggestions.elementos);

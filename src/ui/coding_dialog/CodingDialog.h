@@ -46,6 +46,9 @@ public:
     QPushButton* add_sujeito_btn = nullptr;
     AutocompleteLineEdit* cat_input = nullptr;
     AutocompleteLineEdit* esp_input = nullptr;
+    // Shown under the field when the name typed is new but folds to an existing code's.
+    QPushButton* cat_hint = nullptr;
+    QPushButton* esp_hint = nullptr;
     AutocompleteLineEdit* elements_input = nullptr;
     AutocompleteLineEdit* suj_rel_input = nullptr;
     AutocompleteLineEdit* periodo_input = nullptr;
