@@ -615,6 +615,31 @@ private slots:
         QVERIFY2(portuguese_lines(all).isEmpty(), qPrintable(all));
     }
 
+    // The summaries of an import and of a merge come out in English; the names the file gave
+    // stay as they are.
+    void exchange_summaries_in_english() {
+        Project p;
+        QTemporaryDir out;
+        QCOMPARE(corvelo({"export-qdpx", p.root, "-o", out.filePath("p.qdpx")}).code, 0);
+        const QString created = out.filePath("criado");
+        const Run imported =
+            corvelo({"import-qdpx", out.filePath("p.qdpx"), created, "--lang", "en"});
+        QVERIFY2(imported.code == 0, qPrintable(imported.err));
+        // The fixture's evocations cover no text: the file's selections are empty.
+        QVERIFY2(imported.out.startsWith("Project imported: Vila Nova\nInterviews: 1\nEvocations: "
+                                         "0\nInterviewees: 0\nCategories: 2\nSpatialities: 2\n"),
+                 qPrintable(imported.out));
+        QVERIFY2(imported.out.contains("\n\nLeft out:\n- 5 empty selection(s)\n"),
+                 qPrintable(imported.out));
+        QVERIFY2(portuguese_lines(imported.out + imported.err).isEmpty(),
+                 qPrintable(imported.out + imported.err));
+
+        // Four pairs of a category and a spatiality on one span; the fifth repeats the first.
+        const Run merged = corvelo({"merge", created, p.root, "--lang", "en"});
+        QVERIFY2(merged.code == 0, qPrintable(merged.err));
+        QCOMPARE(merged.out.trimmed(), QString("4 evocations merged, 1 already there."));
+    }
+
     // A name that is not UTF-8 is refused in the language asked for, though nothing runs.
     void refusal_of_a_name_in_english() {
         Project p;

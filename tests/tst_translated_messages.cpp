@@ -12,6 +12,9 @@
 #include "database/EvocacaoRepository.h"
 #include "database/NameRepository.h"
 #include "database/ProjetoRepository.h"
+#include "exchange/CodeMapping.h"
+#include "exchange/QdeReader.h"
+#include "exchange/QdpxImport.h"
 #include "importers/ImportService.h"
 #include "models/EvocationFilter.h"
 #include "network/NetworkService.h"
@@ -19,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
 #include "team/ComparisonReport.h"
+#include "team/EvocationMerge.h"
 
 #include <QDate>
 #include <QDir>
@@ -30,6 +34,15 @@
 #include <functional>
 
 namespace {
+
+const QString peer_export =
+    QStringLiteral(CORVELO_TEST_DATA "/refi-qda/qualcoder/bairros-qualcoder.qdpx");
+
+// A project.qde of two codes and one case, its body in between.
+QByteArray qde_with(const QByteArray& body) {
+    return R"(<?xml version="1.0" encoding="utf-8"?><Project xmlns="urn:QDA-XML:project:1.0" name="P">)" +
+           body + "</Project>";
+}
 
 using Call = std::function<void()>;
 
@@ -132,6 +145,45 @@ private slots:
         QTest::newRow("missing project folder")
             << Call([] { ProjectFolder::ensure_present("/nonexistent/project"); })
             << "The project folder was not found: /nonexistent/project";
+        QTest::newRow("not a project")
+            << Call([] { QdeReader::read(QByteArray("<Projeto/>")); })
+            << "project.qde is not a REFI-QDA project (its root element is Projeto)";
+        QTest::newRow("GUID twice") << Call([] {
+            QdeReader::read(
+                qde_with(R"(<CodeBook><Codes><Code guid="00000000-0000-4000-8000-000000000001" )"
+                         R"(name="A" isCodable="true"/><Code )"
+                         R"(guid="00000000-0000-4000-8000-000000000001" name="B" )"
+                         R"(isCodable="true"/></Codes></CodeBook>)"));
+        }) << "The GUID 00000000-0000-4000-8000-000000000001 appears in more than one element.";
+        QTest::newRow("reference to nothing")
+            << Call([] {
+                   QdeReader::read(
+                       qde_with(R"(<Cases><Case guid="00000000-0000-4000-8000-000000000002" )"
+                                R"(name="C"><SourceRef )"
+                                R"(targetGUID="00000000-0000-4000-8000-000000000009"/>)"
+                                R"(</Case></Cases>)"));
+               })
+            << "The case \"C\" refers to the GUID 00000000-0000-4000-8000-000000000009, which "
+               "is not in the file.";
+        QTest::newRow("selection that ends before it starts")
+            << Call([] {
+                   QdeReader::read(qde_with(
+                       R"(<Sources><TextSource guid="00000000-0000-4000-8000-000000000003" )"
+                       R"(name="S"><PlainTextContent>abc</PlainTextContent><PlainTextSelection )"
+                       R"(guid="00000000-0000-4000-8000-000000000004" name="T" )"
+                       R"(startPosition="2" endPosition="1"/></TextSource></Sources>)"));
+               })
+            << "The selection \"T\" (00000000-0000-4000-8000-000000000004) ends before it "
+               "starts (2–1).";
+        QTest::newRow("unknown role in a mapping")
+            << Call([] {
+                   const Qde::Project project = QdeReader::read(qde_with(
+                       R"(<CodeBook><Codes><Code guid="00000000-0000-4000-8000-000000000001" )"
+                       R"(name="A" isCodable="true"/></Codes></CodeBook>)"));
+                   CodeMapping::from_json(R"({"codigos": {"A": "lugar"}})", project);
+               })
+            << "The mapping gives the code \"A\" an unknown role: \"lugar\" (use categoria, "
+               "espacialidade, elemento, sujeito_relacao, periodo, ignorar).";
     }
     void service_messages_in_english() {
         QFETCH(Call, call);
@@ -329,6 +381,57 @@ private slots:
         QCOMPARE(
             message_of([&] { CoderCopy::create(*session(), target.filePath("copy"), options); }),
             QString("Enter the name of the copy's coder."));
+    }
+
+    // The import's summary of a file a peer program wrote: the counts, what the file does not
+    // hold, and the names the file gave kept as they are.
+    void import_summary_in_english() {
+        QTemporaryDir work;
+        const auto portuguese = in_english();
+        const auto opened = QdpxImport::open(peer_export);
+        const auto summary = QdpxImport::create_project(opened, *opened.mapping_without_asking(),
+                                                        work.filePath("novo"));
+        const QString text = QdpxImport::summary_text(summary);
+        QVERIFY2(text.startsWith("Project imported: refi_import.qda\nInterviews: 3\nEvocations: "
+                                 "24\nInterviewees: "),
+                 qPrintable(text));
+        QVERIFY2(
+            text.contains("\nCategories: 5\nSpatialities: 4\nCodes in the file: 42\nCode "
+                          "groups: 5\n\nNotes:\n- 87 selection(s) of the same excerpt joined into "
+                          "one\n\nMissing from the file:\n- links to interviewees: "
+                          "none of the 3 case(s) names a source or a selection, so the "
+                          "interviews and evocations have no interviewee\n- date of editing "
+                          "in 24 evocation(s): the date of creation is used"),
+            qPrintable(text));
+        QVERIFY2(!TestSupport::looks_portuguese(text), qPrintable(text));
+    }
+
+    // The merge's summary, each part in the singular and the plural, and a value that differs
+    // named by its field; the values themselves stay as they are.
+    void merge_summary_in_english() {
+        const auto portuguese = in_english();
+        EvocationMerge::Summary one;
+        one.merged = 1;
+        one.existing = 1;
+        one.completed = 1;
+        one.without_codes = 1;
+        one.unpaired = {"E2"};
+        QCOMPARE(one.text(), QString("1 evocation merged, 1 already there (1 completed), 1 without "
+                                     "a category or spatiality in the other project (not "
+                                     "merged), 1 interview without a match: E2."));
+        EvocationMerge::Summary many;
+        many.merged = 0;
+        many.existing = 3;
+        many.unpaired = {"E2", "E3"};
+        for (int i = 0; i < 21; ++i)
+            many.differences.append({"E1", 0, 3, "Período", "noite", "dia", i == 0 ? "" : "Ann"});
+        const QString text = many.text();
+        QVERIFY2(text.startsWith("0 evocations merged, 3 already there, 2 interviews without a "
+                                 "match: E2, E3.\n\nDiffering values, kept as they are in this "
+                                 "project:\nE1, 0–3, Period: \"noite\" (other project: "
+                                 "\"dia\")\nE1, 0–3, Period: \"noite\" (Ann: \"dia\")\n"),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith("\n… and 1 more."), qPrintable(text));
     }
 };
 

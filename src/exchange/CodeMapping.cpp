@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "common/FileOps.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -17,17 +18,17 @@ const QList<CodeMapping::Role>& CodeMapping::roles() {
 QString CodeMapping::label(Role role) {
     switch (role) {
     case Role::Categoria:
-        return QStringLiteral("Categoria");
+        return QCoreApplication::translate("CodeMapping", "Categoria");
     case Role::Espacialidade:
-        return QStringLiteral("Espacialidade");
+        return QCoreApplication::translate("CodeMapping", "Espacialidade");
     case Role::Elemento:
-        return QStringLiteral("Elemento");
+        return QCoreApplication::translate("CodeMapping", "Elemento");
     case Role::SujeitoRelacao:
-        return QStringLiteral("Sujeito da relação");
+        return QCoreApplication::translate("CodeMapping", "Sujeito da relação");
     case Role::Periodo:
-        return QStringLiteral("Período");
+        return QCoreApplication::translate("CodeMapping", "Período");
     case Role::Ignorar:
-        return QStringLiteral("Ignorar");
+        return QCoreApplication::translate("CodeMapping", "Ignorar");
     case Role::None:
         break;
     }
@@ -125,10 +126,11 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw AppError(QStringLiteral("O mapeamento não é um JSON válido: %1")
-                           .arg(error.error != QJsonParseError::NoError
-                                    ? error.errorString()
-                                    : QStringLiteral("esperava um objeto")));
+        throw AppError(
+            QCoreApplication::translate("CodeMapping", "O mapeamento não é um JSON válido: %1")
+                .arg(error.error != QJsonParseError::NoError
+                         ? error.errorString()
+                         : QCoreApplication::translate("CodeMapping", "esperava um objeto")));
     const QJsonObject root = document.object();
     QHash<QString, QString> guid_of_path;
     QSet<QString> guids;
@@ -139,7 +141,8 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
     CodeMapping mapping;
     const QJsonValue codes = root.value(QStringLiteral("codigos"));
     if (!codes.isUndefined() && !codes.isObject())
-        throw AppError(QStringLiteral("No mapeamento, \"codigos\" deve ser um objeto."));
+        throw AppError(QCoreApplication::translate(
+            "CodeMapping", "No mapeamento, \"codigos\" deve ser um objeto."));
     const QJsonObject by_code = codes.toObject();
     for (auto it = by_code.constBegin(); it != by_code.constEnd(); ++it) {
         const QString name = it.key();
@@ -151,7 +154,8 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
         }
         if (guid.isEmpty())
             throw AppError(
-                QStringLiteral("O mapeamento cita o código \"%1\", que não existe no arquivo.")
+                QCoreApplication::translate(
+                    "CodeMapping", "O mapeamento cita o código \"%1\", que não existe no arquivo.")
                     .arg(name));
         const QString role_key = it.value().toString();
         Role role = Role::None;
@@ -162,8 +166,10 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
             QStringList keys;
             for (const Role r : roles())
                 keys << key(r);
-            throw AppError(QStringLiteral("O mapeamento dá ao código \"%1\" um papel desconhecido: "
-                                          "\"%2\" (use %3).")
+            throw AppError(QCoreApplication::translate(
+                               "CodeMapping",
+                               "O mapeamento dá ao código \"%1\" um papel desconhecido: "
+                               "\"%2\" (use %3).")
                                .arg(name, role_key, keys.join(QStringLiteral(", "))));
         }
         mapping.set_role(guid, role);
@@ -174,7 +180,8 @@ CodeMapping CodeMapping::from_json(const QByteArray& json, const Qde::Project& p
     else if (missing.isString() && !missing.toString().trimmed().isEmpty())
         mapping.missing_value = missing.toString().trimmed();
     else if (!missing.isUndefined())
-        throw AppError(QStringLiteral(
+        throw AppError(QCoreApplication::translate(
+            "CodeMapping",
             "No mapeamento, \"sem_par\" deve ser um nome (por exemplo \"Não definida\") ou null."));
     return mapping;
 }

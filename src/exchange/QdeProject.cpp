@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
 #include <cstring>
@@ -68,14 +69,17 @@ qint64 SelectionStore::to_file(const QByteArray& bytes) {
         file_ = std::make_unique<QTemporaryFile>(
             QDir(QDir::tempPath()).filePath(QStringLiteral("corvelo-selecoes-XXXXXX")));
         if (!file_->open())
-            throw AppError(QStringLiteral("Não foi possível criar um arquivo temporário para as "
-                                          "seleções do projeto: %1")
+            throw AppError(QCoreApplication::translate(
+                               "QdeProject", "Não foi possível criar um arquivo temporário para as "
+                                             "seleções do projeto: %1")
                                .arg(file_->errorString()));
     }
     const qint64 at = file_->size();
     if (!file_->seek(at) || file_->write(bytes) != bytes.size())
-        throw AppError(QStringLiteral("Não foi possível guardar as seleções do projeto num arquivo "
-                                      "temporário: %1")
+        throw AppError(QCoreApplication::translate(
+                           "QdeProject",
+                           "Não foi possível guardar as seleções do projeto num arquivo "
+                           "temporário: %1")
                            .arg(file_->errorString()));
     return at;
 }
@@ -105,8 +109,9 @@ Selections SelectionStore::get(int index) const {
         return selections_of(block.bytes);
     QByteArray bytes(qsizetype(block.size), Qt::Uninitialized);
     if (!file_->seek(block.at) || file_->read(bytes.data(), block.size) != block.size)
-        throw AppError(QStringLiteral("Não foi possível ler as seleções do projeto do arquivo "
-                                      "temporário: %1")
+        throw AppError(QCoreApplication::translate(
+                           "QdeProject", "Não foi possível ler as seleções do projeto do arquivo "
+                                         "temporário: %1")
                            .arg(file_->errorString()));
     return selections_of(bytes);
 }
@@ -121,8 +126,10 @@ void SelectionStore::replace(int index, const Selections& selections) {
         return;
     }
     if (!file_->seek(block.at) || file_->write(bytes) != bytes.size())
-        throw AppError(QStringLiteral("Não foi possível guardar as seleções do projeto num arquivo "
-                                      "temporário: %1")
+        throw AppError(QCoreApplication::translate(
+                           "QdeProject",
+                           "Não foi possível guardar as seleções do projeto num arquivo "
+                           "temporário: %1")
                            .arg(file_->errorString()));
 }
 

@@ -4,6 +4,7 @@
 #include "exchange/ExchangeTime.h"
 #include "formats/SaxStream.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QUuid>
 #include <algorithm>
@@ -132,8 +133,9 @@ public:
         const Kind parent = stack_.empty() ? Kind::Outside : stack_.back().kind;
         if (parent == Kind::Outside) {
             if (local != "Project" || ns != qda_ns)
-                throw AppError(QStringLiteral("project.qde não é um projeto REFI-QDA (o elemento "
-                                              "raiz é %1)")
+                throw AppError(QCoreApplication::translate(
+                                   "QdeReader", "project.qde não é um projeto REFI-QDA (o elemento "
+                                                "raiz é %1)")
                                    .arg(text_of(local)));
             project_.name = text("name");
             project_.origin = text("origin");
@@ -180,7 +182,8 @@ public:
             return start_in_case(local);
         case Kind::VariableValue:
             if (local == "VariableRef") {
-                variable_ref_ = reference([] { return QStringLiteral("Um VariableValue"); });
+                variable_ref_ = reference(
+                    [] { return QCoreApplication::translate("QdeReader", "Um VariableValue"); });
                 return push(Kind::Ignored);
             }
             // FloatValue is not the schema's, but QualCoder writes its numbers so.
@@ -255,7 +258,8 @@ public:
             break;
         case Kind::SelectionCoding:
             if (coding_code_.isNull())
-                throw AppError(QStringLiteral("%1 não tem CodeRef.").arg(coding_label()));
+                throw AppError(QCoreApplication::translate("QdeReader", "%1 não tem CodeRef.")
+                                   .arg(coding_label()));
             end_coding();
             break;
         case Kind::TextSource: {
@@ -284,7 +288,8 @@ public:
 
     Qde::Project finish() {
         if (!project_seen_)
-            throw AppError(QStringLiteral("project.qde não contém um projeto REFI-QDA."));
+            throw AppError(QCoreApplication::translate(
+                "QdeReader", "project.qde não contém um projeto REFI-QDA."));
         resolve();
         return std::move(project_);
     }
@@ -329,7 +334,7 @@ private:
             return capture(&project_.description);
         if (local == "NoteRef")
             project_.project_note_refs.append(
-                reference([] { return QStringLiteral("O projeto"); }));
+                reference([] { return QCoreApplication::translate("QdeReader", "O projeto"); }));
         push(Kind::Ignored);
     }
 
@@ -352,7 +357,9 @@ private:
 
     void start_in_case(std::string_view local) {
         Qde::Case& c = project_.cases.back();
-        const auto label = [&c] { return QStringLiteral("O caso \"%1\"").arg(c.name); };
+        const auto label = [&c] {
+            return QCoreApplication::translate("QdeReader", "O caso \"%1\"").arg(c.name);
+        };
         if (local == "VariableValue") {
             variable_ref_ = QUuid();
             variable_value_.clear();
@@ -398,7 +405,8 @@ private:
             s.codings_at = quint32(current_.codings.size());
             s.notes_at = quint32(current_.note_refs.size());
             const auto label = [this, &s] {
-                return QStringLiteral("O trecho %1").arg(selection_label(current_, s));
+                return QCoreApplication::translate("QdeReader", "O trecho %1")
+                    .arg(selection_label(current_, s));
             };
             s.guid = own_guid([this, &s] {
                 return QStringLiteral("PlainTextSelection \"%1\"").arg(current_.name(s));
@@ -406,10 +414,11 @@ private:
             s.start = position("startPosition", label);
             s.end = position("endPosition", label);
             if (s.end < s.start)
-                throw AppError(QStringLiteral("%1 termina antes de começar (%2–%3).")
-                                   .arg(label())
-                                   .arg(s.start)
-                                   .arg(s.end));
+                throw AppError(
+                    QCoreApplication::translate("QdeReader", "%1 termina antes de começar (%2–%3).")
+                        .arg(label())
+                        .arg(s.start)
+                        .arg(s.end));
             s.creating_user = user_index(optional_guid("creatingUser", label));
             s.created = time("creationDateTime");
             s.modified = time("modifiedDateTime");
@@ -433,7 +442,9 @@ private:
             // Nothing refers to a coding: its GUID is checked, not kept.
             const auto guid = SaxHandler::attribute(attributes_, attribute_count_, "guid");
             if (!guid || !parse_guid(*guid))
-                throw AppError(QStringLiteral("%1 não tem um GUID válido.").arg(coding_label()));
+                throw AppError(
+                    QCoreApplication::translate("QdeReader", "%1 não tem um GUID válido.")
+                        .arg(coding_label()));
             // A coding's user stands for the selection's only when the selection names none.
             coding_user_ =
                 s.creating_user < 0
@@ -444,7 +455,8 @@ private:
         }
         if (local == "NoteRef") {
             const QUuid note = reference([this, &s] {
-                return QStringLiteral("O trecho %1").arg(selection_label(current_, s));
+                return QCoreApplication::translate("QdeReader", "O trecho %1")
+                    .arg(selection_label(current_, s));
             });
             late_.push_back({int(project_.sources.size()) - 1, quint32(current_.list.size() - 1),
                              quint32(current_.note_refs.size()), note, true});
@@ -459,7 +471,7 @@ private:
         return QStringLiteral("\"%1\" (%2)").arg(selections.name(s), text_of(s.guid));
     }
     QString coding_label() {
-        return QStringLiteral("Um Coding do trecho %1")
+        return QCoreApplication::translate("QdeReader", "Um Coding do trecho %1")
             .arg(selection_label(current_, current_selection()));
     }
 
@@ -563,7 +575,9 @@ private:
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, "guid");
         const auto guid = value ? parse_guid(*value) : std::nullopt;
         if (!guid)
-            throw AppError(QStringLiteral("O elemento %1 não tem um GUID válido.").arg(label()));
+            throw AppError(
+                QCoreApplication::translate("QdeReader", "O elemento %1 não tem um GUID válido.")
+                    .arg(label()));
         seen_.push_back(*guid); // checked once at the end: a file holds hundreds of thousands
         return *guid;
     }
@@ -575,7 +589,8 @@ private:
         const auto guid = parse_guid(*value);
         if (!guid)
             throw AppError(
-                QStringLiteral("O elemento %1 não tem um GUID válido.").arg(text_of(element)));
+                QCoreApplication::translate("QdeReader", "O elemento %1 não tem um GUID válido.")
+                    .arg(text_of(element)));
         others_.insert(*guid);
     }
     template <typename Label> QUuid optional_guid(std::string_view name, Label label) const {
@@ -584,7 +599,8 @@ private:
             return {};
         const auto guid = parse_guid(*value);
         if (!guid)
-            throw AppError(QStringLiteral("O atributo %1 de %2 não é um GUID válido: %3")
+            throw AppError(QCoreApplication::translate(
+                               "QdeReader", "O atributo %1 de %2 não é um GUID válido: %3")
                                .arg(text_of(name), label(), text_of(*value)));
         return *guid;
     }
@@ -607,20 +623,23 @@ private:
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, "targetGUID");
         const auto guid = value ? parse_guid(*value) : std::nullopt;
         if (!guid)
-            throw AppError(
-                QStringLiteral("Uma referência de %1 não tem um targetGUID válido.").arg(owner()));
+            throw AppError(QCoreApplication::translate(
+                               "QdeReader", "Uma referência de %1 não tem um targetGUID válido.")
+                               .arg(owner()));
         return *guid;
     }
     template <typename Label> qint64 position(std::string_view name, Label label) const {
         const auto value = SaxHandler::attribute(attributes_, attribute_count_, name);
         const auto number = value ? non_negative(*value) : std::nullopt;
         if (!number)
-            throw AppError(QStringLiteral("%1 não tem um %2 válido.").arg(label(), text_of(name)));
+            throw AppError(QCoreApplication::translate("QdeReader", "%1 não tem um %2 válido.")
+                               .arg(label(), text_of(name)));
         return *number;
     }
 
     [[noreturn]] static void missing(const QString& owner, const QString& target) {
-        throw AppError(QStringLiteral("%1 refere-se ao GUID %2, que não existe no arquivo.")
+        throw AppError(QCoreApplication::translate(
+                           "QdeReader", "%1 refere-se ao GUID %2, que não existe no arquivo.")
                            .arg(owner, target));
     }
 
@@ -629,8 +648,9 @@ private:
         std::sort(seen_.begin(), seen_.end(), GuidLess());
         const auto twice = std::adjacent_find(seen_.begin(), seen_.end());
         if (twice != seen_.end())
-            throw AppError(
-                QStringLiteral("O GUID %1 aparece em mais de um elemento.").arg(text_of(*twice)));
+            throw AppError(QCoreApplication::translate("QdeReader",
+                                                       "O GUID %1 aparece em mais de um elemento.")
+                               .arg(text_of(*twice)));
         std::vector<QUuid>().swap(seen_);
         resolve_late_refs();
         // Cases written after the sources: their subjects are found now.
@@ -657,7 +677,8 @@ private:
             sources.insert(source.guid);
         size_t value = 0;
         for (Qde::Case& c : project_.cases) {
-            const QString owner = QStringLiteral("O caso \"%1\"").arg(c.name);
+            const QString owner =
+                QCoreApplication::translate("QdeReader", "O caso \"%1\"").arg(c.name);
             for (auto& [index, text] : c.values) {
                 const QString target = text_of(variable_refs_[value++]);
                 const auto found = variable_index.constFind(target);
@@ -676,7 +697,7 @@ private:
         std::vector<qint32>().swap(slots_);
         for (const QUuid& note : project_.project_note_refs)
             if (!project_.notes.contains(note))
-                missing(QStringLiteral("O projeto"), text_of(note));
+                missing(QCoreApplication::translate("QdeReader", "O projeto"), text_of(note));
     }
 
     // The NoteRefs of selections, whose notes come after the sources, and the CodeRefs of
@@ -696,7 +717,7 @@ private:
         };
         const auto owner = [&](const LateRef& late) {
             load(late.source);
-            return QStringLiteral("O trecho %1")
+            return QCoreApplication::translate("QdeReader", "O trecho %1")
                 .arg(selection_label(selections, selections.list[late.selection]));
         };
         for (const LateRef& late : late_) {
@@ -785,9 +806,10 @@ private:
             run_start_ = offset_;
         run_ += head;
         if (run_ > QdeReader::max_white_space_run)
-            throw AppError(QStringLiteral("project.qde tem mais de %1 espaços em branco seguidos "
-                                          "(a partir do byte %2): nenhum programa escreve assim "
-                                          "um projeto, e o arquivo foi recusado.")
+            throw AppError(QCoreApplication::translate(
+                               "QdeReader", "project.qde tem mais de %1 espaços em branco seguidos "
+                                            "(a partir do byte %2): nenhum programa escreve assim "
+                                            "um projeto, e o arquivo foi recusado.")
                                .arg(QdeReader::max_white_space_run)
                                .arg(run_start_));
         if (head < length) { // the run ends here; the next one starts at this piece's tail

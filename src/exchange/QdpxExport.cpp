@@ -24,6 +24,7 @@
 #include "text/TextRules.h"
 #include "theme/Themes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -666,7 +667,8 @@ public:
                 return;
             }
         }
-        throw AppError(QStringLiteral("não foi possível criar um arquivo temporário (%1).")
+        throw AppError(QCoreApplication::translate(
+                           "QdpxExport", "não foi possível criar um arquivo temporário (%1).")
                            .arg(spill->errorString()));
     }
 
@@ -676,7 +678,8 @@ public:
         if (!spill) {
             kept.push_back(piece.bytes);
         } else if (spill->write(piece.bytes) != piece.bytes.size()) {
-            throw AppError(QStringLiteral("falha ao gravar um arquivo temporário (%1).")
+            throw AppError(QCoreApplication::translate(
+                               "QdpxExport", "falha ao gravar um arquivo temporário (%1).")
                                .arg(spill->errorString()));
         }
     }
@@ -1012,7 +1015,8 @@ QdpxExport::Counts QdpxExport::export_project(const QString& path) {
     auto session = DatabaseManager::get_instance().get_session();
     const auto projeto = ProjetoRepository::first(*session);
     if (!projeto)
-        throw AppError(QStringLiteral("o projeto não tem registro de projeto."));
+        throw AppError(
+            QCoreApplication::translate("QdpxExport", "o projeto não tem registro de projeto."));
     SourceContext context;
     context.name_space = CodeBookXml::name_space_of(*projeto);
     StableGuids ids(context.name_space);

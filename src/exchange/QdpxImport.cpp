@@ -20,6 +20,7 @@
 #include "importers/ImportService.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -44,15 +45,17 @@ QStringList package_names(const QString& path, const QString& owner) {
     if (internal)
         name = name.mid(11);
     else if (name.contains(QLatin1String("://")))
-        throw AppError(
-            QStringLiteral("A %1 aponta para um arquivo fora do pacote: %2").arg(owner, path));
+        throw AppError(QCoreApplication::translate("QdpxImport",
+                                                   "A %1 aponta para um arquivo fora do pacote: %2")
+                           .arg(owner, path));
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList segments = name.split(QLatin1Char('/'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) ||
         segments.contains(QLatin1String("..")) || segments.contains(QLatin1String(".")) ||
         segments.contains(QString()))
-        throw AppError(
-            QStringLiteral("A %1 aponta para um caminho que sai do pacote: %2").arg(owner, path));
+        throw AppError(QCoreApplication::translate(
+                           "QdpxImport", "A %1 aponta para um caminho que sai do pacote: %2")
+                           .arg(owner, path));
     QStringList names;
     if (!internal)
         names << name;
@@ -73,13 +76,16 @@ QString read_text(ZipPackage& package, const QString& path, const QString& owner
                                                       QStringDecoder::Flag::ConvertInvalidToNull);
         QString text = utf8(bytes);
         if (utf8.hasError())
-            throw AppError(QStringLiteral("O texto da %1 não está em UTF-8 válido.").arg(owner));
+            throw AppError(
+                QCoreApplication::translate("QdpxImport", "O texto da %1 não está em UTF-8 válido.")
+                    .arg(owner));
         if (!keep_byte_order_mark && text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;
     }
     throw AppError(
-        QStringLiteral("O arquivo de texto da %1 não está no pacote: %2").arg(owner, path));
+        QCoreApplication::translate("QdpxImport", "O arquivo de texto da %1 não está no pacote: %2")
+            .arg(owner, path));
 }
 
 // What a file name may not hold, and a name of its own when nothing is left.
@@ -175,26 +181,33 @@ std::optional<QString> project_notes(const Qde::Project& project) {
 void left_out_of(const Qde::Project& project, const SelectionPlan::Totals& plan,
                  const Subjects& subjects, Summary& summary) {
     const Qde::LeftOut& l = project.left_out;
-    const QList<std::pair<qint64, QString>> left = {
+    const QList<std::pair<qint64, const char*>> left = {
         {l.other_sources,
-         QStringLiteral("fonte(s) que não são texto (imagem, PDF, áudio ou vídeo)")},
-        {l.other_selections, QStringLiteral("seleção(ões) que não são de texto (gráficas, de PDF, "
-                                            "de áudio ou de vídeo)")},
-        {l.source_codings, QStringLiteral("codificação(ões) de uma fonte inteira")},
-        {plan.without_pair, QStringLiteral("seleção(ões) sem categoria nem espacialidade")},
-        {plan.incomplete_left, QStringLiteral("seleção(ões) com categoria sem espacialidade (ou o "
-                                              "contrário)")},
-        {plan.empty, QStringLiteral("seleção(ões) vazia(s)")},
-        {l.sets, QStringLiteral("conjunto(s)")},
-        {l.links, QStringLiteral("vínculo(s)")},
-        {l.graphs, QStringLiteral("grafo(s)")},
-        {subjects.bad_numbers, QStringLiteral("valor(es) não numérico(s) de campos numéricos")},
+         QT_TRANSLATE_NOOP("QdpxImport",
+                           "%1 fonte(s) que não são texto (imagem, PDF, áudio ou vídeo)")},
+        {l.other_selections,
+         QT_TRANSLATE_NOOP("QdpxImport", "%1 seleção(ões) que não são de texto (gráficas, de PDF, "
+                                         "de áudio ou de vídeo)")},
+        {l.source_codings,
+         QT_TRANSLATE_NOOP("QdpxImport", "%1 codificação(ões) de uma fonte inteira")},
+        {plan.without_pair,
+         QT_TRANSLATE_NOOP("QdpxImport", "%1 seleção(ões) sem categoria nem espacialidade")},
+        {plan.incomplete_left,
+         QT_TRANSLATE_NOOP("QdpxImport", "%1 seleção(ões) com categoria sem espacialidade (ou o "
+                                         "contrário)")},
+        {plan.empty, QT_TRANSLATE_NOOP("QdpxImport", "%1 seleção(ões) vazia(s)")},
+        {l.sets, QT_TRANSLATE_NOOP("QdpxImport", "%1 conjunto(s)")},
+        {l.links, QT_TRANSLATE_NOOP("QdpxImport", "%1 vínculo(s)")},
+        {l.graphs, QT_TRANSLATE_NOOP("QdpxImport", "%1 grafo(s)")},
+        {subjects.bad_numbers,
+         QT_TRANSLATE_NOOP("QdpxImport", "%1 valor(es) não numérico(s) de campos numéricos")},
     };
     for (const auto& [count, what] : left)
         if (count > 0)
-            summary.left_out << QStringLiteral("%1 %2").arg(count).arg(what);
+            summary.left_out << QCoreApplication::translate("QdpxImport", what).arg(count);
     if (!subjects.unknown_variables.isEmpty())
-        summary.left_out << QStringLiteral("variáveis sem campo no cadastro de sujeitos: %1")
+        summary.left_out << QCoreApplication::translate(
+                                "QdpxImport", "variáveis sem campo no cadastro de sujeitos: %1")
                                 .arg(subjects.unknown_variables.join(QStringLiteral(", ")));
 }
 
@@ -208,15 +221,19 @@ void missing_from(const Qde::Project& project, const SelectionPlan::Totals& plan
             return !c.source_refs.isEmpty() || !c.selection_refs.isEmpty();
         });
     if (!project.from_corvelo() && !project.cases.isEmpty() && !linked)
-        summary.missing << QStringLiteral("ligações de sujeitos: nenhum dos %1 caso(s) cita uma "
-                                          "fonte ou um trecho, e as entrevistas e evocações "
-                                          "ficam sem sujeito")
+        summary.missing << QCoreApplication::translate(
+                               "QdpxImport", "ligações de sujeitos: nenhum dos %1 caso(s) cita uma "
+                                             "fonte ou um trecho, e as entrevistas e evocações "
+                                             "ficam sem sujeito")
                                .arg(project.cases.size());
     if (plan.without_edited > 0)
-        summary.missing << QStringLiteral("data de edição em %1 evocação(ões): fica a de criação")
+        summary.missing << QCoreApplication::translate(
+                               "QdpxImport",
+                               "data de edição em %1 evocação(ões): fica a de criação")
                                .arg(plan.without_edited);
     if (plan.without_created > 0)
-        summary.missing << QStringLiteral("data de criação em %1 evocação(ões): fica vazia")
+        summary.missing << QCoreApplication::translate(
+                               "QdpxImport", "data de criação em %1 evocação(ões): fica vazia")
                                .arg(plan.without_created);
 }
 
@@ -250,14 +267,16 @@ QList<QString> source_texts(const Opened& opened) {
     QList<QString> texts;
     ZipPackage package(opened.path, format_name, max_entries);
     for (const Qde::TextSource& source : project.sources) {
-        const QString owner = QStringLiteral("fonte \"%1\" (%2)").arg(source.name, source.guid);
+        const QString owner = QCoreApplication::translate("QdpxImport", "fonte \"%1\" (%2)")
+                                  .arg(source.name, source.guid);
         if (!source.plain_text_path.isEmpty())
             texts.append(read_text(package, source.plain_text_path, owner, keep_marks));
         else if (source.inline_text)
             texts.append(*source.inline_text);
         else
             throw AppError(
-                QStringLiteral("A fonte \"%1\" (%2) não tem texto.").arg(source.name, source.guid));
+                QCoreApplication::translate("QdpxImport", "A fonte \"%1\" (%2) não tem texto.")
+                    .arg(source.name, source.guid));
     }
     return texts;
 }
@@ -410,7 +429,7 @@ qint64 write_evocations(DbSession& s, const Qde::Project& project, const QList<Q
                 coders.set_evocation_coder(rows[i - first].id, planned[i].coder);
             const qint64 of_source = project.sources[source].selection_count;
             if (progress && !progress(done + of_source * end / planned.size(), selections))
-                throw AppError(QStringLiteral("Importação cancelada."));
+                throw AppError(QCoreApplication::translate("QdpxImport", "Importação cancelada."));
         }
         written += planned.size();
         done += project.sources[source].selection_count;
@@ -432,7 +451,7 @@ qint64 write_evocations(DbSession& s, const Qde::Project& project, const QList<Q
         },
         write);
     if (progress && !progress(done, selections))
-        throw AppError(QStringLiteral("Importação cancelada."));
+        throw AppError(QCoreApplication::translate("QdpxImport", "Importação cancelada."));
     return written;
 }
 
@@ -440,15 +459,19 @@ qint64 write_evocations(DbSession& s, const Qde::Project& project, const QList<Q
 void note_the_plan(const SelectionPlan::Totals& plan, const CodeMapping& mapping,
                    Summary& summary) {
     if (plan.joined > 0)
-        summary.notes << QStringLiteral("%1 seleção(ões) do mesmo trecho juntada(s) numa só")
+        summary.notes << QCoreApplication::translate(
+                             "QdpxImport", "%1 seleção(ões) do mesmo trecho juntada(s) numa só")
                              .arg(plan.joined);
     if (plan.extra_pairs > 0)
-        summary.notes << QStringLiteral("%1 evocação(ões) a mais, de seleções com mais de uma "
-                                        "categoria ou espacialidade (uma por par)")
+        summary.notes << QCoreApplication::translate(
+                             "QdpxImport", "%1 evocação(ões) a mais, de seleções com mais de uma "
+                                           "categoria ou espacialidade (uma por par)")
                              .arg(plan.extra_pairs);
     if (plan.incomplete > 0 && mapping.missing_value)
-        summary.notes << QStringLiteral("%1 seleção(ões) com só um dos dois códigos completada(s) "
-                                        "com \"%2\"")
+        summary.notes << QCoreApplication::translate(
+                             "QdpxImport",
+                             "%1 seleção(ões) com só um dos dois códigos completada(s) "
+                             "com \"%2\"")
                              .arg(plan.incomplete)
                              .arg(*mapping.missing_value);
 }
@@ -462,13 +485,14 @@ Opened open(const QString& qdpx_path) {
     // Inflated on one thread and parsed on another while the model is built on this one.
     opened.project = QdeReader::read([&package](const SaxRelay::Feed& feed) {
         if (!package.stream_part_ahead(QStringLiteral("project.qde"), max_project_bytes, feed))
-            throw AppError(QStringLiteral("o pacote não contém project.qde"));
+            throw AppError(
+                QCoreApplication::translate("QdpxImport", "o pacote não contém project.qde"));
     });
     // Notes kept as files of the package are read with the project: they are small.
     for (Qde::Note& note : opened.project.notes)
         if (!note.plain_text_path.isEmpty() && note.text.isEmpty())
             note.text = read_text(package, note.plain_text_path,
-                                  QStringLiteral("nota \"%1\" (%2)")
+                                  QCoreApplication::translate("QdpxImport", "nota \"%1\" (%2)")
                                       .arg(note.name, note.guid.toString(QUuid::WithoutBraces)),
                                   opened.project.from_corvelo());
     opened.corvelo_mapping = CodeMapping::by_corvelo_groups(opened.project);
@@ -532,9 +556,10 @@ Summary create_project(const Opened& opened, const CodeMapping& mapping, const Q
 }
 
 QString summary_text(const Summary& summary) {
-    QString text = QStringLiteral("Projeto importado: %1\nEntrevistas: %2\nEvocações: %3\n"
-                                  "Sujeitos: %4\nCategorias: %5\nEspacialidades: %6\n"
-                                  "Códigos do arquivo: %7\nGrupos de códigos: %8")
+    QString text = QCoreApplication::translate(
+                       "QdpxImport", "Projeto importado: %1\nEntrevistas: %2\nEvocações: %3\n"
+                                     "Sujeitos: %4\nCategorias: %5\nEspacialidades: %6\n"
+                                     "Códigos do arquivo: %7\nGrupos de códigos: %8")
                        .arg(summary.project_name)
                        .arg(summary.interviews)
                        .arg(summary.evocations)
@@ -544,13 +569,16 @@ QString summary_text(const Summary& summary) {
                        .arg(summary.codes)
                        .arg(summary.group_codes);
     if (!summary.notes.isEmpty())
-        text += QStringLiteral("\n\nObservações:\n- ") + summary.notes.join(QStringLiteral("\n- "));
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("QdpxImport", "Observações:") +
+                QStringLiteral("\n- ") + summary.notes.join(QStringLiteral("\n- "));
     if (!summary.left_out.isEmpty())
-        text += QStringLiteral("\n\nDeixado de fora:\n- ") +
-                summary.left_out.join(QStringLiteral("\n- "));
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("QdpxImport", "Deixado de fora:") +
+                QStringLiteral("\n- ") + summary.left_out.join(QStringLiteral("\n- "));
     if (!summary.missing.isEmpty())
-        text += QStringLiteral("\n\nO arquivo não traz:\n- ") +
-                summary.missing.join(QStringLiteral("\n- "));
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("QdpxImport", "O arquivo não traz:") +
+                QStringLiteral("\n- ") + summary.missing.join(QStringLiteral("\n- "));
     return text;
 }
 

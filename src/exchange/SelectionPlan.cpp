@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <numeric>
 #include <vector>
@@ -115,12 +116,14 @@ QList<Evocation> Planner::source(int s, const QString& text) {
     for (const qsizetype head : heads) {
         const Qde::Selection& first = selections.list[size_t(head)];
         if (first.end > points.count())
-            throw AppError(QStringLiteral("O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
-                                          "do texto (posição %4; o texto tem %5 caracteres).")
-                               .arg(selections.name(first),
-                                    first.guid.toString(QUuid::WithoutBraces), source.name)
-                               .arg(first.end)
-                               .arg(points.count()));
+            throw AppError(
+                QCoreApplication::translate("SelectionPlan",
+                                            "O trecho \"%1\" (%2) da fonte \"%3\" vai além do fim "
+                                            "do texto (posição %4; o texto tem %5 caracteres).")
+                    .arg(selections.name(first), first.guid.toString(QUuid::WithoutBraces),
+                         source.name)
+                    .arg(first.end)
+                    .arg(points.count()));
         const qint64 start = points.utf16(first.start), end = points.utf16(first.end);
         if (blank(text, start, end)) { // coding never makes an evocation of a blank selection
             ++totals_.empty;

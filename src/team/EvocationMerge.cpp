@@ -10,6 +10,7 @@
 #include "database/SujeitoRepository.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -186,7 +187,8 @@ public:
             changed_.wait(&mutex_);
         if (!theirs_) {
             rethrow();
-            throw AppError(QStringLiteral("O outro projeto não pôde ser lido."));
+            throw AppError(QCoreApplication::translate("EvocationMerge",
+                                                       "O outro projeto não pôde ser lido."));
         }
         Theirs theirs = std::move(*theirs_);
         theirs_.reset();
@@ -242,54 +244,53 @@ Seams& seams() {
 }
 
 QString Summary::text() const {
-    QString text = QStringLiteral("%1 %2, %3 já %4")
-                       .arg(merged)
-                       .arg(merged == 1 ? QStringLiteral("evocação mesclada")
-                                        : QStringLiteral("evocações mescladas"))
-                       .arg(existing)
-                       .arg(existing == 1 ? QStringLiteral("existia") : QStringLiteral("existiam"));
+    //: The start of the merge's summary, e.g. "3 evocações mescladas, 2 já existiam".
+    QString text = tr("%1, %2").arg(
+        (merged == 1 ? tr("%1 evocação mesclada") : tr("%1 evocações mescladas")).arg(merged),
+        (existing == 1 ? tr("%1 já existia") : tr("%1 já existiam")).arg(existing));
     if (completed > 0)
-        text +=
-            QStringLiteral(" (%1 %2)")
-                .arg(completed)
-                .arg(completed == 1 ? QStringLiteral("completada") : QStringLiteral("completadas"));
+        text += (completed == 1 ? tr(" (%1 completada)") : tr(" (%1 completadas)")).arg(completed);
     if (without_codes > 0)
-        text +=
-            QStringLiteral(", %1 sem categoria ou espacialidade no outro projeto (não %2)")
-                .arg(without_codes)
-                .arg(without_codes == 1 ? QStringLiteral("mesclada") : QStringLiteral("mescladas"));
+        text += (without_codes == 1
+                     ? tr(", %1 sem categoria ou espacialidade no outro projeto (não mesclada)")
+                     : tr(", %1 sem categoria ou espacialidade no outro projeto (não mescladas)"))
+                    .arg(without_codes);
     if (!unpaired.isEmpty())
-        text += QStringLiteral(", %1 %2: %3")
+        text += (unpaired.size() == 1 ? tr(", %1 entrevista sem par: %2")
+                                      : tr(", %1 entrevistas sem par: %2"))
                     .arg(unpaired.size())
-                    .arg(unpaired.size() == 1 ? QStringLiteral("entrevista sem par")
-                                              : QStringLiteral("entrevistas sem par"))
                     .arg(unpaired.join(QStringLiteral(", ")));
     text += QLatin1Char('.');
     if (differences.isEmpty())
         return text;
     // A box shows the first ones; the rest are counted.
     constexpr qsizetype listed = 20;
-    text += QStringLiteral("\n\nValores diferentes, mantidos como estão neste projeto:");
+    text += QStringLiteral("\n\n") + tr("Valores diferentes, mantidos como estão neste projeto:");
     for (qsizetype i = 0; i < std::min(listed, differences.size()); ++i) {
         const Difference& d = differences[i];
-        text += QStringLiteral("\n%1, %2–%3, %4: \"%5\" (%6: \"%7\")")
-                    .arg(d.entrevista)
-                    .arg(d.posicao_inicial)
-                    .arg(d.posicao_final)
-                    .arg(d.field, d.here,
-                         d.coder.isEmpty() ? QStringLiteral("outro projeto") : d.coder, d.there);
+        //: One value that differs: interview, start–end, field: "value here" (coder: "value
+        //: there").
+        text += QStringLiteral("\n") + tr("%1, %2–%3, %4: \"%5\" (%6: \"%7\")")
+                                           .arg(d.entrevista)
+                                           .arg(d.posicao_inicial)
+                                           .arg(d.posicao_final)
+                                           .arg(tr(d.field.toUtf8().constData()), d.here,
+                                                d.coder.isEmpty() ? tr("outro projeto") : d.coder,
+                                                d.there);
     }
     if (differences.size() > listed)
-        text += QStringLiteral("\n… e mais %1.").arg(differences.size() - listed);
+        text += QStringLiteral("\n") + tr("… e mais %1.").arg(differences.size() - listed);
     return text;
 }
 
 Summary merge(DbSession& target, DbSession& source, const Options& options) {
     if (target.in_transaction())
-        throw AppError(QStringLiteral("O projeto tem alterações que ainda não foram gravadas."));
+        throw AppError(QCoreApplication::translate(
+            "EvocationMerge", "O projeto tem alterações que ainda não foram gravadas."));
     if (QFileInfo(target.path()).canonicalFilePath() ==
         QFileInfo(source.path()).canonicalFilePath())
-        throw AppError(QStringLiteral("Escolha outro projeto: este é o projeto aberto."));
+        throw AppError(QCoreApplication::translate(
+            "EvocationMerge", "Escolha outro projeto: este é o projeto aberto."));
 
     // The other project is read on a thread of its own: its names while this one is locked,
     // copied when needed and read; then its evocations, while they are merged here.
@@ -478,9 +479,11 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
                         joined_note(label, note);
             }
             for (const auto& [field, mine, their] :
-                 {std::tuple{QStringLiteral("Sujeito da Relação"), &after.sujeito_relacao,
-                             &theirs.sujeito_relacao},
-                  std::tuple{QStringLiteral("Período"), &after.periodo, &theirs.periodo}}) {
+                 {std::tuple{
+                      QString::fromUtf8(QT_TRANSLATE_NOOP("EvocationMerge", "Sujeito da Relação")),
+                      &after.sujeito_relacao, &theirs.sujeito_relacao},
+                  std::tuple{QString::fromUtf8(QT_TRANSLATE_NOOP("EvocationMerge", "Período")),
+                             &after.periodo, &theirs.periodo}}) {
                 if (empty(*their))
                     continue;
                 if (empty(*mine))
@@ -495,8 +498,9 @@ Summary merge(DbSession& target, DbSession& source, const Options& options) {
                 } else {
                     const std::optional<QString> mine = pseudonym_here(*after.sujeito_id);
                     if (mine && *mine != subject.codigo_pseudonimo)
-                        differs(QStringLiteral("Sujeito Entrevistado"), *mine,
-                                subject.codigo_pseudonimo);
+                        differs(QString::fromUtf8(
+                                    QT_TRANSLATE_NOOP("EvocationMerge", "Sujeito Entrevistado")),
+                                *mine, subject.codigo_pseudonimo);
                 }
             }
             if (after == before)

@@ -3,6 +3,7 @@
 #include "coding/CodingChange.h"
 #include "database/DbSession.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,6 +45,8 @@ struct Summary {
     // "312 evocações mescladas, 14 já existiam (3 completadas), 2 entrevistas sem par: A, B."
     // and, below, the values kept that differ.
     QString text() const;
+
+    Q_DECLARE_TR_FUNCTIONS(EvocationMerge)
 };
 
 struct Options {
