@@ -57,6 +57,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -154,6 +155,22 @@ struct Study {
         const auto items = window.interview_list->findItems(title, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         window.interview_list->setCurrentItem(items[0]);
+    }
+};
+
+// Every text about 40 % longer and bracketed, as a wordier language would make it; installed
+// until the end of the scope.
+class LongerTexts : public QTranslator {
+public:
+    LongerTexts() { QCoreApplication::installTranslator(this); }
+    ~LongerTexts() override { QCoreApplication::removeTranslator(this); }
+    LongerTexts(const LongerTexts&) = delete;
+    LongerTexts& operator=(const LongerTexts&) = delete;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        return QLatin1Char('[') + text + QString(text.size() * 2 / 5, QLatin1Char('~')) +
+               QLatin1Char(']');
     }
 };
 
@@ -551,6 +568,35 @@ private slots:
                 QCOMPARE(TestSupport::last_box_text(),
                          QString("The Discursive Category field is required."));
             }));
+    }
+
+    // Longer texts widen what was laid out for the Portuguese ones instead of being cut: the
+    // subject button of the coding dialog, the headers of the project search.
+    void longer_texts_fit() {
+        Study study;
+        study.show_interview("One");
+        LongerTexts longer;
+        QTextCursor cursor(study.window.text_reader->document());
+        cursor.setPosition(3);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        study.window.text_reader->setTextCursor(cursor);
+        QVERIFY(run_with_dialog<CodingDialog>([&] { click(study.window.analyze_btn); },
+                                              [](CodingDialog* dialog) {
+                                                  QPushButton* add = dialog->add_sujeito_btn;
+                                                  QVERIFY(add->text().startsWith('['));
+                                                  QVERIFY2(add->width() >= add->sizeHint().width(),
+                                                           qPrintable(add->text()));
+                                                  dialog->reject();
+                                              }));
+
+        study.window.project_search_action->trigger();
+        ProjectSearchDialog* search = study.window.project_search_dialog;
+        QVERIFY(search);
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        const QHeaderView* header = search->results_table->horizontalHeader();
+        for (int column = 0; column < header->count() - 1; ++column)
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(search->results_table->horizontalHeaderItem(column)->text()));
     }
 
     // The find bar and the project search stay open: they change language with the window, and
