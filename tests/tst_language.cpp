@@ -17,11 +17,14 @@
 #include "support/ModalDialog.h"
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
+#include "ui/codebook_dialog/CodebookDialog.h"
+#include "ui/codebook_dialog/CodebookPage.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/exchange/CodeMappingEditor.h"
 #include "ui/exchange/QdpxImportDialog.h"
+#include "ui/interviews_dialog/InterviewsDialog.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/FindBar.h"
 #include "ui/main_window/GephiExportDialog.h"
@@ -571,7 +574,8 @@ private slots:
     }
 
     // Longer texts widen what was laid out for the Portuguese ones instead of being cut: the
-    // subject button of the coding dialog, the headers of the project search.
+    // subject button of the coding dialog, the headers of the project search and of the
+    // interviews dialog, the name field of the codebook.
     void longer_texts_fit() {
         Study study;
         study.show_interview("One");
@@ -597,6 +601,25 @@ private slots:
         for (int column = 0; column < header->count() - 1; ++column)
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
                      qPrintable(search->results_table->horizontalHeaderItem(column)->text()));
+        search->close();
+
+        QVERIFY(run_with_dialog<InterviewsDialog>(
+            [&] { study.window.manage_interviews_action->trigger(); },
+            [](InterviewsDialog* dialog) {
+                const QHeaderView* header = dialog->table->horizontalHeader();
+                for (int column = 0; column < header->count(); ++column)
+                    QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                             qPrintable(dialog->table->horizontalHeaderItem(column)->text()));
+                dialog->reject();
+            }));
+        QVERIFY(run_with_dialog<CodebookDialog>(
+            [&] { study.window.manage_codebook_action->trigger(); },
+            [](CodebookDialog* dialog) {
+                const QLineEdit* name = dialog->categories->name_edit;
+                QVERIFY2(name->width() >= name->fontMetrics().averageCharWidth() * 10,
+                         qPrintable(QString::number(name->width())));
+                dialog->reject();
+            }));
     }
 
     // The find bar and the project search stay open: they change language with the window, and
