@@ -493,6 +493,31 @@ private slots:
         QVERIFY(window->method_text->toPlainText().contains("de pelo menos 0,30;"));
     }
 
+    // The comparison window keeps its disagreement columns narrow, but never narrower than
+    // their headers, however long the language makes them.
+    void longer_texts_fit_the_comparison_window() {
+        Study study;
+        const QString copy = study.dir.filePath("Copy");
+        CoderCopy::Options options;
+        options.coder = "Bea";
+        options.own_coder = "Ann";
+        CoderCopy::create(*session(), copy, options);
+        LongerTexts longer;
+        FileDialog::queue_file_names({copy + "/projeto.tavessa"});
+        study.window.compare_action->trigger();
+        ComparisonDialog* window = study.window.comparison_dialog;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTableWidget* table = window->disagreements_table;
+        QVERIFY(table->rowCount() > 0);
+        const QHeaderView* header = table->horizontalHeader();
+        // The two excerpts share whatever width the window has left.
+        for (int column = 0; column < header->count(); ++column)
+            if (header->sectionResizeMode(column) != QHeaderView::Stretch)
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(table->horizontalHeaderItem(column)->text()));
+    }
+
     // The main window lives on: with a project open, an interview on show and the reports drawn,
     // choosing English in its menu turns both tabs (panes, reports, figures, recorte bar, menus
     // with the themes) to English at once, and Portuguese again brings back every text as it was.
