@@ -17,11 +17,14 @@
 #include "support/ModalDialog.h"
 #include "support/TestSupport.h"
 #include "team/CoderCopy.h"
+#include "ui/codebook_dialog/CodebookDialog.h"
+#include "ui/codebook_dialog/CodebookPage.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/exchange/CodeMappingEditor.h"
 #include "ui/exchange/QdpxImportDialog.h"
+#include "ui/interviews_dialog/InterviewsDialog.h"
 #include "ui/main_window/AboutDialog.h"
 #include "ui/main_window/FindBar.h"
 #include "ui/main_window/GephiExportDialog.h"
@@ -57,6 +60,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -154,6 +158,22 @@ struct Study {
         const auto items = window.interview_list->findItems(title, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         window.interview_list->setCurrentItem(items[0]);
+    }
+};
+
+// Every text about 40 % longer and bracketed, as a wordier language would make it; installed
+// until the end of the scope.
+class LongerTexts : public QTranslator {
+public:
+    LongerTexts() { QCoreApplication::installTranslator(this); }
+    ~LongerTexts() override { QCoreApplication::removeTranslator(this); }
+    LongerTexts(const LongerTexts&) = delete;
+    LongerTexts& operator=(const LongerTexts&) = delete;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        return QLatin1Char('[') + text + QString(text.size() * 2 / 5, QLatin1Char('~')) +
+               QLatin1Char(']');
     }
 };
 
@@ -473,6 +493,31 @@ private slots:
         QVERIFY(window->method_text->toPlainText().contains("de pelo menos 0,30;"));
     }
 
+    // The comparison window keeps its disagreement columns narrow, but never narrower than
+    // their headers, however long the language makes them.
+    void longer_texts_fit_the_comparison_window() {
+        Study study;
+        const QString copy = study.dir.filePath("Copy");
+        CoderCopy::Options options;
+        options.coder = "Bea";
+        options.own_coder = "Ann";
+        CoderCopy::create(*session(), copy, options);
+        LongerTexts longer;
+        FileDialog::queue_file_names({copy + "/projeto.tavessa"});
+        study.window.compare_action->trigger();
+        ComparisonDialog* window = study.window.comparison_dialog;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTableWidget* table = window->disagreements_table;
+        QVERIFY(table->rowCount() > 0);
+        const QHeaderView* header = table->horizontalHeader();
+        // The two excerpts share whatever width the window has left.
+        for (int column = 0; column < header->count(); ++column)
+            if (header->sectionResizeMode(column) != QHeaderView::Stretch)
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(table->horizontalHeaderItem(column)->text()));
+    }
+
     // The main window lives on: with a project open, an interview on show and the reports drawn,
     // choosing English in its menu turns both tabs (panes, reports, figures, recorte bar, menus
     // with the themes) to English at once, and Portuguese again brings back every text as it was.
@@ -550,6 +595,55 @@ private slots:
                 click(dialog->save_btn); // no category: the warning, in English
                 QCOMPARE(TestSupport::last_box_text(),
                          QString("The Discursive Category field is required."));
+            }));
+    }
+
+    // Longer texts widen what was laid out for the Portuguese ones instead of being cut: the
+    // subject button of the coding dialog, the headers of the project search and of the
+    // interviews dialog, the name field of the codebook.
+    void longer_texts_fit() {
+        Study study;
+        study.show_interview("One");
+        LongerTexts longer;
+        QTextCursor cursor(study.window.text_reader->document());
+        cursor.setPosition(3);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        study.window.text_reader->setTextCursor(cursor);
+        QVERIFY(run_with_dialog<CodingDialog>([&] { click(study.window.analyze_btn); },
+                                              [](CodingDialog* dialog) {
+                                                  QPushButton* add = dialog->add_sujeito_btn;
+                                                  QVERIFY(add->text().startsWith('['));
+                                                  QVERIFY2(add->width() >= add->sizeHint().width(),
+                                                           qPrintable(add->text()));
+                                                  dialog->reject();
+                                              }));
+
+        study.window.project_search_action->trigger();
+        ProjectSearchDialog* search = study.window.project_search_dialog;
+        QVERIFY(search);
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        const QHeaderView* header = search->results_table->horizontalHeader();
+        for (int column = 0; column < header->count() - 1; ++column)
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(search->results_table->horizontalHeaderItem(column)->text()));
+        search->close();
+
+        QVERIFY(run_with_dialog<InterviewsDialog>(
+            [&] { study.window.manage_interviews_action->trigger(); },
+            [](InterviewsDialog* dialog) {
+                const QHeaderView* header = dialog->table->horizontalHeader();
+                for (int column = 0; column < header->count(); ++column)
+                    QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                             qPrintable(dialog->table->horizontalHeaderItem(column)->text()));
+                dialog->reject();
+            }));
+        QVERIFY(run_with_dialog<CodebookDialog>(
+            [&] { study.window.manage_codebook_action->trigger(); },
+            [](CodebookDialog* dialog) {
+                const QLineEdit* name = dialog->categories->name_edit;
+                QVERIFY2(name->width() >= name->fontMetrics().averageCharWidth() * 10,
+                         qPrintable(QString::number(name->width())));
+                dialog->reject();
             }));
     }
 

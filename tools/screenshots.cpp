@@ -17,13 +17,16 @@
 #include "support/ProjectBuilder.h"
 #include "team/CoderCopy.h"
 #include "team/CodingComparison.h"
+#include "ui/codebook_dialog/CodebookDialog.h"
 #include "ui/coding_dialog/CodingDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/components/AutocompleteLineEdit.h"
 #include "ui/exchange/CodeMappingEditor.h"
 #include "ui/exchange/QdpxImportDialog.h"
+#include "ui/interviews_dialog/InterviewsDialog.h"
 #include "ui/main_window/FindBar.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/UndoSteps.h"
 #include "ui/project_dialog/NewProjectDialog.h"
 #include "ui/recorte/CrosstabDialog.h"
 #include "ui/recorte/FilterDialog.h"
@@ -372,6 +375,12 @@ int main(int argc, char* argv[]) {
     save(new_project, out + "/new_project_dialog.png");
     SubjectManagerDialog manager(&window);
     save(manager, out + "/subject_manager.png");
+    // Nothing is changed in these two, so no undo step is ever recorded.
+    const auto no_undo = [](StepCommand* step) { delete step; };
+    CodebookDialog codebook(no_undo, root, window.active_project->nome, &window);
+    save(codebook, out + "/codebook_dialog.png");
+    InterviewsDialog interviews(root, no_undo, &window);
+    save(interviews, out + "/interviews_dialog.png");
 
     DatabaseManager::get_instance().close();
     return 0;

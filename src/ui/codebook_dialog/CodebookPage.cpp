@@ -106,6 +106,8 @@ void CodebookPage::build() {
     auto* form = new QFormLayout(right);
     auto* name_row = new QHBoxLayout;
     name_edit = new QLineEdit;
+    // Long labels beside the fields must not squeeze the name out of sight.
+    name_edit->setMinimumWidth(name_edit->fontMetrics().averageCharWidth() * 16);
     rename_btn = new QPushButton(tr("Renomear"));
     connect(rename_btn, &QPushButton::clicked, this, &CodebookPage::rename_current);
     connect(name_edit, &QLineEdit::returnPressed, this, &CodebookPage::rename_current);

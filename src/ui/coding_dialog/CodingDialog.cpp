@@ -150,9 +150,10 @@ void CodingDialog::init_ui() {
     subject_row->addWidget(sujeito_combo, 1);
     add_sujeito_btn = new QPushButton(tr("+ Novo"));
     add_sujeito_btn->setAccessibleName(tr("Novo sujeito entrevistado"));
-    add_sujeito_btn->setFixedWidth(70);
-    // The theme's button padding leaves too little of 70 px for the caption.
+    // A narrow padding keeps the button small beside the list; the caption sets its width,
+    // which never drops below the 70 px the short Portuguese caption is laid out for.
     add_sujeito_btn->setStyleSheet(QStringLiteral("padding: 8px 4px;"));
+    add_sujeito_btn->setMinimumWidth(70);
     add_sujeito_btn->setAutoDefault(false);
     connect(add_sujeito_btn, &QPushButton::clicked, this, &CodingDialog::quick_add_subject);
     subject_row->addWidget(add_sujeito_btn);

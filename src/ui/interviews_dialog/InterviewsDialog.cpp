@@ -31,6 +31,9 @@ InterviewsDialog::InterviewsDialog(QString project_root, std::function<void(Step
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The other columns as wide as their header or their widest cell, whichever is wider.
+    for (int column = 1; column < table->columnCount(); ++column)
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     connect(table, &QTableWidget::currentCellChanged, this, [this] { show_current(); });
     layout->addWidget(table);

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -122,6 +123,11 @@ void ProjectSearchDialog::retranslate_ui() {
     //: hit, the words after it.
     results_table->setHorizontalHeaderLabels(
         {tr("Entrevista"), tr("Posição"), tr("Antes"), tr("Ocorrência"), tr("Depois")});
+    // The starting widths suit the Portuguese headers; a longer caption widens its column.
+    QHeaderView* header = results_table->horizontalHeader();
+    for (int column = InterviewColumn; column < FoundColumn + 1; ++column)
+        header->resizeSection(
+            column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     code_btn->setText(tr("Codificar Selecionados..."));
     close_btn->setText(tr("Fechar"));
     show_summary();

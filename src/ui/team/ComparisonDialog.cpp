@@ -63,7 +63,9 @@ void fit_disagreement_columns(QTableWidget* table) {
     for (const auto& [column, letters] :
          {std::pair{Interview, 14}, {Kind, 22}, {CodesA, 20}, {CodesB, 20}}) {
         table->resizeColumnToContents(column);
-        table->setColumnWidth(column, std::min(table->columnWidth(column) + 12, letters * x));
+        // The cap never cuts the column's header.
+        const int cap = std::max(letters * x, header->sectionSizeHint(column));
+        table->setColumnWidth(column, std::min(table->columnWidth(column) + 12, cap));
     }
     for (const int c : {ExcerptA, ExcerptB})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
