@@ -171,6 +171,69 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
 </context>
 <context>
+    <name>CodeMapping</name>
+    <message>
+        <location filename="../src/exchange/CodeMapping.cpp" line="+21"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espacialidade</source>
+        <translation>Spatiality</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elemento</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sujeito da relação</source>
+        <translation>Relation subject</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ignorar</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>O mapeamento não é um JSON válido: %1</source>
+        <translation>The mapping is not valid JSON: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>esperava um objeto</source>
+        <translation>an object was expected</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No mapeamento, &quot;codigos&quot; deve ser um objeto.</source>
+        <translation>In the mapping, &quot;codigos&quot; must be an object.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>O mapeamento cita o código &quot;%1&quot;, que não existe no arquivo.</source>
+        <translation>The mapping names the code &quot;%1&quot;, which is not in the file.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>O mapeamento dá ao código &quot;%1&quot; um papel desconhecido: &quot;%2&quot; (use %3).</source>
+        <translation>The mapping gives the code &quot;%1&quot; an unknown role: &quot;%2&quot; (use %3).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No mapeamento, &quot;sem_par&quot; deve ser um nome (por exemplo &quot;Não definida&quot;) ou null.</source>
+        <translation>In the mapping, &quot;sem_par&quot; must be a name (for example &quot;Não definida&quot;) or null.</translation>
+    </message>
+</context>
+<context>
     <name>CodeMappingEditor</name>
     <message>
         <location filename="../src/ui/exchange/CodeMappingEditor.cpp" line="+27"/>
@@ -572,13 +635,13 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
     <message>
         <location line="+2"/>
-        <location line="+307"/>
+        <location line="+309"/>
         <location line="+6"/>
         <source>Excluir</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-308"/>
         <source>Possíveis duplicatas (clique duplo seleciona o grupo):</source>
         <translation>Possible duplicates (double-click selects the group):</translation>
     </message>
@@ -588,7 +651,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Possible duplicates</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Renomear</source>
         <translation>Rename</translation>
     </message>
@@ -1036,12 +1099,12 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
     <message>
         <location line="+5"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Sujeito Entrevistado</source>
         <translation>Interviewee</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-128"/>
         <source>+ Novo</source>
         <translation>+ New</translation>
     </message>
@@ -1051,7 +1114,7 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>New interviewee</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Categoria Discursiva *</source>
         <translation>Discursive Category *</translation>
     </message>
@@ -1884,7 +1947,7 @@ Exit codes: 0 success, 1 incorrect usage, 2 the project cannot be opened, 3 the 
 <context>
     <name>ComparisonDialog</name>
     <message>
-        <location filename="../src/ui/team/ComparisonDialog.cpp" line="+192"/>
+        <location filename="../src/ui/team/ComparisonDialog.cpp" line="+194"/>
         <source>Comparar Codificações</source>
         <translation>Compare Codings</translation>
     </message>
@@ -3046,6 +3109,116 @@ Krippendorff&apos;s reading: α ≥ 0.800 reliable; from 0.667 to 0.800, tentati
     </message>
 </context>
 <context>
+    <name>EvocationMerge</name>
+    <message>
+        <location filename="../src/team/EvocationMerge.cpp" line="+190"/>
+        <source>O outro projeto não pôde ser lido.</source>
+        <translation>The other project could not be read.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>%1, %2</source>
+        <extracomment>The start of the merge&apos;s summary, e.g. &quot;3 evocações mescladas, 2 já existiam&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 evocação mesclada</source>
+        <translation>%1 evocation merged</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 evocações mescladas</source>
+        <translation>%1 evocations merged</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 já existia</source>
+        <translation>%1 already there</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 já existiam</source>
+        <translation>%1 already there</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1 completada)</source>
+        <translation> (%1 completed)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> (%1 completadas)</source>
+        <translation> (%1 completed)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 sem categoria ou espacialidade no outro projeto (não mesclada)</source>
+        <translation>, %1 without a category or spatiality in the other project (not merged)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, %1 sem categoria ou espacialidade no outro projeto (não mescladas)</source>
+        <translation>, %1 without a category or spatiality in the other project (not merged)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 entrevista sem par: %2</source>
+        <translation>, %1 interview without a match: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, %1 entrevistas sem par: %2</source>
+        <translation>, %1 interviews without a match: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Valores diferentes, mantidos como estão neste projeto:</source>
+        <translation>Differing values, kept as they are in this project:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2–%3, %4: &quot;%5&quot; (%6: &quot;%7&quot;)</source>
+        <extracomment>One value that differs: interview, start–end, field: &quot;value here&quot; (coder: &quot;value there&quot;).</extracomment>
+        <translation>%1, %2–%3, %4: &quot;%5&quot; (%6: &quot;%7&quot;)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>outro projeto</source>
+        <translation>other project</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>… e mais %1.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O projeto tem alterações que ainda não foram gravadas.</source>
+        <translation>The project has changes that have not been saved yet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Escolha outro projeto: este é o projeto aberto.</source>
+        <translation>Choose another project: this is the open project.</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>Sujeito da Relação</source>
+        <translation>Relation Subject</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Sujeito Entrevistado</source>
+        <translation>Interviewee</translation>
+    </message>
+</context>
+<context>
     <name>ExcerptReport</name>
     <message>
         <location filename="../src/analysis/ExcerptReport.cpp" line="+30"/>
@@ -3573,7 +3746,7 @@ Krippendorff&apos;s reading: α ≥ 0.800 reliable; from 0.667 to 0.800, tentati
         <translation>Imported on</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Título:</source>
         <translation>Title:</translation>
     </message>
@@ -4901,7 +5074,7 @@ A backup of this project is made first; Edit → Undo undoes the merge.</transla
 <context>
     <name>ProjectSearchDialog</name>
     <message>
-        <location filename="../src/ui/search_dialog/ProjectSearchDialog.cpp" line="+114"/>
+        <location filename="../src/ui/search_dialog/ProjectSearchDialog.cpp" line="+115"/>
         <source>Buscar em Todas as Entrevistas</source>
         <translation>Search All Interviews</translation>
     </message>
@@ -4962,7 +5135,7 @@ A backup of this project is made first; Edit → Undo undoes the merge.</transla
         <translation>After</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Codificar Selecionados...</source>
         <translation>Code Selected...</translation>
     </message>
@@ -5085,6 +5258,304 @@ A backup of this project is made first; Edit → Undo undoes the merge.</transla
         <source>Definições diferentes mantidas como estavam: %1.</source>
         <extracomment>%1 lists the codes whose definition in the file differs from the project&apos;s.</extracomment>
         <translation>Differing definitions kept as they were: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QdeProject</name>
+    <message>
+        <location filename="../src/exchange/QdeProject.cpp" line="+72"/>
+        <source>Não foi possível criar um arquivo temporário para as seleções do projeto: %1</source>
+        <translation>Could not create a temporary file for the project&apos;s selections: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+50"/>
+        <source>Não foi possível guardar as seleções do projeto num arquivo temporário: %1</source>
+        <translation>Could not keep the project&apos;s selections in a temporary file: %1</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Não foi possível ler as seleções do projeto do arquivo temporário: %1</source>
+        <translation>Could not read the project&apos;s selections from the temporary file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QdeReader</name>
+    <message>
+        <location filename="../src/exchange/QdeReader.cpp" line="+136"/>
+        <source>project.qde não é um projeto REFI-QDA (o elemento raiz é %1)</source>
+        <translation>project.qde is not a REFI-QDA project (its root element is %1)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Um VariableValue</source>
+        <translation>A VariableValue</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 não tem CodeRef.</source>
+        <translation>%1 has no CodeRef.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>project.qde não contém um projeto REFI-QDA.</source>
+        <translation>project.qde does not hold a REFI-QDA project.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+363"/>
+        <source>O projeto</source>
+        <translation>The project</translation>
+    </message>
+    <message>
+        <location line="-339"/>
+        <location line="+320"/>
+        <source>O caso &quot;%1&quot;</source>
+        <translation>The case &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="-273"/>
+        <location line="+50"/>
+        <location line="+262"/>
+        <source>O trecho %1</source>
+        <translation>The selection %1</translation>
+    </message>
+    <message>
+        <location line="-302"/>
+        <source>%1 termina antes de começar (%2–%3).</source>
+        <translation>%1 ends before it starts (%2–%3).</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 não tem um GUID válido.</source>
+        <translation>%1 has no valid GUID.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Um Coding do trecho %1</source>
+        <translation>A Coding of the selection %1</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <location line="+13"/>
+        <source>O elemento %1 não tem um GUID válido.</source>
+        <translation>The element %1 has no valid GUID.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>O atributo %1 de %2 não é um GUID válido: %3</source>
+        <translation>The attribute %1 of %2 is not a valid GUID: %3</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Uma referência de %1 não tem um targetGUID válido.</source>
+        <translation>A reference of %1 has no valid targetGUID.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 não tem um %2 válido.</source>
+        <translation>%1 has no valid %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 refere-se ao GUID %2, que não existe no arquivo.</source>
+        <translation>%1 refers to the GUID %2, which is not in the file.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>O GUID %1 aparece em mais de um elemento.</source>
+        <translation>The GUID %1 appears in more than one element.</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>project.qde tem mais de %1 espaços em branco seguidos (a partir do byte %2): nenhum programa escreve assim um projeto, e o arquivo foi recusado.</source>
+        <translation>project.qde has more than %1 blank characters in a row (from byte %2): no program writes a project like that, and the file was refused.</translation>
+    </message>
+</context>
+<context>
+    <name>QdpxExport</name>
+    <message>
+        <location filename="../src/exchange/QdpxExport.cpp" line="+670"/>
+        <source>não foi possível criar um arquivo temporário (%1).</source>
+        <translation>could not create a temporary file (%1).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>falha ao gravar um arquivo temporário (%1).</source>
+        <translation>could not write a temporary file (%1).</translation>
+    </message>
+    <message>
+        <location line="+338"/>
+        <source>o projeto não tem registro de projeto.</source>
+        <translation>the project has no project record.</translation>
+    </message>
+</context>
+<context>
+    <name>QdpxImport</name>
+    <message>
+        <location filename="../src/exchange/QdpxImport.cpp" line="+48"/>
+        <source>A %1 aponta para um arquivo fora do pacote: %2</source>
+        <translation>The %1 points to a file outside the package: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A %1 aponta para um caminho que sai do pacote: %2</source>
+        <translation>The %1 points to a path that leaves the package: %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>O texto da %1 não está em UTF-8 válido.</source>
+        <translation>The text of the %1 is not valid UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>O arquivo de texto da %1 não está no pacote: %2</source>
+        <translation>The text file of the %1 is not in the package: %2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 fonte(s) que não são texto (imagem, PDF, áudio ou vídeo)</source>
+        <translation>%1 source(s) that are not text (image, PDF, audio or video)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 seleção(ões) que não são de texto (gráficas, de PDF, de áudio ou de vídeo)</source>
+        <translation>%1 selection(s) that are not of text (picture, PDF, audio or video)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 codificação(ões) de uma fonte inteira</source>
+        <translation>%1 coding(s) of a whole source</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 seleção(ões) sem categoria nem espacialidade</source>
+        <translation>%1 selection(s) with neither a category nor a spatiality</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 seleção(ões) com categoria sem espacialidade (ou o contrário)</source>
+        <translation>%1 selection(s) with a category but no spatiality (or the other way round)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 seleção(ões) vazia(s)</source>
+        <translation>%1 empty selection(s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 conjunto(s)</source>
+        <translation>%1 set(s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 vínculo(s)</source>
+        <translation>%1 link(s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 grafo(s)</source>
+        <translation>%1 graph(s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 valor(es) não numérico(s) de campos numéricos</source>
+        <translation>%1 non-numeric value(s) of numeric fields</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>variáveis sem campo no cadastro de sujeitos: %1</source>
+        <translation>variables with no field in the register of interviewees: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ligações de sujeitos: nenhum dos %1 caso(s) cita uma fonte ou um trecho, e as entrevistas e evocações ficam sem sujeito</source>
+        <translation>links to interviewees: none of the %1 case(s) names a source or a selection, so the interviews and evocations have no interviewee</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>data de edição em %1 evocação(ões): fica a de criação</source>
+        <translation>date of editing in %1 evocation(s): the date of creation is used</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>data de criação em %1 evocação(ões): fica vazia</source>
+        <translation>date of creation in %1 evocation(s): left empty</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>fonte &quot;%1&quot; (%2)</source>
+        <translation>source &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A fonte &quot;%1&quot; (%2) não tem texto.</source>
+        <translation>The source &quot;%1&quot; (%2) has no text.</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <location line="+22"/>
+        <source>Importação cancelada.</source>
+        <translation>Import cancelled.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 seleção(ões) do mesmo trecho juntada(s) numa só</source>
+        <translation>%1 selection(s) of the same excerpt joined into one</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 evocação(ões) a mais, de seleções com mais de uma categoria ou espacialidade (uma por par)</source>
+        <translation>%1 extra evocation(s), from selections with more than one category or spatiality (one for each pair)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 seleção(ões) com só um dos dois códigos completada(s) com &quot;%2&quot;</source>
+        <translation>%1 selection(s) with only one of the two codes completed with &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>o pacote não contém project.qde</source>
+        <translation>the package does not contain project.qde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nota &quot;%1&quot; (%2)</source>
+        <translation>note &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Projeto importado: %1
+Entrevistas: %2
+Evocações: %3
+Sujeitos: %4
+Categorias: %5
+Espacialidades: %6
+Códigos do arquivo: %7
+Grupos de códigos: %8</source>
+        <translation>Project imported: %1
+Interviews: %2
+Evocations: %3
+Interviewees: %4
+Categories: %5
+Spatialities: %6
+Codes in the file: %7
+Code groups: %8</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Observações:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deixado de fora:</source>
+        <translation>Left out:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O arquivo não traz:</source>
+        <translation>Missing from the file:</translation>
     </message>
 </context>
 <context>
@@ -5294,6 +5765,14 @@ A backup of this project is made first; Edit → Undo undoes the merge.</transla
         <location line="+6"/>
         <source>o arquivo não é um projeto do Corvelo (falta a coluna %1.%2)</source>
         <translation>the file is not a Corvelo project (the column %1.%2 is missing)</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionPlan</name>
+    <message>
+        <location filename="../src/exchange/SelectionPlan.cpp" line="+120"/>
+        <source>O trecho &quot;%1&quot; (%2) da fonte &quot;%3&quot; vai além do fim do texto (posição %4; o texto tem %5 caracteres).</source>
+        <translation>The selection &quot;%1&quot; (%2) of the source &quot;%3&quot; goes past the end of the text (position %4; the text has %5 characters).</translation>
     </message>
 </context>
 <context>

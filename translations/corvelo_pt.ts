@@ -32,7 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+153"/>
+        <location line="+155"/>
         <source>%1 (%Ln evocações)</source>
         <translation>
             <numerusform>%1 (%Ln evocação)</numerusform>
@@ -130,7 +130,7 @@
 <context>
     <name>InterviewsDialog</name>
     <message numerus="yes">
-        <location filename="../src/ui/interviews_dialog/InterviewsDialog.cpp" line="+215"/>
+        <location filename="../src/ui/interviews_dialog/InterviewsDialog.cpp" line="+218"/>
         <source>Excluir a entrevista «%1» e as suas %n evocações?</source>
         <extracomment>%n is at least 1.</extracomment>
         <translation>
@@ -163,7 +163,7 @@
 <context>
     <name>ProjectSearchDialog</name>
     <message numerus="yes">
-        <location filename="../src/ui/search_dialog/ProjectSearchDialog.cpp" line="+184"/>
+        <location filename="../src/ui/search_dialog/ProjectSearchDialog.cpp" line="+190"/>
         <source>%n ocorrências</source>
         <translation>
             <numerusform>%n ocorrência</numerusform>
