@@ -278,6 +278,44 @@ private slots:
             }));
     }
 
+    // The study's own managers: the codebook (both lists, a merge's question and summary) and
+    // the interviews, from their menu, in English; the data's names stay as they are.
+    void study_managers_in_english() {
+        Study study;
+        InEnglish english;
+        QVERIFY(run_with_dialog<CodebookDialog>(
+            [&] { study.window.manage_codebook_action->trigger(); },
+            [](CodebookDialog* dialog) {
+                QCOMPARE(dialog->windowTitle(), QString("Codebook"));
+                QCOMPARE(dialog->tabs->tabText(1), QString("Discursive Spatialities"));
+                for (CodebookPage* page : {dialog->categories, dialog->spatialities}) {
+                    dialog->tabs->setCurrentWidget(page);
+                    expect_english(dialog, [page](const QWidget* w) {
+                        return w == page->name_edit || w == page->table ||
+                               page->table->isAncestorOf(w) || w == page->evocation_list ||
+                               page->evocation_list->isAncestorOf(w);
+                    });
+                }
+                CodebookPage* page = dialog->categories;
+                dialog->tabs->setCurrentWidget(page);
+                page->table->selectAll();
+                MessageBox::queue_answer(QMessageBox::Yes);
+                click(page->merge_btn);
+                QVERIFY2(TestSupport::last_box_text().contains(" merged into "),
+                         qPrintable(TestSupport::last_box_text()));
+                QVERIFY(!TestSupport::looks_portuguese(TestSupport::last_box_text()));
+            }));
+        QVERIFY(run_with_dialog<InterviewsDialog>(
+            [&] { study.window.manage_interviews_action->trigger(); },
+            [](InterviewsDialog* dialog) {
+                expect_english(dialog, [dialog](const QWidget* w) {
+                    return w == dialog->table->viewport() ||
+                           dialog->table->viewport()->isAncestorOf(w);
+                });
+                QVERIFY(!TestSupport::looks_portuguese(dialog->windowTitle()));
+            }));
+    }
+
     // The options of the record show in English, and what is stored stays the Portuguese text
     // the data have always had.
     void subject_dialogs_in_english() {
