@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -257,6 +258,15 @@ private slots:
         QCOMPARE(window.lbl_net_degree->text(), QString("0.00"));
         QCOMPARE(window.lbl_net_most_conn->text(), QString("Nenhum"));
         QCOMPARE(window.matrix_table->item(0, 0)->text(), QString("Nenhum dado disponível ainda."));
+        // Each figure under its caption.
+        auto* form = static_cast<QFormLayout*>(window.metrics_form->layout());
+        for (const auto& [value, caption] : {std::pair{window.lbl_net_nodes, "Total de Nós:"},
+                                             {window.lbl_net_degree, "Grau Médio:"},
+                                             {window.lbl_net_most_conn, "Mais Conectado:"}}) {
+            auto* label = qobject_cast<QLabel*>(form->labelForField(value));
+            QVERIFY2(label, caption);
+            QCOMPARE(label->text(), QString::fromUtf8(caption));
+        }
         QCOMPARE(window.cat_chart_lbl->pixmap().size(), QSize(600, 375));
 
         p.code("A", "X");

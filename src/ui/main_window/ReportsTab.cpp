@@ -101,7 +101,7 @@ void MainWindow::init_reports_ui() {
     lbl_net_most_conn->setWordWrap(true);
     for (QLabel* value :
          {lbl_net_nodes, lbl_net_edges, lbl_net_density, lbl_net_degree, lbl_net_most_conn})
-        form->addRow(QString(), value);
+        form->addRow(new QLabel, value); // its caption is set with the other texts
     actions_layout->addWidget(metrics_form);
     actions_layout->addStretch();
     layout->addWidget(actions, 1);
