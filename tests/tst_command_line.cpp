@@ -495,6 +495,12 @@ private slots:
         run = corvelo({"codebook", p.root, "-o", qdc});
         QCOMPARE(run.code, 0);
         QVERIFY(bytes_of(qdc).contains("name=\"Medo da noite\""));
+        run = corvelo({"codebook", p.root, "-o", p.dir.filePath("livro.txt")});
+        QCOMPARE(run.code, 1);
+        QVERIFY(!QFileInfo::exists(p.dir.filePath("livro.txt")));
+        run = corvelo({"rename-code", p.root, "categoria", " Medo da noite ", "Medo da noite"});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("nada mudou"), qPrintable(run.out));
         run = corvelo({"--lang", "en", "codebook", p.root});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.startsWith("Codebook: "), qPrintable(run.out));

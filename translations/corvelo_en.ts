@@ -1520,6 +1520,11 @@ Free software distributed under the GNU General Public License, version 3 or lat
     </message>
     <message>
         <location line="+12"/>
+        <source>O livro de códigos é gravado em .odt, .html, .pdf ou .qdc, não em «%1».</source>
+        <translation>The codebook is written as .odt, .html, .pdf or .qdc, not as “%1”.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Livro de códigos REFI-QDA (%1 códigos): %2</source>
         <translation>REFI-QDA codebook (%1 codes): %2</translation>
     </message>
@@ -1529,7 +1534,12 @@ Free software distributed under the GNU General Public License, version 3 or lat
         <translation>Codebook: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>«%1» já se chama assim: nada mudou.</source>
+        <translation>“%1” is already called that: nothing changed.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Já existe um código «%1»: para juntar os dois, use merge-codes.</source>
         <translation>A code “%1” exists already: to join the two, use merge-codes.</translation>
     </message>

@@ -582,8 +582,15 @@ CodebookEntry code_argument(DbSession& session, CodeDomain domain, const QString
 void codebook(QCommandLineParser& parser, const QString& root) {
     const QString path =
         output_or(parser, QDir(root).filePath(QStringLiteral("exportacoes/livro_de_codigos.odt")));
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!QStringList{"odt", "html", "htm", "pdf", "qdc"}.contains(suffix))
+        throw Failure{UsageError,
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "O livro de códigos é gravado em .odt, .html, .pdf ou .qdc, não em «%1».")
+                          .arg(QFileInfo(path).fileName())};
     DbSession& session = *DatabaseManager::get_instance().get_session();
-    if (path.endsWith(QLatin1String(".qdc"), Qt::CaseInsensitive)) {
+    if (suffix == QLatin1String("qdc")) {
         const int codes = QdcCodebook::write(session, path);
         out(QCoreApplication::translate("CommandLine", "Livro de códigos REFI-QDA (%1 códigos): %2")
                 .arg(codes)
@@ -599,7 +606,12 @@ void rename_code(QCommandLineParser& parser, const QString&) {
     const QStringList args = parser.positionalArguments();
     const CodeDomain domain = domain_argument(args.value(2));
     DbSession& session = *DatabaseManager::get_instance().get_session();
-    const CodebookEntry code = code_argument(session, domain, args.value(3));
+    const CodebookEntry code = code_argument(session, domain, args.value(3).trimmed());
+    if (code.nome == args.value(4).trimmed()) {
+        out(QCoreApplication::translate("CommandLine", "«%1» já se chama assim: nada mudou.")
+                .arg(code.nome));
+        return;
+    }
     const auto renamed = CodebookService::rename(session, domain, code.id, args.value(4));
     if (renamed.taken_by)
         throw Failure{CommandFailed, QCoreApplication::translate(
