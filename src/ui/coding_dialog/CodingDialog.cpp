@@ -153,7 +153,7 @@ void CodingDialog::init_ui() {
     // A narrow padding keeps the button small beside the list; the caption sets its width,
     // which never drops below the 70 px the short Portuguese caption is laid out for.
     add_sujeito_btn->setStyleSheet(QStringLiteral("padding: 8px 4px;"));
-    add_sujeito_btn->setMinimumWidth(70);
+    add_sujeito_btn->setFixedWidth(70);
     add_sujeito_btn->setAutoDefault(false);
     connect(add_sujeito_btn, &QPushButton::clicked, this, &CodingDialog::quick_add_subject);
     subject_row->addWidget(add_sujeito_btn);
@@ -401,4 +401,9 @@ void CodingDialog::write_evocation() {
     change.created_sujeitos = quick_added_subjects_;
     if (change.before != change.after)
         change_ = change;
+}
+
+void CodingDialog::showEvent(QShowEvent* event) {
+    add_sujeito_btn->setFixedWidth(std::max(70, add_sujeito_btn->sizeHint().width()));
+    QDialog::showEvent(event);
 }

@@ -71,6 +71,11 @@ public slots:
     void quick_add_subject();
     void save_evocation();
 
+protected:
+    // The subject button keeps its 70 px unless its caption (a translation) needs more, which
+    // only the style of the shown dialog can tell.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void init_ui();
     // Batch mode: the first hit's excerpt as the chosen scope makes it.
