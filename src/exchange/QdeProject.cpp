@@ -28,7 +28,8 @@ template <typename T> void append(QByteArray& bytes, const std::vector<T>& items
 
 template <typename T> const char* take(const char* at, quint64 count, std::vector<T>& items) {
     items.resize(size_t(count));
-    std::memcpy(static_cast<void*>(items.data()), at, size_t(count) * sizeof(T));
+    if (count > 0) // an empty vector may have no storage to copy into
+        std::memcpy(static_cast<void*>(items.data()), at, size_t(count) * sizeof(T));
     return at + count * sizeof(T);
 }
 
